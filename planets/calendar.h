@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace planets {
+
+// Days counted from 30 December 1899, 00:00 (the value 0); the fraction is the time of day.
+// Before that day the integer part (cut toward zero) is the day and |fraction| the time.
+using TDateTime = double;
+
+struct CivilDate {
+    int Year;
+    int Month;
+    int Day;
+
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// Raised by MakeDate for a date that does not exist.
+struct DateEncodingError : std::runtime_error {
+    DateEncodingError();
+};
+
+// The proleptic Gregorian date of x. x is first rounded to the nearest millisecond (ties to
+// even, formed in extended precision), so a value within half a millisecond below midnight
+// belongs to the next day. Years above 9999 come out as they are; a day before 1 January 0001
+// gives {0, 0, 0}. Requires |x| < 10^11.
+CivilDate SplitDate(TDateTime x);
+
+// The value of year-month-day at 00:00 in the proleptic Gregorian calendar. Every year from 1
+// upward is accepted. Throws DateEncodingError for a year below 1, a month outside 1..12 or a
+// day outside the length of that month.
+TDateTime MakeDate(int year, int month, int day);
+
+} // namespace planets
