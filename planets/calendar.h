@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace planets {
@@ -26,6 +27,16 @@ struct DateEncodingError : std::runtime_error {
 // belongs to the next day. Years above 9999 come out as they are; a day before 1 January 0001
 // gives {0, 0, 0}. Requires |x| < 10^11.
 CivilDate SplitDate(TDateTime x);
+
+// The whole-day part of x after the same rounding to milliseconds, cut toward zero.
+std::int64_t DayNumber(TDateTime x);
+
+// Milliseconds since the start of the day of x, after the same rounding; for values before
+// day 0 the time of day is the magnitude of the fraction.
+int TimeOfDayMs(TDateTime x);
+
+// The weekday of x, 0 = Sunday .. 6 = Saturday.
+int WeekDay(TDateTime x);
 
 // The value of year-month-day at 00:00 in the proleptic Gregorian calendar. Every year from 1
 // upward is accepted. Throws DateEncodingError for a year below 1, a month outside 1..12 or a

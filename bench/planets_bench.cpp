@@ -1,0 +1,47 @@
+// The 32 texts of one chart: what every date change computes before anything is drawn.
+#include "planets/age_arithmetic.h"
+#include "planets/date_text.h"
+#include "planets/number_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace planets;
+
+void ChartTexts(benchmark::State& state, TDateTime birth, TDateTime target) {
+    const LocaleDateSettings settings{"dd.mm.yyyy", "."};
+    for (auto _ : state) {
+        const double age = AgeDays(birth, target);
+        for (const TPlanet& p : PlanetTable) {
+            std::string years = NumberText(PlanetYears(age, p), 1, 2);
+            std::string days = NumberText(PlanetDays(age, p), 1, 2);
+            const TDateTime next = NextAnniversary(age, target, p);
+            std::string caption = "Jahrestag am ";
+            std::string date = DateText(IsEarth(p) ? NextBirthday(birth, next) : next, settings);
+            benchmark::DoNotOptimize(years);
+            benchmark::DoNotOptimize(days);
+            benchmark::DoNotOptimize(caption);
+            benchmark::DoNotOptimize(date);
+        }
+    }
+}
+
+void BM_ChartTexts_Layout(benchmark::State& state) {
+    ChartTexts(state, MakeDate(2011, 8, 8), MakeDate(2026, 12, 15));
+}
+void BM_ChartTexts_WorkedExample(benchmark::State& state) {
+    ChartTexts(state, MakeDate(1980, 5, 3), MakeDate(2024, 6, 1));
+}
+void BM_ChartTexts_TargetBeforeBirth(benchmark::State& state) {
+    ChartTexts(state, MakeDate(2011, 8, 8), MakeDate(1978, 10, 18));
+}
+
+} // namespace
+
+BENCHMARK(BM_ChartTexts_Layout);
+BENCHMARK(BM_ChartTexts_WorkedExample);
+BENCHMARK(BM_ChartTexts_TargetBeforeBirth);
+BENCHMARK_MAIN();

@@ -1,0 +1,45 @@
+#include "planets/age_arithmetic.h"
+
+#include <cfloat>
+#include <cmath>
+
+// The figures are defined on the x87 extended format; a platform whose long double is plain
+// double would still compile but give other last digits.
+static_assert(LDBL_MANT_DIG == 64, "long double must be the 80-bit extended format");
+
+namespace planets {
+
+using Extended = long double;
+
+double AgeDays(TDateTime birth, TDateTime target) {
+    return static_cast<double>(Extended{target} - Extended{birth});
+}
+
+double PlanetYears(double ageDays, const TPlanet& planet) {
+    return static_cast<double>(Extended{ageDays} / planet.OrbitYears / SiderealYearDays);
+}
+
+double PlanetDays(double ageDays, const TPlanet& planet) {
+    return static_cast<double>(Extended{ageDays} / planet.RotationDays);
+}
+
+TDateTime NextAnniversary(double ageDays, TDateTime target, const TPlanet& planet) {
+    const Extended q = Extended{ageDays} / planet.OrbitYears / TropicalYearDays;
+    const Extended f = q - std::trunc(q);
+    const auto d = static_cast<double>((1 - f) * planet.OrbitYears * TropicalYearDays);
+    return static_cast<double>(Extended{target} + d);
+}
+
+bool IsEarth(const TPlanet& planet) {
+    return planet.Stem == "Erd";
+}
+
+TDateTime NextBirthday(TDateTime birth, TDateTime earthAnniversary) {
+    const CivilDate b = SplitDate(birth);
+    const int year = SplitDate(earthAnniversary).Year;
+    // A 29 February birthday is always given as 28 February, in leap years too.
+    const int day = b.Month == 2 && b.Day == 29 ? 28 : b.Day;
+    return MakeDate(year, b.Month, day);
+}
+
+} // namespace planets
