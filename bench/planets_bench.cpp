@@ -39,8 +39,39 @@ void BM_ChartTexts_TargetBeforeBirth(benchmark::State& state) {
     ChartTexts(state, MakeDate(2011, 8, 8), MakeDate(1978, 10, 18));
 }
 
+// The parts on their own, to see where the time of one chart goes.
+void BM_NumberText(benchmark::State& state) {
+    double x = 129.8044512487;
+    for (auto _ : state) {
+        std::string text = NumberText(x, 1, 2);
+        benchmark::DoNotOptimize(text);
+    }
+}
+void BM_DateText(benchmark::State& state) {
+    const LocaleDateSettings settings{"dd.mm.yyyy", "."};
+    for (auto _ : state) {
+        std::string text = DateText(41031.750361, settings);
+        benchmark::DoNotOptimize(text);
+    }
+}
+void BM_Arithmetic(benchmark::State& state) {
+    const TDateTime birth = MakeDate(1980, 5, 3);
+    const TDateTime target = MakeDate(2024, 6, 1);
+    for (auto _ : state) {
+        const double age = AgeDays(birth, target);
+        for (const TPlanet& p : PlanetTable) {
+            benchmark::DoNotOptimize(PlanetYears(age, p));
+            benchmark::DoNotOptimize(PlanetDays(age, p));
+            benchmark::DoNotOptimize(NextAnniversary(age, target, p));
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_NumberText);
+BENCHMARK(BM_DateText);
+BENCHMARK(BM_Arithmetic);
 BENCHMARK(BM_ChartTexts_Layout);
 BENCHMARK(BM_ChartTexts_WorkedExample);
 BENCHMARK(BM_ChartTexts_TargetBeforeBirth);

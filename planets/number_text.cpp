@@ -1,9 +1,14 @@
 #include "planets/number_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+static_assert(LDBL_MANT_DIG == 64, "the scaling reads the x87 extended exponent field");
 
 namespace planets {
 namespace {
@@ -25,13 +30,22 @@ struct ScaledDecimal {
     int Decimals;
 };
 
+// floor(log2 s) of a normal positive extended value, read from its exponent field; the libm
+// call costs more than the rest of the scaling.
+int BinaryExponent(long double s) {
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&s) + 8,
+                sizeof signAndExponent);
+    return (signAndExponent & 0x7FFF) - 16383;
+}
+
 ScaledDecimal Scale(long double a) {
     int e = 0;
     long double s = a;
     if (a >= 10) {
         for (;;) {
             // floor(b * log10(2)) with b = floor(log2 s): a power of ten that keeps s >= 1.
-            const int k = std::ilogb(s) * 1233 / 4096;
+            const int k = BinaryExponent(s) * 1233 / 4096;
             if (k == 0) {
                 break;
             }
@@ -39,57 +53,58 @@ ScaledDecimal Scale(long double a) {
             e += k;
         }
     }
-    const long double n = std::nearbyint(s * Pow10[Digits]);
-    return {static_cast<std::uint64_t>(n), Digits - e};
+    // s < 16, so N < 1.6 * 10^18 fits; llrint rounds to nearest with ties to even.
+    return {static_cast<std::uint64_t>(std::llrint(s * Pow10[Digits])), Digits - e};
 }
 
-// Adds one to a string of decimal digits, carrying leftward; returns false on a carry out.
-bool Increment(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return true;
-        }
-        *it = '0';
-    }
-    return false;
-}
-
-// The fixed text of |x| with n decimals, halves of V rounded upward.
+// The fixed text of |x| with n decimals, halves of V rounded upward. Works in a stack buffer:
+// the chart formats 16 numbers per drawing and this keeps each to one allocation at most.
 std::string FixedDigits(long double a, int n) {
     const ScaledDecimal v = Scale(a);
-    char buf[24];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v.N).ptr;
-    std::string digits(buf, end);
+    // Room in front for up to 17 leading zeros and a carry digit; behind for N's 19 digits,
+    // up to 19 zeros of scale (|x| < 10^36) and up to 17 decimals.
+    char buf[96];
+    char* const first = buf + 20;
+    char* last = std::to_chars(first, buf + sizeof buf, v.N).ptr;
     int decimals = v.Decimals;
     if (decimals < 0) {
-        digits.append(static_cast<std::size_t>(-decimals), '0');
+        std::fill(last, last - decimals, '0');
+        last -= decimals;
         decimals = 0;
     }
-    const auto d = static_cast<std::size_t>(decimals);
-    if (digits.size() <= d) {
-        digits.insert(0, d - digits.size() + 1, '0');
+    // Leading zeros so that V has at least one integer digit.
+    char* begin = first;
+    while (last - begin <= decimals) {
+        *--begin = '0';
     }
-    // digits now holds V with exactly `decimals` places and at least one integer digit.
-    const auto keep = static_cast<std::size_t>(n);
-    if (d > keep) {
-        const bool roundUp = digits[digits.size() - d + keep] >= '5';
-        digits.resize(digits.size() - (d - keep));
-        if (roundUp && !Increment(digits)) {
-            digits.insert(0, 1, '1');
+    if (decimals > n) {
+        const bool roundUp = *(last - decimals + n) >= '5';
+        last -= decimals - n;
+        if (roundUp) {
+            char* p = last;
+            while (p != begin && *(p - 1) == '9') {
+                *--p = '0';
+            }
+            if (p == begin) {
+                *--begin = '1';
+            } else {
+                ++*(p - 1);
+            }
         }
     } else {
-        digits.append(keep - d, '0');
+        std::fill(last, last + (n - decimals), '0');
+        last += n - decimals;
     }
-    std::size_t intLength = digits.size() - keep;
-    std::size_t firstDigit = 0;
-    while (firstDigit + 1 < intLength && digits[firstDigit] == '0') {
-        ++firstDigit;
+    char* const point = last - n;
+    while (begin + 1 < point && *begin == '0') {
+        ++begin;
     }
-    std::string text = digits.substr(firstDigit, intLength - firstDigit);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(last - begin) + 3);
+    text.append(begin, static_cast<std::size_t>(point - begin));
     if (n > 0) {
         text += '.';
-        text.append(digits, intLength, keep);
+        text.append(point, static_cast<std::size_t>(last - point));
     }
     return text;
 }
