@@ -1,0 +1,25 @@
+#include "chart/chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+QFont ChartFont(double pixelsPerInch, bool bold) {
+    QFont font(QStringLiteral("Verdana"));
+    // A point size would be converted with the resolution of whatever device the painter is
+    // on (an image has its own); the chart's letters follow the screen's resolution instead.
+    // std::round takes halves away from zero; Qt refuses pixel sizes below 1.
+    const double emPixels = std::round(14.0 * pixelsPerInch / 72.0);
+    font.setPixelSize(std::max(1, static_cast<int>(emPixels)));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    // Texts are centred by the sum of their advances; kerning pairs would make the drawn run
+    // narrower than that sum in some words and not in others.
+    font.setKerning(false);
+    return font;
+}
+
+} // namespace chart

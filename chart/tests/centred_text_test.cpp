@@ -1,0 +1,128 @@
+#include "chart/chart.h"
+#include "chart/tests/chart_fixtures.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using chart_test::SameRegion;
+
+// Bounding box of every pixel that is not black.
+QRect LitArea(const QImage& image) {
+    QRect lit;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(0, 0, 0)) {
+                lit |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return lit;
+}
+
+int DarkPixels(const QImage& image, const QRect& rect) {
+    int dark = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+const char* const Texts[] = {"Merkur",        "Venus",         "Erde",       "Mars",
+                             "Jupiter",       "Saturn",        "Uranus",     "Neptun",
+                             "Jahrestag am ", "16100 Erdtage", "03.05.2025", "W"};
+
+class CentredTextGeometry : public testing::TestWithParam<bool> {};
+
+// Drawn on black, the white cell shows exactly where the text was placed: glyphs are black
+// and vanish outside it.
+TEST_P(CentredTextGeometry, CellStartsHalfTheAdvanceLeftOfXAndCoversWhatWasBelow) {
+    const QFont font = chart::ChartFont(96, GetParam());
+    const QFontMetrics metrics(font);
+    bool sawOdd = false;
+    bool sawEven = false;
+    for (const char* raw : Texts) {
+        const QString text = QString::fromUtf8(raw);
+        const int width = metrics.horizontalAdvance(text);
+        (width % 2 == 1 ? sawOdd : sawEven) = true;
+        for (const int x : {150, 151}) {
+            SCOPED_TRACE(testing::Message() << raw << " at x " << x << ", width " << width);
+            const int y = 20;
+            QImage onBlack(300, 80, QImage::Format_RGB32);
+            onBlack.fill(Qt::black);
+            chart_test::DrawCentred(onBlack, font, x, y, text);
+
+            // The half width is truncated: an odd width puts the extra pixel right of x.
+            const QRect cell(x - (width - width % 2) / 2, y + 10, width, metrics.height());
+            EXPECT_EQ(LitArea(onBlack), cell);
+
+            // Inside the cell the glyphs lie on the white fill, placed by the cell's top-left
+            // corner exactly as the painter itself aligns a text to the top left of a box.
+            QImage reference = chart_test::WhiteImage(300, 80);
+            {
+                QPainter painter(&reference);
+                painter.setFont(font);
+                painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+            }
+            EXPECT_TRUE(SameRegion(onBlack, reference, cell));
+            EXPECT_GT(DarkPixels(onBlack, cell), 0);
+        }
+    }
+    EXPECT_TRUE(sawOdd && sawEven) << "the texts no longer exercise both parities";
+}
+
+INSTANTIATE_TEST_SUITE_P(BoldAndRegular, CentredTextGeometry, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Bold" : "Regular"; });
+
+TEST(CentredText, TrailingSpaceWidensTheCellAndShiftsTheLettersLeft) {
+    const QFont font = chart::ChartFont(96, false);
+    QImage withSpace = chart_test::WhiteImage(300, 80);
+    QImage withoutSpace = chart_test::WhiteImage(300, 80);
+    chart_test::DrawCentred(withSpace, font, 150, 20, "Jahrestag am ");
+    chart_test::DrawCentred(withoutSpace, font, 150, 20, "Jahrestag am");
+
+    const auto leftmostInk = [](const QImage& image) {
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    return x;
+                }
+            }
+        }
+        return -1;
+    };
+    const QFontMetrics metrics(font);
+    const int space = metrics.horizontalAdvance(' ');
+    ASSERT_GT(space, 1);
+    const int shift = leftmostInk(withoutSpace) - leftmostInk(withSpace);
+    EXPECT_GE(shift, space / 2 - 1);
+    EXPECT_LE(shift, space / 2 + 1);
+}
+
+TEST(CentredText, LaterCellCoversTheOverlappingPartOfAnEarlierText) {
+    // At 144 ppi a cell is taller than the 24 pixels between two block lines.
+    const QFont font = chart::ChartFont(144, false);
+    ASSERT_GT(QFontMetrics(font).height(), 24);
+
+    QImage image = chart_test::WhiteImage(300, 120);
+    chart_test::DrawCentred(image, font, 150, 10, "Jgyq");
+    chart_test::DrawCentred(image, font, 150, 34, "Jahrestag am ");
+
+    QImage later = chart_test::WhiteImage(300, 120);
+    chart_test::DrawCentred(later, font, 150, 34, "Jahrestag am ");
+    QImage earlier = chart_test::WhiteImage(300, 120);
+    chart_test::DrawCentred(earlier, font, 150, 10, "Jgyq");
+
+    const QRect laterCell = chart_test::CellRect(font, 150, 34, "Jahrestag am ");
+    const QRect overlap = chart_test::CellRect(font, 150, 10, "Jgyq") & laterCell;
+    ASSERT_GT(DarkPixels(earlier, overlap), 0) << "the descenders should reach the later cell";
+    EXPECT_TRUE(SameRegion(image, later, laterCell));
+    EXPECT_TRUE(SameRegion(image, earlier, QRect(0, 0, 300, laterCell.top())));
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "chart/tests/chart_fixtures.h"
+
+#include "chart/chart.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace chart_test {
+
+QRgb SheetColour(int x, int y) {
+    return qRgb(x & 0xFF, y, 0x80 | (x >> 8));
+}
+
+QImage SyntheticSheet(QImage::Format format) {
+    QImage sheet(938, 117, QImage::Format_RGB32);
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            sheet.setPixel(x, y, SheetColour(x, y));
+        }
+    }
+    return sheet.convertToFormat(format);
+}
+
+planets::LocaleDateSettings GermanDates() {
+    planets::LocaleDateSettings settings;
+    settings.LocaleDatePattern = "dd.mm.yyyy";
+    settings.LocaleDateSeparator = ".";
+    return settings;
+}
+
+planets::TDateTime Day(int year, int month, int day) {
+    return planets::MakeDate(year, month, day);
+}
+
+QImage WhiteImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void DrawCentred(QImage& image, const QFont& font, int x, int y, const QString& text) {
+    QPainter painter(&image);
+    painter.setFont(font);
+    chart::CentredText(painter, x, y, text);
+}
+
+QRect CellRect(const QFont& font, int x, int y, const QString& text) {
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text);
+    return QRect(x - width / 2, y + 10, width, metrics.height());
+}
+
+testing::AssertionResult SameRegion(const QImage& actual, const QImage& expected,
+                                    const QRect& rect) {
+    const QRect area = rect & actual.rect() & expected.rect();
+    int differing = 0;
+    QPoint first;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y)) {
+                if (differing == 0) {
+                    first = QPoint(x, y);
+                }
+                ++differing;
+            }
+        }
+    }
+    if (differing == 0) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << differing << " pixels differ, the first at (" << first.x() << ", " << first.y()
+           << "): " << std::hex << actual.pixel(first) << " instead of " << expected.pixel(first);
+}
+
+testing::AssertionResult SameImage(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size()) {
+        return testing::AssertionFailure()
+               << "size " << actual.width() << "x" << actual.height() << " instead of "
+               << expected.width() << "x" << expected.height();
+    }
+    return SameRegion(actual, expected, actual.rect());
+}
+
+std::string TestName(const char* caseName) {
+    std::string name;
+    for (const char* c = caseName; *c != '\0'; ++c) {
+        const bool keep =
+            (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
+        if (keep) {
+            name += *c;
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    return name;
+}
+
+} // namespace chart_test
