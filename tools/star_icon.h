@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/raster.h"
+
+namespace assetgen {
+
+inline constexpr int IconSize = 64;
+
+// The application icon: an orange five-pointed star, each point cut into a lit and a shaded
+// facet as if the star were a low pyramid, on a transparent ground. Colours are not
+// premultiplied by alpha.
+RgbaRaster PaintStarIcon();
+
+} // namespace assetgen

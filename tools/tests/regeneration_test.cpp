@@ -1,0 +1,55 @@
+// The committed pictures must be exactly what the generator makes, so that anyone can rebuild
+// them and a change to a painter shows up as a change to the files.
+
+#include "tools/tests/asset_files.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Regeneration : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Output = new QTemporaryDir;
+        ASSERT_TRUE(Output->isValid());
+        ExitCode = QProcess::execute(MakeAssetsPath(), {Output->path()});
+    }
+    static void TearDownTestSuite() {
+        delete Output;
+        Output = nullptr;
+    }
+
+    static QString Generated(const char* name) { return Output->filePath(QLatin1String(name)); }
+
+    static inline QTemporaryDir* Output = nullptr;
+    static inline int ExitCode = -1;
+};
+
+TEST_F(Regeneration, GeneratorSucceeds) {
+    EXPECT_EQ(ExitCode, 0);
+}
+
+TEST_F(Regeneration, PlanetSheetIsByteIdentical) {
+    const QByteArray fresh = ReadAll(Generated("planets.bmp"));
+    ASSERT_FALSE(fresh.isEmpty());
+    EXPECT_TRUE(fresh == ReadAll(SourcePath("assets/planets.bmp")))
+        << "assets/planets.bmp is not the generator's output; run `make assets`";
+}
+
+TEST_F(Regeneration, IconIsPixelIdentical) {
+    const QImage fresh = QImage(Generated("umlaufuhr.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage committed =
+        QImage(SourcePath("assets/umlaufuhr.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(fresh.isNull());
+    EXPECT_TRUE(fresh == committed) << "assets/umlaufuhr.png is not the generator's output";
+}
+
+TEST(MakeAssets, RefusesAMissingOutputDirectoryArgument) {
+    EXPECT_NE(QProcess::execute(MakeAssetsPath(), {}), 0);
+}
+
+} // namespace
