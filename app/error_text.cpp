@@ -1,0 +1,7 @@
+#include "app/error_text.h"
+
+QString ErrorBoxText(const QString& message) {
+    if (message.isEmpty() || message.back() <= QLatin1Char('.'))
+        return message;
+    return message + QLatin1Char('.');
+}

@@ -1,0 +1,248 @@
+#include "app/form1.h"
+
+#include "app/date_conversion.h"
+#include "app/date_picker.h"
+#include "app/error_text.h"
+#include "app/paint_box.h"
+#include "app/picker_format.h"
+#include "app/picture_box.h"
+#include "app/window_placement.h"
+#include "assets/resource_paths.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+const QString Title = QStringLiteral("Umlaufuhr");
+
+// The layout is in pixels and deliberately not scaled for the screen's density.
+constexpr int ClientWidth = 956;
+constexpr int ClientHeight = 649;
+constexpr int BarHeight = 54;
+constexpr QSize PickerSize(169, 22);
+
+// The pickers' values as laid out. The target date's is replaced by today before the window is
+// first shown, so no chart is ever drawn for it.
+constexpr planets::TDateTime BirthLayoutValue = 40763;  // 8 August 2011
+constexpr planets::TDateTime TargetLayoutValue = 28781; // 18 October 1978
+
+// The years the chart's arithmetic is made for; QDateEdit's own default would start in 1752.
+const QDate FirstPickerDate(1601, 1, 1);
+const QDate LastPickerDate(9999, 12, 31);
+
+const QColor BarColour(240, 240, 240);
+const QColor CaptionColour(0, 0, 128);
+
+// fontconfig hands out its substitute (DejaVu Sans on a plain Debian) where Verdana is missing.
+QFont LayoutFont(bool bold) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(12);
+    font.setBold(bold);
+    return font;
+}
+
+QWidget* FlatPanel(QWidget* parent, const QColor& colour) {
+    auto* panel = new QWidget(parent);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+// Makes child take all of parent, the way the layout's panels fill their parents.
+void Fill(QWidget* parent, QWidget* child) {
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(child);
+}
+
+} // namespace
+
+TForm1::TForm1(ComposeFunction compose, LocaleReader readLocale)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      compose_(std::move(compose)), readLocale_(std::move(readLocale)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Title);
+    setFont(LayoutFont(false));
+    setFixedSize(ClientWidth, ClientHeight);
+    // Read once: the chart's text size follows the density the program started with.
+    pixelsPerInch_ = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+
+    BuildPanels();
+    BuildBar();
+    BuildPickers();
+    ReadLocale();
+    ConnectEvents();
+}
+
+void TForm1::BuildPanels() {
+    Panel2 = FlatPanel(this, Qt::white);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Fill(this, Panel2);
+
+    innerPanel_ = FlatPanel(Panel2, Qt::white);
+    Fill(Panel2, innerPanel_);
+
+    // The bar keeps to the bottom edge; the chart area takes the rest above it.
+    Paintbox1 = new PaintBox(innerPanel_);
+    Paintbox1->setObjectName(QStringLiteral("Paintbox1"));
+    Panel1 = FlatPanel(innerPanel_, BarColour);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(BarHeight);
+
+    auto* column = new QVBoxLayout(innerPanel_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(Paintbox1, 1);
+    column->addWidget(Panel1);
+}
+
+void TForm1::BuildBar() {
+    auto caption = [this](const char* name, const QString& text, QPoint topLeft) {
+        auto* label = new QLabel(text, Panel1);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(LayoutFont(true));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, CaptionColour);
+        label->setPalette(palette);
+        label->move(topLeft);
+        label->adjustSize();
+        return label;
+    };
+
+    Label1 = caption("Label1", QStringLiteral("Geburtsdatum"), QPoint(20, 20));
+
+    Label3 = new QLabel(Panel1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setTextFormat(Qt::PlainText);
+    Label3->setText(QStringLiteral("Berechnung des \"Alters\" in Planetenjahren \n"
+                                   "und -tagen auf einem der 8 Planeten."));
+    Label3->move(592, 12);
+    Label3->adjustSize();
+
+    Label2 = caption("Label2", QStringLiteral("Zieldatum"), QPoint(320, 20));
+
+    Image1 = new PictureBox(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->move(888, 16);
+    Image1->SetPicture(QImage(QLatin1String(assets::PlanetSheetPath)));
+}
+
+void TForm1::BuildPickers() {
+    auto picker = [this](const char* name, QPoint topLeft, planets::TDateTime layoutValue) {
+        auto* picker = new DatePicker(Panel1);
+        picker->setObjectName(QLatin1String(name));
+        picker->setGeometry(QRect(topLeft, PickerSize));
+        picker->setDateRange(FirstPickerDate, LastPickerDate);
+        picker->setDate(DateFromDateTime(layoutValue));
+        return picker;
+    };
+
+    Mc1 = picker("Mc1", QPoint(128, 16), BirthLayoutValue);
+    Mc2 = picker("Mc2", QPoint(400, 16), TargetLayoutValue);
+    setTabOrder(Mc1, Mc2);
+    // The window names no control to start in, so the first picker in tab order gets the keys.
+    Mc1->setFocus();
+}
+
+void TForm1::ConnectEvents() {
+    connect(Paintbox1, &PaintBox::PaintRequested, this, &TForm1::PB3P);
+    connect(Mc1, &QDateEdit::dateChanged, this, &TForm1::DateChanged);
+    connect(Mc2, &QDateEdit::dateChanged, this, &TForm1::DateChanged);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    // Only the first showing counts: a window restored from the taskbar keeps its dates and its
+    // place.
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+        PlaceOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange && Mc1 != nullptr)
+        ReadLocale();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::FormShow() {
+    // The program's own write is not a user's change and must not draw: nothing is on screen yet.
+    const QSignalBlocker quiet(Mc2);
+    Mc2->setDate(QDate::currentDate());
+}
+
+void TForm1::PlaceOnScreen() {
+    move(CentredTopLeft(frameGeometry().size(), QGuiApplication::primaryScreen()->geometry()));
+}
+
+void TForm1::PB3P() {
+    chart::ChartInputs in;
+    in.Target = DateTimeFromDate(Mc2->date());
+    in.Birth = DateTimeFromDate(Mc1->date());
+    in.Width = Paintbox1->width();
+    in.Height = Paintbox1->height();
+    in.Sheet = &Image1->Picture();
+    in.DateSettings = &dateSettings_;
+    in.PixelsPerInch = pixelsPerInch_;
+
+    QImage picture;
+    try {
+        picture = compose_(in);
+    } catch (const std::exception& error) {
+        // Exceptions must not cross Qt's event loop; the screen keeps the last good chart.
+        ReportDrawingFailure(in.Birth, in.Target, QString::fromUtf8(error.what()));
+        return;
+    }
+    reportedFailure_.reset();
+
+    QPainter painter(Paintbox1);
+    painter.drawImage(0, 0, picture);
+}
+
+void TForm1::DateChanged() {
+    // Drawn before this handler returns, not whenever the next paint request comes: holding down
+    // a key that steps the date shows every step.
+    Paintbox1->repaint();
+}
+
+void TForm1::ReadLocale() {
+    dateSettings_ = readLocale_();
+    const QString format = PickerDisplayFormat(dateSettings_);
+    for (DatePicker* picker : {Mc1, Mc2}) {
+        const QSignalBlocker quiet(picker);
+        picker->setDisplayFormat(format);
+    }
+}
+
+void TForm1::ReportDrawingFailure(planets::TDateTime birth, planets::TDateTime target,
+                                  const QString& message) {
+    const std::pair dates(birth, target);
+    if (reportedFailure_ == dates)
+        return;
+    reportedFailure_ = dates;
+    // A modal box's own event loop must not run inside a paint event, so the box opens as soon
+    // as this paint has ended.
+    QTimer::singleShot(0, this, [this, message] { ShowErrorBox(message); });
+}
+
+void TForm1::ShowErrorBox(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, Title, ErrorBoxText(message), QMessageBox::Ok, this);
+    box.exec();
+}

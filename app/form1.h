@@ -1,0 +1,70 @@
+#pragma once
+
+#include "chart/chart.h"
+#include "planets/locale_settings.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class DatePicker;
+class PaintBox;
+class PictureBox;
+class QLabel;
+
+// The program's one window: the chart above a bar with the birth date and the target date.
+// Every paint of the chart area and every change the user makes to either date draws the whole
+// chart anew from the two dates; nothing is kept from one drawing to the next.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // How a drawing gets its picture; throws what the arithmetic throws.
+    using ComposeFunction = std::function<QImage(const chart::ChartInputs&)>;
+    // Where the user's date settings come from, at start-up and on every locale change.
+    using LocaleReader = std::function<planets::LocaleDateSettings()>;
+
+    explicit TForm1(ComposeFunction compose = chart::ComposeChart,
+                    LocaleReader readLocale = planets::ReadLocaleDateSettings);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildPanels();
+    void BuildBar();
+    void BuildPickers();
+    void ConnectEvents();
+
+    void FormShow();
+    void PlaceOnScreen();
+    void PB3P();
+    void DateChanged();
+    void ReadLocale();
+    void ReportDrawingFailure(planets::TDateTime birth, planets::TDateTime target,
+                              const QString& message);
+    void ShowErrorBox(const QString& message);
+
+    ComposeFunction compose_;
+    LocaleReader readLocale_;
+    planets::LocaleDateSettings dateSettings_;
+    double pixelsPerInch_ = 96;
+    bool shown_ = false;
+    // The dates of the last drawing that failed and has had its error box, so that the repaints
+    // that follow (the box itself uncovers the chart) do not open one box after another.
+    std::optional<std::pair<planets::TDateTime, planets::TDateTime>> reportedFailure_;
+
+    QWidget* Panel2 = nullptr;
+    QWidget* innerPanel_ = nullptr;
+    PaintBox* Paintbox1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    PictureBox* Image1 = nullptr;
+    DatePicker* Mc1 = nullptr;
+    DatePicker* Mc2 = nullptr;
+};

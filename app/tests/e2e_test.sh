@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The real program in a real X server, driven by real input events and judged by what the screen
+# shows: the first chart, a birth date typed on the keyboard, and a clean close.
+#   e2e_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
+set -euo pipefail
+
+app=$1
+checker=$2
+out=$3
+mkdir -p "$out"
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "e2e: $*" >&2
+    if [ -s "$work/app.log" ]; then
+        echo "--- program output" >&2
+        cat "$work/app.log" >&2
+    fi
+    exit 1
+}
+
+# Xvfb picks a display nobody uses and writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb reported no display"
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+export LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY XAUTHORITY
+# Only a sanitized build reads this: it keeps the leak checker to the program's own memory.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+today=$(date +%F)
+
+"$app" </dev/null >"$work/app.log" 2>&1 &
+app_pid=$!
+
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head -n1) ||
+    fail "no visible window titled Umlaufuhr"
+[ -n "$win" ] || fail "no visible window titled Umlaufuhr"
+
+# No window manager runs, so the window is its own frame: its client area sits where the
+# program centred it on the 1280 x 1024 screen.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$WIDTH" = 956 ] && [ "$HEIGHT" = 649 ] || fail "client area ${WIDTH}x${HEIGHT}, not 956x649"
+[ "$X" = 162 ] && [ "$Y" = 187 ] || fail "window at $X,$Y, not centred at 162,187"
+hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+grep -q 'minimum size: 956 by 649' <<<"$hints" || fail "resizable: $hints"
+grep -q 'maximum size: 956 by 649' <<<"$hints" || fail "resizable: $hints"
+# The title bar offers close and the system menu, but neither minimise (0x8) nor maximise (0x10).
+motif=$(xprop -id "$win" _MOTIF_WM_HINTS)
+functions=$(sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p' <<<"$motif")
+[ -n "$functions" ] && (((functions & 0x18) == 0 && (functions & 0x20) != 0)) ||
+    fail "window functions: $motif"
+xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "no 64 x 64 window icon"
+
+"$checker" chart "$X" "$Y" 2011-08-08 "$today" 15 "$out/e2e_start.png" ||
+    fail "first chart is not the one for 8 August 2011 and today"
+
+# The birth-date picker has the keyboard from the start; under C.UTF-8 it reads MM/dd/yyyy and
+# moves to the next field by itself once one is full.
+xdotool windowfocus --sync "$win"
+xdotool type --delay 60 05031980
+"$checker" chart "$X" "$Y" 1980-05-03 "$today" 15 "$out/e2e_typed.png" ||
+    fail "chart did not follow the typed birth date 3 May 1980"
+
+"$checker" close "$win" || fail "could not ask the window to close"
+for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "still running 10 s after the window was closed"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" = 0 ] || fail "exit status $status after closing the window"
+echo "e2e: window, first chart, typed birth date and close all as expected"

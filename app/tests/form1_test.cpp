@@ -1,0 +1,398 @@
+#include "app/form1.h"
+
+#include "app/date_conversion.h"
+#include "app/picker_format.h"
+#include "app/window_placement.h"
+#include "assets/resource_paths.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+void PrintTo(const QDate& date, std::ostream* out) {
+    *out << date.toString(Qt::ISODate).toStdString();
+}
+
+namespace {
+
+planets::LocaleDateSettings GermanDates() {
+    planets::LocaleDateSettings settings;
+    settings.LocaleDatePattern = "dd/mm/yyyy";
+    settings.LocaleDateSeparator = ".";
+    return settings;
+}
+
+// What one composition was asked for.
+struct Composition {
+    planets::TDateTime Birth;
+    planets::TDateTime Target;
+    QSize Size;
+    std::string Pattern;
+};
+
+// An error box as the test found it, before closing it.
+struct SeenBox {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon;
+    int ButtonCount;
+    bool HasOk;
+};
+
+// The window shown and active on the offscreen platform, its compositions recorded and, where a
+// test asks for it, failing.
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<TForm1>(
+            [this](const chart::ChartInputs& in) {
+                compositions_.push_back({in.Birth, in.Target, QSize(in.Width, in.Height),
+                                         in.DateSettings->LocaleDatePattern});
+                if (failWhen_ && failWhen_(in))
+                    throw planets::DateEncodingError();
+                return chart::ComposeChart(in);
+            },
+            [this] { return settings_; });
+        mc1_ = form_->findChild<QDateEdit*>(QStringLiteral("Mc1"));
+        mc2_ = form_->findChild<QDateEdit*>(QStringLiteral("Mc2"));
+        paintbox_ = form_->findChild<QWidget*>(QStringLiteral("Paintbox1"));
+        ASSERT_NE(mc1_, nullptr);
+        ASSERT_NE(mc2_, nullptr);
+        ASSERT_NE(paintbox_, nullptr);
+        WatchForBoxes();
+    }
+
+    void TearDown() override {
+        boxCloser_.disconnect();
+        boxCloser_.stop();
+        boxes_.clear();
+        form_.reset();
+        QApplication::processEvents();
+    }
+
+    void ShowActive() {
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        QApplication::setActiveWindow(form_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        QApplication::processEvents();
+    }
+
+    // The chart area as it is on the screen now; no events are processed.
+    QImage ChartOnScreen() const {
+        const QPoint origin = paintbox_->mapTo(form_.get(), QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(form_->winId(), origin.x(), origin.y(), paintbox_->width(),
+                         paintbox_->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    QImage ExpectedChart(QDate birth, QDate target) const {
+        static const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+        chart::ChartInputs in;
+        in.Birth = DateTimeFromDate(birth);
+        in.Target = DateTimeFromDate(target);
+        in.Width = 956;
+        in.Height = 595;
+        in.Sheet = &sheet;
+        in.DateSettings = &settings_;
+        in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+        return chart::ComposeChart(in);
+    }
+
+    // Every error box that opens is recorded and closed with its OK button as soon as an event
+    // loop runs, including one nested inside an event, so a box opened at the wrong moment shows
+    // up in the record instead of blocking the test.
+    void WatchForBoxes() {
+        QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
+                              static_cast<int>(box->buttons().size()),
+                              box->button(QMessageBox::Ok) != nullptr});
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        });
+        boxCloser_.start(10);
+    }
+
+    // The boxes seen so far and while the event loop runs for the given time.
+    std::vector<SeenBox> BoxesAfter(int milliseconds) {
+        QTest::qWait(milliseconds);
+        return std::exchange(boxes_, {});
+    }
+
+    planets::LocaleDateSettings settings_ = GermanDates();
+    std::function<bool(const chart::ChartInputs&)> failWhen_;
+    std::vector<Composition> compositions_;
+    QTimer boxCloser_;
+    std::vector<SeenBox> boxes_;
+    std::unique_ptr<TForm1> form_;
+    QDateEdit* mc1_ = nullptr;
+    QDateEdit* mc2_ = nullptr;
+    QWidget* paintbox_ = nullptr;
+};
+
+TEST_F(Form1Test, StartsWithLayoutBirthDateTodayAndFocusInBirthDate) {
+    QSignalSpy targetChanges(mc2_, &QDateEdit::dateChanged);
+    ShowActive();
+
+    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8));
+    EXPECT_EQ(mc2_->date(), QDate::currentDate());
+    EXPECT_EQ(targetChanges.count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), mc1_);
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("Umlaufuhr"));
+}
+
+TEST_F(Form1Test, NoChartIsEverDrawnForTheTargetLayoutDate) {
+    ShowActive();
+    ASSERT_FALSE(compositions_.empty());
+    for (const Composition& c : compositions_) {
+        EXPECT_NE(c.Target, 28781) << "drawn with the layout's 18 October 1978";
+        EXPECT_EQ(c.Size, QSize(956, 595));
+    }
+    EXPECT_EQ(compositions_.front().Birth, 40763);
+    EXPECT_EQ(compositions_.front().Target, DateTimeFromDate(QDate::currentDate()));
+    EXPECT_EQ(ChartOnScreen(), ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
+}
+
+TEST_F(Form1Test, LayoutIsFixed) {
+    ShowActive();
+    const struct {
+        const char* Name;
+        QRect Geometry; // relative to the window's client area; width or height 0: not checked
+    } controls[] = {
+        {"Panel2", QRect(0, 0, 956, 649)},  {"Paintbox1", QRect(0, 0, 956, 595)},
+        {"Panel1", QRect(0, 595, 956, 54)}, {"Label1", QRect(20, 615, 0, 0)},
+        {"Label2", QRect(320, 615, 0, 0)},  {"Label3", QRect(592, 607, 0, 0)},
+        {"Mc1", QRect(128, 611, 169, 22)},  {"Mc2", QRect(400, 611, 169, 22)},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.Name);
+        auto* widget = form_->findChild<QWidget*>(QLatin1String(c.Name));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->isVisible());
+        const QPoint topLeft = widget->mapTo(form_.get(), QPoint(0, 0));
+        EXPECT_EQ(topLeft, c.Geometry.topLeft());
+        if (c.Geometry.width() > 0) {
+            EXPECT_EQ(widget->size(), c.Geometry.size());
+        }
+    }
+    EXPECT_EQ(form_->size(), QSize(956, 649));
+    EXPECT_EQ(form_->minimumSize(), QSize(956, 649));
+    EXPECT_EQ(form_->maximumSize(), QSize(956, 649));
+
+    auto* image = form_->findChild<QWidget*>(QStringLiteral("Image1"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->isVisible());
+    EXPECT_EQ(image->size(), QSize(938, 117));
+}
+
+TEST_F(Form1Test, TitleBarOffersOnlySystemMenuAndClose) {
+    const Qt::WindowFlags flags = form_->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+}
+
+TEST_F(Form1Test, CentredOnTheWholePrimaryScreen) {
+    ShowActive();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = form_->frameGeometry();
+    EXPECT_EQ(frame.topLeft(), CentredTopLeft(frame.size(), screen));
+    // Guards against a test screen too small to tell centring from clamping.
+    EXPECT_GT(frame.left(), 0);
+    EXPECT_GT(frame.top(), 0);
+}
+
+TEST_F(Form1Test, TextsAndFontsOfTheBar) {
+    auto label = [this](const char* name) {
+        return form_->findChild<QLabel*>(QLatin1String(name));
+    };
+    ASSERT_NE(label("Label1"), nullptr);
+    ASSERT_NE(label("Label2"), nullptr);
+    ASSERT_NE(label("Label3"), nullptr);
+    EXPECT_EQ(label("Label1")->text(), QStringLiteral("Geburtsdatum"));
+    EXPECT_EQ(label("Label2")->text(), QStringLiteral("Zieldatum"));
+
+    const QStringList lines = label("Label3")->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Berechnung des \"Alters\" in Planetenjahren "));
+    EXPECT_EQ(lines[0].size(), 42);
+    EXPECT_EQ(lines[1], QStringLiteral("und -tagen auf einem der 8 Planeten."));
+
+    for (const char* name : {"Label1", "Label2"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(label(name)->font().bold());
+        EXPECT_EQ(label(name)->font().pixelSize(), 12);
+        EXPECT_EQ(label(name)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    }
+    EXPECT_FALSE(label("Label3")->font().bold());
+    EXPECT_EQ(form_->font().pixelSize(), 12);
+    EXPECT_EQ(form_->font().family(), QStringLiteral("Verdana"));
+    EXPECT_EQ(mc1_->font().pixelSize(), 12);
+
+    auto* bar = form_->findChild<QWidget*>(QStringLiteral("Panel1"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(240, 240, 240));
+}
+
+TEST_F(Form1Test, TabGoesBetweenTheTwoPickersOnly) {
+    ShowActive();
+    ASSERT_EQ(QApplication::focusWidget(), mc1_);
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), mc2_);
+    QTest::keyClick(mc2_, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), mc1_);
+    QTest::keyClick(mc1_, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), mc2_);
+    QTest::keyClick(mc2_, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), mc1_);
+}
+
+TEST_F(Form1Test, PickersShowTheLocaleFormatWithFourDigitYears) {
+    EXPECT_EQ(mc1_->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(mc1_->text(), QStringLiteral("08.08.2011"));
+    EXPECT_TRUE(mc1_->calendarPopup());
+    EXPECT_EQ(mc1_->minimumDate(), QDate(1601, 1, 1));
+    EXPECT_EQ(mc1_->maximumDate(), QDate(9999, 12, 31));
+    EXPECT_EQ(mc2_->minimumDate(), QDate(1601, 1, 1));
+    EXPECT_EQ(mc2_->maximumDate(), QDate(9999, 12, 31));
+}
+
+// A user's edit must be on screen, complete, as soon as the key has been handled: the screen is
+// grabbed without giving the event loop a turn.
+TEST_F(Form1Test, UserEditRedrawsTheChartAtOnce) {
+    const QDate today = QDate::currentDate();
+    const struct {
+        const char* Name;
+        bool TabToTarget;
+        std::function<void(QWidget*)> Keys;
+        QDate Birth;
+        QDate Target;
+    } cases[] = {
+        {"day of birth typed", false, [](QWidget* w) { QTest::keyClicks(w, "03"); },
+         QDate(2011, 8, 3), today},
+        {"birth date stepped up", false, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); },
+         QDate(2011, 8, 9), today},
+        {"birth year typed", false,
+         [](QWidget* w) {
+             QTest::keyClick(w, Qt::Key_End);
+             QTest::keyClicks(w, "\b\b\b\b1980");
+         },
+         QDate(1980, 8, 8), today},
+        {"target day stepped down", true, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
+         QDate(2011, 8, 8), today.addDays(-1)},
+        {"target before birth", true, [](QWidget* w) { QTest::keyClicks(w, "01012000"); },
+         QDate(2011, 8, 8), QDate(2000, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Each case starts from a fresh window, as the program does.
+        TearDown();
+        SetUp();
+        ShowActive();
+        QDateEdit* picker = mc1_;
+        if (c.TabToTarget) {
+            QTest::keyClick(mc1_, Qt::Key_Tab);
+            picker = mc2_;
+        }
+        ASSERT_EQ(QApplication::focusWidget(), picker);
+        const std::size_t before = compositions_.size();
+
+        c.Keys(picker);
+
+        EXPECT_EQ(mc1_->date(), c.Birth);
+        EXPECT_EQ(mc2_->date(), c.Target);
+        ASSERT_GT(compositions_.size(), before);
+        EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
+        EXPECT_EQ(compositions_.back().Target, DateTimeFromDate(c.Target));
+        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, c.Target));
+    }
+}
+
+TEST_F(Form1Test, DayZeroIsAnOrdinaryBirthDate) {
+    ShowActive();
+    // A full field moves on to the next one by itself.
+    QTest::keyClicks(mc1_, "30121899");
+    EXPECT_EQ(mc1_->date(), QDate(1899, 12, 30));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1899, 12, 30), QDate::currentDate()));
+    EXPECT_TRUE(BoxesAfter(200).empty());
+    EXPECT_EQ(compositions_.back().Birth, 0);
+}
+
+TEST_F(Form1Test, FailedDrawingKeepsTheScreenAndReportsOnceAfterThePaint) {
+    const planets::TDateTime failingBirth = DateTimeFromDate(QDate(2011, 8, 3));
+    failWhen_ = [failingBirth](const chart::ChartInputs& in) { return in.Birth == failingBirth; };
+    ShowActive();
+    const QImage before = ChartOnScreen();
+    ASSERT_TRUE(before == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
+
+    QTest::keyClicks(mc1_, "03");
+    ASSERT_EQ(mc1_->date(), QDate(2011, 8, 3));
+    EXPECT_TRUE(boxes_.empty()) << "the box opened inside the paint";
+    EXPECT_TRUE(ChartOnScreen() == before);
+
+    // Repaints with the same failing dates, as an uncovered window would get them.
+    paintbox_->repaint();
+    paintbox_->update();
+    const std::vector<SeenBox> boxes = BoxesAfter(300);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Title, QStringLiteral("Umlaufuhr"));
+    EXPECT_EQ(boxes[0].Text, QStringLiteral("Ungültiges Argument zum Codieren des Datums."));
+    EXPECT_EQ(boxes[0].Icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].ButtonCount, 1);
+    EXPECT_TRUE(boxes[0].HasOk);
+    EXPECT_TRUE(ChartOnScreen() == before);
+
+    // The program goes on: a good date draws again, and the failing one is reported anew.
+    QTest::keyClick(mc1_, Qt::Key_Home);
+    QTest::keyClick(mc1_, Qt::Key_Up);
+    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 4));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 4), QDate::currentDate()));
+    EXPECT_TRUE(BoxesAfter(100).empty());
+    QTest::keyClick(mc1_, Qt::Key_Down);
+    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 3));
+    EXPECT_EQ(BoxesAfter(200).size(), 1u);
+}
+
+TEST_F(Form1Test, LocaleChangeTakesEffectFromTheNextDrawing) {
+    ShowActive();
+    settings_.LocaleDatePattern = "yyyy/mm/dd";
+    settings_.LocaleDateSeparator = "-";
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(form_.get(), &change);
+
+    EXPECT_EQ(mc1_->displayFormat(), QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(mc1_->text(), QStringLiteral("2011-08-08"));
+    EXPECT_EQ(mc2_->text(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8));
+
+    paintbox_->repaint();
+    EXPECT_EQ(compositions_.back().Pattern, "yyyy/mm/dd");
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
+}
+
+} // namespace
