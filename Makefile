@@ -28,6 +28,7 @@ test-sanitize: deps
 
 bench: build
 	./$(BUILD)/bench/planets_bench
+	./$(BUILD)/bench/chart_bench
 
 # Regenerates the committed pictures; the result must equal what is committed.
 assets: build

@@ -5,5 +5,6 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
 }
 
 bool DatePicker::focusNextPrevChild(bool next) {
+    // Skips QDateTimeEdit's own version on purpose: that one walks the sections before leaving.
     return QWidget::focusNextPrevChild(next);
 }
