@@ -16,6 +16,10 @@ build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "umlaufuhr is built ($(BUILD)/app/umlaufuhr) but needs a graphical session to show its window: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2; \
+		exit 1; \
+	fi
 	./$(BUILD)/app/umlaufuhr
 
 test: build
