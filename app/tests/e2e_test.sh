@@ -68,7 +68,10 @@ motif=$(xprop -id "$win" _MOTIF_WM_HINTS)
 functions=$(sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p' <<<"$motif")
 [ -n "$functions" ] && (((functions & 0x18) == 0 && (functions & 0x20) != 0)) ||
     fail "window functions: $motif"
-xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "no 64 x 64 window icon"
+# Read whole before searching: grep -q would stop reading early and, under pipefail, xprop's
+# broken pipe would count as a failure.
+icon=$(xprop -id "$win" _NET_WM_ICON)
+grep -q 'Icon (64 x 64)' <<<"$icon" || fail "no 64 x 64 window icon: ${icon:0:200}"
 
 "$checker" chart "$X" "$Y" 2011-08-08 "$today" 15 "$out/e2e_start.png" ||
     fail "first chart is not the one for 8 August 2011 and today"
