@@ -455,7 +455,7 @@ std::shared_ptr<const LocaleQueries> GlibcLocaleQueries(const char* name) {
     return std::make_shared<GlibcQueries>(locale);
 }
 
-LocaleDateSettings ReadLocaleDateSettings(std::shared_ptr<const LocaleQueries> queries) {
+LocaleDateSettings ReadLocaleDateSettingsFrom(std::shared_ptr<const LocaleQueries> queries) {
     LocaleDateSettings settings;
     if (!queries) {
         return settings;
@@ -491,7 +491,7 @@ LocaleDateSettings ReadLocaleDateSettings(std::shared_ptr<const LocaleQueries> q
 
 LocaleDateSettings ReadLocaleDateSettings() {
     const char* current = std::setlocale(LC_TIME, nullptr);
-    return ReadLocaleDateSettings(GlibcLocaleQueries(current != nullptr ? current : "C"));
+    return ReadLocaleDateSettingsFrom(GlibcLocaleQueries(current != nullptr ? current : "C"));
 }
 
 } // namespace planets

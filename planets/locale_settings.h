@@ -38,7 +38,7 @@ std::shared_ptr<const LocaleQueries> GlibcLocaleQueries(const char* name);
 // the locale's codeset to UTF-8. A query that fails, or whose text cannot be converted, is
 // longer than makes sense or holds control characters, keeps the defaults of
 // LocaleDateSettings (the names as a whole group of 12 or 7).
-LocaleDateSettings ReadLocaleDateSettings(std::shared_ptr<const LocaleQueries> queries);
+LocaleDateSettings ReadLocaleDateSettingsFrom(std::shared_ptr<const LocaleQueries> queries);
 
 // The settings of the C library's current LC_TIME locale (so after the program's
 // setlocale(LC_ALL, "")); the defaults when that locale cannot be opened.

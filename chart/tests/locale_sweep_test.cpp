@@ -154,7 +154,7 @@ TEST(LocaleSweep, ChartDateIsTheLocalesOwnAndFitsItsColumn) {
         const std::string codeset = queries->LangInfo(CODESET).value_or("");
         // In the locale's codeset, as strftime takes it; its conversions are ASCII in all.
         const std::string dFmt = queries->LangInfo(D_FMT).value_or("");
-        const planets::LocaleDateSettings read = planets::ReadLocaleDateSettings(queries);
+        const planets::LocaleDateSettings read = planets::ReadLocaleDateSettingsFrom(queries);
         const planets::LocaleDateSettings fitted = chart::FitDateSettings(read, limit, 96);
 
         // Which form the chart chose: the first one that renders like the chart's text.

@@ -163,7 +163,7 @@ TEST(ReadLocaleDateSettings, ConvertsFromTheLocalesCodeset) {
             fake->Items[MON_1 + m] = "z";
         }
     }
-    const LocaleDateSettings s = ReadLocaleDateSettings(fake);
+    const LocaleDateSettings s = ReadLocaleDateSettingsFrom(fake);
     EXPECT_EQ(s.LocaleDatePattern, "ddd d.mmm yyyy");
     EXPECT_EQ(DateText(MakeDate(2026, 12, 24), s), "fim 24.des 2026");
     EXPECT_EQ(s.LongMonthNames[2], "m\xc3\xa1rs");
@@ -191,12 +191,12 @@ TEST(ReadLocaleDateSettings, GarbageGivesTheDefaults) {
         auto fake = Fake();
         fake->Items[CODESET] = c.Codeset;
         fake->Items[D_FMT] = c.Format;
-        const LocaleDateSettings s = ReadLocaleDateSettings(fake);
+        const LocaleDateSettings s = ReadLocaleDateSettingsFrom(fake);
         EXPECT_EQ(s.LocaleDatePattern, defaults.LocaleDatePattern);
         EXPECT_EQ(s.LocaleDateSeparator, defaults.LocaleDateSeparator);
         EXPECT_EQ(DateText(MakeDate(2012, 5, 3), s), "5/3/12");
     }
-    EXPECT_EQ(ReadLocaleDateSettings(nullptr).LocaleDatePattern, defaults.LocaleDatePattern);
+    EXPECT_EQ(ReadLocaleDateSettingsFrom(nullptr).LocaleDatePattern, defaults.LocaleDatePattern);
 }
 
 TEST(ReadLocaleDateSettings, OneBadNameKeepsTheWholeGroupsDefaults) {
@@ -206,9 +206,9 @@ TEST(ReadLocaleDateSettings, OneBadNameKeepsTheWholeGroupsDefaults) {
         fake->Items[MON_1 + m] = "Monat";
     }
     fake->Items[MON_7] = std::string(200, 'x');
-    EXPECT_EQ(ReadLocaleDateSettings(fake).LongMonthNames, LocaleDateSettings().LongMonthNames);
+    EXPECT_EQ(ReadLocaleDateSettingsFrom(fake).LongMonthNames, LocaleDateSettings().LongMonthNames);
     fake->Items[MON_7] = "Juli";
-    EXPECT_EQ(ReadLocaleDateSettings(fake).LongMonthNames[6], "Juli");
+    EXPECT_EQ(ReadLocaleDateSettingsFrom(fake).LongMonthNames[6], "Juli");
 }
 
 TEST(ReadLocaleDateSettings, EraAndNativeDigitsComeFromTheLocale) {
@@ -230,7 +230,7 @@ TEST(ReadLocaleDateSettings, EraAndNativeDigitsComeFromTheLocale) {
         }
         return std::optional<std::string>();
     };
-    const LocaleDateSettings s = ReadLocaleDateSettings(fake);
+    const LocaleDateSettings s = ReadLocaleDateSettingsFrom(fake);
     EXPECT_EQ(DateText(MakeDate(2026, 12, 24), s), "24/12/2569 \xc2\xb0\xc2\xb0\xc2\xb0");
     EXPECT_EQ(DateText(MakeDate(10000, 1, 2), s), "02/01/10543 \xc2\xb0\xc2\xb0");
     // Ten identical "digits" are no positional digits a picker could show.
@@ -238,11 +238,11 @@ TEST(ReadLocaleDateSettings, EraAndNativeDigitsComeFromTheLocale) {
 
     // A field the locale cannot write falls back to the Gregorian year in ASCII digits.
     fake->Format = [](std::string_view, const std::tm&) { return std::optional<std::string>(); };
-    EXPECT_EQ(DateText(MakeDate(2026, 12, 24), ReadLocaleDateSettings(fake)), "24/12/2026 24");
+    EXPECT_EQ(DateText(MakeDate(2026, 12, 24), ReadLocaleDateSettingsFrom(fake)), "24/12/2026 24");
     fake->Format = [](std::string_view, const std::tm&) {
         return std::optional<std::string>("\x07");
     };
-    EXPECT_EQ(DateText(MakeDate(2026, 12, 24), ReadLocaleDateSettings(fake)), "24/12/2026 24");
+    EXPECT_EQ(DateText(MakeDate(2026, 12, 24), ReadLocaleDateSettingsFrom(fake)), "24/12/2026 24");
 }
 
 TEST(ReadLocaleDateSettings, PositionalNativeDigits) {
@@ -255,7 +255,7 @@ TEST(ReadLocaleDateSettings, PositionalNativeDigits) {
                                         : tm.tm_mday;
         return std::optional<std::string>(persian[n / 10] + persian[n % 10]);
     };
-    const LocaleDateSettings s = ReadLocaleDateSettings(fake);
+    const LocaleDateSettings s = ReadLocaleDateSettingsFrom(fake);
     EXPECT_EQ(DateText(MakeDate(2026, 12, 24), s), "۲۶/۱۲/۲۴");
     EXPECT_EQ(s.AltDigits[0], "۰");
     EXPECT_EQ(s.AltDigits[9], "۹");
@@ -270,7 +270,7 @@ TEST(ReadLocaleDateSettings, EqualsStrftimeOfGlibcLocales) {
         if (!queries) {
             continue;
         }
-        const LocaleDateSettings s = ReadLocaleDateSettings(queries);
+        const LocaleDateSettings s = ReadLocaleDateSettingsFrom(queries);
         std::tm tm{};
         tm.tm_year = 2026 - 1900;
         tm.tm_mon = 11;
