@@ -164,7 +164,7 @@ TEST(LocaleSweep, ChartDateIsTheLocalesOwnAndFitsItsColumn) {
                 planets::DateText(planets::MakeDate(d.Year, d.Month, d.Day), fitted);
             const std::tm tm = Tm(d.Year, d.Month, d.Day);
             const std::string full =
-                queries->ToUtf8(*queries->Strftime("%x", tm), codeset).value_or("");
+                queries->ToUtf8(queries->Strftime("%x", tm).value_or(""), codeset).value_or("");
             if (form < 0) {
                 for (int f = 0; f <= 2 && form < 0; ++f) {
                     const std::string local =
@@ -173,7 +173,10 @@ TEST(LocaleSweep, ChartDateIsTheLocalesOwnAndFitsItsColumn) {
                         form = f;
                     }
                 }
-                ASSERT_GE(form, 0) << "chart \"" << text << "\", %x \"" << full << "\"";
+                if (form < 0) {
+                    ADD_FAILURE() << "chart \"" << text << "\", %x \"" << full << "\"";
+                    break; // on to the next locale, so that every faulty one is listed
+                }
                 if (form == 0) {
                     // %x itself, but for the blank of %e.
                     if (dFmt.find("%e") == std::string::npos) {
@@ -183,7 +186,9 @@ TEST(LocaleSweep, ChartDateIsTheLocalesOwnAndFitsItsColumn) {
                 shortened += form > 0 ? 1 : 0;
             }
             const std::string expected =
-                queries->ToUtf8(*queries->Strftime(ExpectedFormat(dFmt, form), tm), codeset)
+                queries
+                    ->ToUtf8(queries->Strftime(ExpectedFormat(dFmt, form), tm).value_or(""),
+                             codeset)
                     .value_or("");
             EXPECT_EQ(text, expected) << "form " << form << ", %x \"" << full << "\"";
             EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), limit) << text;
