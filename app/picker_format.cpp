@@ -1,25 +1,51 @@
 #include "app/picker_format.h"
 
-#include <QStringView>
+#include "planets/date_pattern.h"
+
+#include <QStringList>
+
+#include <array>
+
+#include <string>
+#include <vector>
 
 namespace {
+
+using planets::PatternToken;
+using Kind = PatternToken::Kind;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Builds the format from fields, which go in as they are, and literal text, which is collected
 // so that neighbouring pieces of text end up in one quoted run.
 class FormatBuilder {
 public:
-    enum Part { Day = 1, Month = 2, Year = 4, Other = 0 };
+    enum Part { Day = 1, Month = 2, Year = 4 };
 
-    void Field(QStringView field, Part part) {
+    void Field(const QString& field, int part) {
         FlushLiteral();
         format_ += field;
         parts_ |= part;
+        if (part != 0 && (order_ & part) == 0) {
+            order_ |= part;
+            sequence_.push_back(part);
+        }
     }
 
     // Whether a user can read and edit every part of a date under this format.
     bool HasWholeDate() const { return parts_ == (Day | Month | Year); }
+    const std::vector<int>& Order() const { return sequence_; }
 
-    void Literal(QStringView text) { literal_ += text; }
+    void Literal(const QString& text) { literal_ += text; }
+
+    // A field that no digits can type; the format is then the numeric one.
+    void Unshowable(int part) {
+        unshowable_ = true;
+        Field(QString(), part);
+    }
+    bool Showable() const { return !unshowable_; }
 
     QString Finish() {
         FlushLiteral();
@@ -48,76 +74,149 @@ private:
     QString format_;
     QString literal_;
     int parts_ = 0;
+    int order_ = 0;
+    std::vector<int> sequence_;
+    bool unshowable_ = false;
 };
 
-void Translate(QStringView pattern, const planets::LocaleDateSettings& settings, bool nested,
+void Translate(const std::string& pattern, const planets::LocaleDateSettings& settings, bool nested,
                FormatBuilder& out) {
-    const QString separator = QString::fromStdString(settings.LocaleDateSeparator);
-    qsizetype i = 0;
-    while (i < pattern.size()) {
-        const QChar c = pattern[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            qsizetype close = pattern.indexOf(c, i + 1);
-            if (close < 0)
-                close = pattern.size();
-            out.Literal(pattern.mid(i + 1, close - i - 1));
-            i = close + 1;
-            continue;
+    const std::vector<PatternToken> tokens = planets::TokenizeDatePattern(pattern);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const PatternToken& t = tokens[i];
+        const int n = t.Count;
+        switch (t.Type) {
+        case Kind::Literal:
+            out.Literal(FromUtf8(t.Text));
+            break;
+        case Kind::Separator:
+            for (int k = 0; k < n; ++k)
+                out.Literal(FromUtf8(settings.LocaleDateSeparator));
+            break;
+        case Kind::Library:
+            if (t.Modifier == 'O' && (t.Letter == 'd' || t.Letter == 'e')) {
+                out.Field(QStringLiteral("dd"), FormatBuilder::Day);
+            } else if (t.Modifier == 'O' && t.Letter == 'm') {
+                out.Field(QStringLiteral("MM"), FormatBuilder::Month);
+            } else if (t.Modifier == 'O' && t.Letter == 'C' && i + 1 < tokens.size() &&
+                       tokens[i + 1].Type == Kind::Library && tokens[i + 1].Modifier == 'O' &&
+                       tokens[i + 1].Letter == 'y') {
+                // Century and year side by side are the four-digit year.
+                out.Field(QStringLiteral("yyyy"), FormatBuilder::Year);
+                ++i;
+            } else if (t.Modifier == 'O' && t.Letter == 'y') {
+                out.Field(QStringLiteral("yyyy"), FormatBuilder::Year);
+            } else {
+                // Era year, era name, a century alone.
+                out.Unshowable(t.Letter == 'C' && t.Modifier == 'E' ? 0 : FormatBuilder::Year);
+            }
+            break;
+        case Kind::Field:
+            switch (t.Letter) {
+            case 'd':
+                if (n <= 2)
+                    out.Field(n == 1 ? QStringLiteral("d") : QStringLiteral("dd"),
+                              FormatBuilder::Day);
+                else if (n <= 4)
+                    out.Unshowable(0); // a weekday
+                else if (!nested)
+                    Translate(n == 5 ? settings.LocaleDatePattern : settings.LongDatePattern,
+                              settings, true, out);
+                break;
+            case 'm':
+                if (n <= 2)
+                    out.Field(n == 1 ? QStringLiteral("M") : QStringLiteral("MM"),
+                              FormatBuilder::Month);
+                else
+                    out.Unshowable(FormatBuilder::Month);
+                break;
+            case 'y':
+                out.Field(QStringLiteral("yyyy"), FormatBuilder::Year);
+                break;
+            case 'e':
+                // The pattern language's own era year is the Gregorian year where no era
+                // calendar is at hand, which is always the case here.
+                out.Field(QStringLiteral("yyyy"), FormatBuilder::Year);
+                break;
+            case 'g':
+                break;
+            case 'h':
+            case 'n':
+            case 's':
+                out.Literal(n == 1 ? QStringLiteral("0") : QStringLiteral("00"));
+                break;
+            case 'z':
+                out.Literal(n < 3 ? QStringLiteral("0") : QStringLiteral("000"));
+                break;
+            default:
+                break;
+            }
+            break;
         }
-        if (c == QLatin1Char('/')) {
-            out.Literal(separator);
-            ++i;
-            continue;
-        }
-
-        qsizetype end = i + 1;
-        while (end < pattern.size() && pattern[end] == c)
-            ++end;
-        const qsizetype run = end - i;
-        switch (c.toLower().unicode()) {
-        case 'd':
-            if (run <= 4)
-                out.Field(QStringView(u"dddd").left(run),
-                          run <= 2 ? FormatBuilder::Day : FormatBuilder::Other);
-            else if (!nested)
-                Translate(QString::fromStdString(run == 5 ? settings.LocaleDatePattern
-                                                          : settings.LongDatePattern),
-                          settings, true, out);
-            break;
-        case 'm':
-            out.Field(QStringView(u"MMMM").left(std::min<qsizetype>(run, 4)), FormatBuilder::Month);
-            break;
-        case 'y':
-        case 'e':
-            out.Field(u"yyyy", FormatBuilder::Year);
-            break;
-        case 'g':
-            break;
-        case 'h':
-        case 'n':
-        case 's':
-            out.Literal(run == 1 ? u"0" : u"00");
-            break;
-        case 'z':
-            out.Literal(run < 3 ? u"0" : u"000");
-            break;
-        default:
-            out.Literal(pattern.mid(i, run));
-            break;
-        }
-        i = end;
     }
+}
+
+QString NumericFormat(const std::vector<int>& order, const std::string& separator) {
+    const QString joint =
+        separator == "." || separator == "-" ? FromUtf8(separator) : QStringLiteral("/");
+    QStringList fields;
+    for (const int part : order) {
+        fields << (part == FormatBuilder::Day     ? QStringLiteral("dd")
+                   : part == FormatBuilder::Month ? QStringLiteral("MM")
+                                                  : QStringLiteral("yyyy"));
+    }
+    return fields.join(joint);
+}
+
+bool UsesAltDigits(const planets::LocaleDateSettings& settings) {
+    for (const PatternToken& t : planets::TokenizeDatePattern(settings.LocaleDatePattern)) {
+        if (t.Type == Kind::Library && t.Modifier == 'O')
+            return !settings.AltDigits[0].empty();
+    }
+    return false;
+}
+
+// Whether Qt writes the ten digits of locale as digits.
+bool HasDigits(const QLocale& locale, const std::array<QString, 10>& digits) {
+    for (int k = 0; k < 10; ++k) {
+        if (locale.toString(k) != digits[static_cast<std::size_t>(k)])
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 QString PickerDisplayFormat(const planets::LocaleDateSettings& settings) {
     FormatBuilder out;
-    Translate(QString::fromStdString(settings.LocaleDatePattern), settings, false, out);
+    Translate(settings.LocaleDatePattern, settings, false, out);
     if (out.HasWholeDate())
-        return out.Finish();
-    const planets::LocaleDateSettings defaults;
-    FormatBuilder fallback;
-    Translate(QString::fromStdString(defaults.LocaleDatePattern), defaults, false, fallback);
-    return fallback.Finish();
+        return out.Showable() ? out.Finish()
+                              : NumericFormat(out.Order(), settings.LocaleDateSeparator);
+    return QStringLiteral("M/d/yyyy");
+}
+
+QLocale PickerLocale(const planets::LocaleDateSettings& settings, const QLocale& user) {
+    std::array<QString, 10> ascii;
+    std::array<QString, 10> native;
+    for (int k = 0; k < 10; ++k) {
+        ascii[static_cast<std::size_t>(k)] = QString::number(k);
+        native[static_cast<std::size_t>(k)] =
+            FromUtf8(settings.AltDigits[static_cast<std::size_t>(k)]);
+    }
+    std::vector<QLocale> candidates{user};
+    for (const QLocale& l :
+         QLocale::matchingLocales(user.language(), QLocale::AnyScript, QLocale::AnyTerritory))
+        candidates.push_back(l);
+    if (UsesAltDigits(settings)) {
+        for (const QLocale& l : candidates) {
+            if (HasDigits(l, native))
+                return l;
+        }
+    }
+    for (const QLocale& l : candidates) {
+        if (HasDigits(l, ascii))
+            return l;
+    }
+    return QLocale::c();
 }

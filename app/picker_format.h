@@ -2,16 +2,26 @@
 
 #include "planets/date_text.h"
 
+#include <QLocale>
 #include <QString>
 
 // The display format, in QDateTimeEdit's language, under which a date picker shows a date the
-// way DateText writes it with settings.LocaleDatePattern, so the pickers and the chart agree.
-// Day, month and weekday runs become d dd ddd dddd and M MM MMM MMMM; ddddd and dddddd+ bring in
-// the short and long date patterns (one level deep, as DateText does). Every year run (y, yy,
-// yyy+, and the e runs) becomes yyyy: a picker with two-digit years would have to guess the
-// century of a typed year. Time fields are always midnight in a picker and become the digits
-// DateText writes for 00:00:00.000; g runs give nothing. "/" gives settings.LocaleDateSeparator,
-// quoted text and every other character are shown as they are, quoted where QDateTimeEdit
-// would read them as fields. A pattern without a numeric day, a month or a year would leave the
-// user unable to set the whole date; it gives the default pattern's format, M/d/yyyy.
+// way the chart writes it with settings.LocaleDatePattern, so that the pickers and the chart
+// agree, as far as a picker that is typed with digits alone can follow:
+// - A pattern of numeric fields only (d dd m mm, any year run, %Od %Oe %Om %Oy and %OC%Oy as a
+//   year; ddddd and dddddd+ bring in the short and long patterns one level deep) is shown as
+//   it is, with d dd M MM and the year always as yyyy: a picker with two-digit years would
+//   have to guess the century of a typed year. "/" gives settings.LocaleDateSeparator, time
+//   fields the digits of midnight, other text is shown as it is.
+// - A pattern with a name (weekday, month name), an era field or a century on its own cannot
+//   be typed with digits, and Qt has no era calendars and spells names its own way: the picker
+//   shows the day, month and four-digit Gregorian year as numbers (dd MM yyyy) in the order of
+//   the pattern, joined by its separator where that is ".", "/" or "-", otherwise by "/".
+// - A pattern without a day, a month or a year gives M/d/yyyy.
 QString PickerDisplayFormat(const planets::LocaleDateSettings& settings);
+
+// The locale a picker uses for its digits (its format holds no names): one of the user's
+// language whose digits are the chart's: the locale's own digits where the chart writes them
+// (settings.AltDigits, when the pattern uses them) and Qt knows them, otherwise ASCII digits.
+// The first such locale of the user's language, else the C locale.
+QLocale PickerLocale(const planets::LocaleDateSettings& settings, const QLocale& user);

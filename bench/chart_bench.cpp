@@ -3,6 +3,7 @@
 #include "chart/chart.h"
 
 #include "planets/calendar.h"
+#include "planets/locale_settings.h"
 
 #include <QGuiApplication>
 
@@ -24,9 +25,28 @@ void BM_ComposeChart(benchmark::State& state) {
     }
 }
 
+// What start-up and every change of the locale cost: reading the locale's date settings and
+// measuring the widest date line of the range in its one to three forms.
+void BM_ReadAndFitLocale(benchmark::State& state, const char* name) {
+    const auto queries = planets::GlibcLocaleQueries(name);
+    if (!queries) {
+        state.SkipWithError("locale not installed");
+        return;
+    }
+    for (auto _ : state) {
+        planets::LocaleDateSettings settings = chart::FitDateSettings(
+            planets::ReadLocaleDateSettingsFrom(queries), chart::DateLineWidthLimit(956), 96);
+        benchmark::DoNotOptimize(settings);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ComposeChart)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadAndFitLocale, de_DE, "de_DE.UTF-8")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadAndFitLocale, en_PH, "en_PH.UTF-8")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadAndFitLocale, th_TH, "th_TH.UTF-8")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadAndFitLocale, ja_JP_eucJP, "ja_JP.eucJP")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     // Text drawing needs a font database; the offscreen platform gives one without a display.

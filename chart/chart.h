@@ -76,3 +76,22 @@ void PlanetBlock(QPainter& painter, int x, int y, const planets::TPlanet& planet
                  const BlockContext& ctx);
 
 } // namespace chart
+
+namespace chart {
+
+// The widest a date line may be: the two columns' width between neighbouring planets' centres,
+// less a gap of 4 pixels, so 234 pixels on the 956-pixel-wide chart.
+int DateLineWidthLimit(int chartWidth);
+
+// The date settings the chart can show: settings as they are when the widest date line they
+// give for any date of the chart's range (years 1601 to the five-digit years of the furthest
+// anniversaries, every month and weekday) fits within maxWidth pixels in the regular ChartFont
+// at pixelsPerInch; otherwise the same locale's shorter form that first fits, trying in turn
+//   1. without the weekday name (and the text between it and the date: "Thursday, ");
+//   2. with the month, too, as a number in the digits the day is written in.
+// Day, month and the full year always stay. When even the last form is too wide it is used all
+// the same: it is the shortest the locale writes.
+planets::LocaleDateSettings FitDateSettings(planets::LocaleDateSettings settings, int maxWidth,
+                                            double pixelsPerInch);
+
+} // namespace chart

@@ -1,6 +1,7 @@
 #include "planets/date_text.h"
 
-#include <cctype>
+#include "planets/date_pattern.h"
+
 #include <string_view>
 
 namespace planets {
@@ -27,30 +28,33 @@ public:
         : x_(x), date_(SplitDate(x)), settings_(settings) {}
 
     void Render(std::string_view pattern, bool nested, std::string& out) const {
-        std::size_t i = 0;
-        // One byte past the limit is kept so that Truncate can see a character boundary.
-        while (i < pattern.size() && out.size() <= MaxLength) {
-            const char c = pattern[i];
-            if (c == '\'' || c == '"') {
-                const std::size_t close = pattern.find(c, i + 1);
-                const std::size_t end = close == std::string_view::npos ? pattern.size() : close;
-                out.append(pattern.substr(i + 1, end - i - 1));
-                i = close == std::string_view::npos ? pattern.size() : close + 1;
-                continue;
+        for (const PatternToken& token : TokenizeDatePattern(pattern)) {
+            // One byte past the limit is kept so that Truncate can see a character boundary.
+            if (out.size() > MaxLength) {
+                return;
             }
-            std::size_t run = 1;
-            while (i + run < pattern.size() && pattern[i + run] == c) {
-                ++run;
+            switch (token.Type) {
+            case PatternToken::Kind::Literal:
+                out += token.Text;
+                break;
+            case PatternToken::Kind::Separator:
+                for (int k = 0; k < token.Count; ++k) {
+                    out += settings_.LocaleDateSeparator;
+                }
+                break;
+            case PatternToken::Kind::Field:
+                RenderField(token.Letter, token.Count, nested, out);
+                break;
+            case PatternToken::Kind::Library:
+                RenderLibrary(token.Modifier, token.Letter, out);
+                break;
             }
-            RenderRun(c, run, nested, out);
-            i += run;
         }
     }
 
 private:
-    void RenderRun(char c, std::size_t run, bool nested, std::string& out) const {
-        const int n = static_cast<int>(run);
-        switch (std::tolower(static_cast<unsigned char>(c))) {
+    void RenderField(char letter, int n, bool nested, std::string& out) const {
+        switch (letter) {
         case 'd':
             if (n <= 2) {
                 AppendNumber(out, date_.Day, n);
@@ -73,12 +77,10 @@ private:
         case 'e':
             // Without an era calendar the era year is the Gregorian year.
             if (n <= 2) {
-                AppendNumber(out, date_.Year % 100, c == 'e' || c == 'E' ? n : 2);
+                AppendNumber(out, date_.Year % 100, letter == 'e' ? n : 2);
             } else {
                 AppendNumber(out, date_.Year, 4);
             }
-            break;
-        case 'g':
             break;
         case 'h':
             AppendNumber(out, TimeOfDayMs(x_) / 3600000, n >= 2 ? 2 : 1);
@@ -92,13 +94,42 @@ private:
         case 'z':
             AppendNumber(out, TimeOfDayMs(x_) % 1000, n >= 3 ? 3 : 1);
             break;
-        case '/':
-            for (std::size_t k = 0; k < run; ++k) {
-                out += settings_.LocaleDateSeparator;
+        default: // g: no era calendar of this pattern language's own
+            break;
+        }
+    }
+
+    void RenderLibrary(char modifier, char conversion, std::string& out) const {
+        if (settings_.RenderLibraryField) {
+            if (const std::optional<std::string> text =
+                    settings_.RenderLibraryField(date_, WeekDay(x_), modifier, conversion)) {
+                out += *text;
+                return;
+            }
+        }
+        switch (conversion) {
+        case 'y':
+            AppendNumber(out, modifier == 'E' ? date_.Year : date_.Year % 100,
+                         modifier == 'E' ? 4 : 2);
+            break;
+        case 'Y':
+            AppendNumber(out, date_.Year, 4);
+            break;
+        case 'C':
+            if (modifier == 'O') {
+                AppendNumber(out, date_.Year / 100, 2);
             }
             break;
+        case 'd':
+            AppendNumber(out, date_.Day, 2);
+            break;
+        case 'e':
+            AppendNumber(out, date_.Day, 1);
+            break;
+        case 'm':
+            AppendNumber(out, date_.Month, 2);
+            break;
         default:
-            out.append(run, c);
             break;
         }
     }
