@@ -159,13 +159,10 @@ bool DatePicker::TypingKey(QKeyEvent* event) {
     if (!typed_.Typing())
         typed_.Begin(currentSectionIndex(), date());
 
-    if (separator) {
-        typed_.Separator();
-        ShowTyped();
-        return true;
-    }
     bool lastFieldFull = false;
-    if (backspace)
+    if (separator)
+        typed_.Separator();
+    else if (backspace)
         typed_.Backspace();
     else
         lastFieldFull = typed_.Digit(text[0].digitValue());
@@ -175,6 +172,9 @@ bool DatePicker::TypingKey(QKeyEvent* event) {
 
 bool DatePicker::IsSeparatorKey(const QString& text) const {
     const QChar c = text[0];
+    // Return, Escape and the like carry control characters; they are no separators.
+    if (!c.isPrint())
+        return false;
     if (c.isSpace() || c.isPunct() || c.isSymbol())
         return true;
     // Letters that the format writes between its fields, such as 年 and 月.

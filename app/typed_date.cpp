@@ -166,6 +166,11 @@ bool TypedDate::Separator() {
         justFilled_ = false;
         return false;
     }
+    // A year of one or two digits that the user moves on from is finished.
+    Field& field = fields_[current_];
+    if (field.Type == FormatPiece::Year && field.Letters.size() == 4 && field.Digits &&
+        !field.Digits->isEmpty() && field.Digits->size() <= 2)
+        field.Digits = QString::number(PosixFullYear(field.Digits->toInt()));
     const int next = NextDigitField(current_ + 1);
     if (next < 0)
         return false;

@@ -59,8 +59,9 @@ public:
 
     // A digit 0-9 for the current field. Returns whether the last field is now full.
     bool Digit(int value);
-    // A separator key: on to the next field, if any, unless a field has just filled. Returns
-    // whether the field changed.
+    // A separator key: on to the next field, if any, unless a field has just filled. A year
+    // of one or two digits becomes a full year by PosixFullYear, as the user has finished it.
+    // Returns whether the field changed.
     bool Separator();
     // Takes back the last digit of the current field; a field not yet typed into starts from
     // the digits it shows.
