@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 
 #include <clocale>
 
@@ -13,6 +14,12 @@ int main(int argc, char* argv[]) {
     // (-reverse, -qwindowtitle, -style and the like) would change the window.
     int qtArgc = argc > 0 ? 1 : 0;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    // X11 ships no compose table (dead keys and the Compose key) for several hundred locale
+    // names, th_TH.UTF-8 and de_DE among them, and leaves some out on purpose; Qt's compose
+    // input method then warns on every start. The pickers take digits and separators, which
+    // need no composing, so that one category is kept quiet; every other message still shows,
+    // and QT_LOGGING_RULES can turn it back on.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.xkb.compose.warning=false"));
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Umlaufuhr"));
     QApplication::setApplicationDisplayName(QStringLiteral("Umlaufuhr"));
