@@ -188,12 +188,13 @@ bool DatePicker::IsSeparatorKey(const QString& text) const {
 }
 
 void DatePicker::PrepareTyping() {
-    const QString key = displayFormat() + QLatin1Char('\n') + locale().name();
+    const QString key = displayFormat() + QLatin1Char('\n') + locale().name() + QLatin1Char('\n') +
+                        calendar().name();
     if (key == typedFormat_)
         return;
     typedFormat_ = key;
     typedText_.clear();
-    typed_ = TypedDate(ReadDisplayFormat(displayFormat()));
+    typed_ = TypedDate(ReadDisplayFormat(displayFormat()), calendar());
     // Typing is taken over only where this class reads the format exactly as QDateTimeEdit
     // does: the same fields in the same order, and the same text for the held date.
     typedUsable_ = typed_.Usable() && typed_.FieldCount() == sectionCount() &&

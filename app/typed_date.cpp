@@ -75,7 +75,8 @@ int PosixFullYear(int twoDigitYear) {
     return twoDigitYear >= 69 ? 1900 + twoDigitYear : 2000 + twoDigitYear;
 }
 
-TypedDate::TypedDate(std::vector<FormatPiece> pieces) : pieces_(std::move(pieces)) {
+TypedDate::TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar)
+    : pieces_(std::move(pieces)), calendar_(calendar) {
     int kinds = 0;
     for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
         const FormatPiece& piece = pieces_[i];
@@ -190,12 +191,13 @@ void TypedDate::Backspace() {
 QString TypedDate::HeldDigits(const Field& field) const {
     switch (field.Type) {
     case FormatPiece::Day:
-        return QString::number(held_.day()).rightJustified(field.Letters.size(), u'0');
+        return QString::number(held_.day(calendar_)).rightJustified(field.Letters.size(), u'0');
     case FormatPiece::Month:
-        return QString::number(held_.month())
+        return QString::number(held_.month(calendar_))
             .rightJustified(field.Letters.size() == 2 ? 2 : 1, u'0');
     case FormatPiece::Year:
-        return QString::number(field.Letters.size() == 4 ? held_.year() : held_.year() % 100)
+        return QString::number(field.Letters.size() == 4 ? held_.year(calendar_)
+                                                         : held_.year(calendar_) % 100)
             .rightJustified(field.Letters.size(), u'0');
     default:
         return {};
@@ -203,9 +205,9 @@ QString TypedDate::HeldDigits(const Field& field) const {
 }
 
 std::optional<QDate> TypedDate::Result(QDate first, QDate last, bool leaving) const {
-    int year = held_.year();
-    int month = held_.month();
-    int day = held_.day();
+    int year = held_.year(calendar_);
+    int month = held_.month(calendar_);
+    int day = held_.day(calendar_);
     for (const Field& field : fields_) {
         if (!field.Digits || field.Type == FormatPiece::Weekday)
             continue;
@@ -232,7 +234,7 @@ std::optional<QDate> TypedDate::Result(QDate first, QDate last, bool leaving) co
             break;
         }
     }
-    const QDate date(year, month, day);
+    const QDate date(year, month, day, calendar_);
     if (!date.isValid() || date < first || date > last)
         return std::nullopt;
     return date;
@@ -251,7 +253,7 @@ QString TypedDate::FieldText(const Field& field, const QLocale& locale) const {
         if (std::optional<QDate> typed = Result(QDate(1, 1, 1), QDate(9999, 12, 31), false))
             date = *typed;
     }
-    return locale.toString(date, field.Letters);
+    return locale.toString(date, field.Letters, calendar_);
 }
 
 TypedDate::Shown TypedDate::Show(const QLocale& locale) const {
@@ -276,8 +278,8 @@ TypedDate::Shown TypedDate::Show(const QLocale& locale) const {
 QString TypedDate::Render(QDate date, const QLocale& locale) const {
     QString text;
     for (const FormatPiece& piece : pieces_) {
-        text +=
-            piece.Type == FormatPiece::Text ? piece.Letters : locale.toString(date, piece.Letters);
+        text += piece.Type == FormatPiece::Text ? piece.Letters
+                                                : locale.toString(date, piece.Letters, calendar_);
     }
     return text;
 }

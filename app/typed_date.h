@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCalendar>
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -40,7 +41,8 @@ int PosixFullYear(int twoDigitYear);
 class TypedDate {
 public:
     TypedDate() = default;
-    explicit TypedDate(std::vector<FormatPiece> pieces);
+    // Day, month and year are counted in calendar, as the edit shows them.
+    explicit TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar = QCalendar());
 
     // Whether the format can be typed field by field: it has a day, a month and a year.
     bool Usable() const { return usable_; }
@@ -107,4 +109,5 @@ private:
     bool justFilled_ = false;
     int current_ = 0;
     QDate held_;
+    QCalendar calendar_;
 };

@@ -194,6 +194,21 @@ TEST(TypedDate, RendersTheFormatAsQLocaleDoes) {
     }
 }
 
+TEST(TypedDate, CountsInTheEditsCalendar) {
+    const QCalendar jalali(QCalendar::System::Jalali);
+    TypedDate typed(ReadDisplayFormat(u"yyyy/MM/dd"), jalali);
+    typed.Begin(0, QDate(2011, 8, 8));
+    for (const int digit : {1, 3, 5, 9})
+        typed.Digit(digit);
+    typed.Separator();
+    typed.Digit(2);
+    typed.Separator();
+    typed.Digit(1);
+    typed.Digit(3);
+    EXPECT_EQ(Iso(typed.Result(First, Last, false)), "1980-05-03"); // 13 Ordibehesht 1359
+    EXPECT_EQ(typed.Show(QLocale::c()).Text.toStdString(), "1359/2/13");
+}
+
 TEST(TypedDate, UsableOnlyWithDayMonthAndYear) {
     EXPECT_TRUE(TypedDate(ReadDisplayFormat(u"dd.MM.yyyy")).Usable());
     EXPECT_FALSE(TypedDate(ReadDisplayFormat(u"MM.yyyy")).Usable());
