@@ -41,4 +41,4 @@ run_in_locale() {
 run_in_locale de_DE.UTF-8 3.5.80 1980-05-03 -qwindowtitle Fremd -reverse
 run_in_locale ja_JP.eucJP 1980-5-3 1980-05-03
 run_in_locale th_TH.UTF-8 29/2/1980 1980-02-29
-run_in_locale ar_SA.UTF-8 3/5/1980 1980-05-03
+run_in_locale fa_IR 1980/5/3 1980-05-03
