@@ -559,8 +559,9 @@ TEST_F(Form1Test, DatesTypedAsWrittenInEachLocale) {
             // Written as the window writes dates in this locale, whatever that is.
             EXPECT_TRUE(ChartOnScreen() ==
                         ExpectedChart(c.Birth, today, compositions_.back().Settings));
-            if (c.Leave != Qt::Key_unknown)
+            if (c.Leave != Qt::Key_unknown) {
                 EXPECT_EQ(mc1_->text(), mc1_->locale().toString(c.Birth, mc1_->displayFormat()));
+            }
         }
     }
 }
