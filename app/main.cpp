@@ -3,13 +3,24 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 
 #include <clocale>
 
 int main(int argc, char* argv[]) {
     // The date texts follow the user's locale through the C library.
     std::setlocale(LC_ALL, "");
-    QApplication app(argc, argv);
+    // The program has no command line, so Qt is not handed one either: its own options
+    // (-reverse, -qwindowtitle, -style and the like) would change the window.
+    int qtArgc = argc > 0 ? 1 : 0;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    // X11 ships no compose table (dead keys and the Compose key) for several hundred locale
+    // names, th_TH.UTF-8 and de_DE among them, and leaves some out on purpose; Qt's compose
+    // input method then warns on every start. The pickers take digits and separators, which
+    // need no composing, so that one category is kept quiet; every other message still shows,
+    // and QT_LOGGING_RULES can turn it back on.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.xkb.compose.warning=false"));
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Umlaufuhr"));
     QApplication::setApplicationDisplayName(QStringLiteral("Umlaufuhr"));
     QApplication::setWindowIcon(QIcon(QLatin1String(assets::IconPath)));

@@ -94,3 +94,5 @@ wait "$app_pid" || status=$?
 app_pid=
 [ "$status" = 0 ] || fail "exit status $status after closing the window"
 echo "e2e: window, first chart, typed birth date and close all as expected"
+
+source "$(dirname "$0")/e2e_locales.sh"

@@ -4,23 +4,28 @@
 #include "app/picker_format.h"
 #include "app/window_placement.h"
 #include "assets/resource_paths.h"
+#include "planets/locale_settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +48,7 @@ struct Composition {
     planets::TDateTime Target;
     QSize Size;
     std::string Pattern;
+    planets::LocaleDateSettings Settings;
 };
 
 // An error box as the test found it, before closing it.
@@ -62,7 +68,7 @@ protected:
         form_ = std::make_unique<TForm1>(
             [this](const chart::ChartInputs& in) {
                 compositions_.push_back({in.Birth, in.Target, QSize(in.Width, in.Height),
-                                         in.DateSettings->LocaleDatePattern});
+                                         in.DateSettings->LocaleDatePattern, *in.DateSettings});
                 if (failWhen_ && failWhen_(in))
                     throw planets::DateEncodingError();
                 return chart::ComposeChart(in);
@@ -104,6 +110,12 @@ protected:
     }
 
     QImage ExpectedChart(QDate birth, QDate target) const {
+        return ExpectedChart(birth, target, settings_);
+    }
+
+    // The chart for the two dates written with settings, such as those the window drew with.
+    static QImage ExpectedChart(QDate birth, QDate target,
+                                const planets::LocaleDateSettings& settings) {
         static const QImage sheet(QLatin1String(assets::PlanetSheetPath));
         chart::ChartInputs in;
         in.Birth = DateTimeFromDate(birth);
@@ -111,7 +123,7 @@ protected:
         in.Width = 956;
         in.Height = 595;
         in.Sheet = &sheet;
-        in.DateSettings = &settings_;
+        in.DateSettings = &settings;
         in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
         return chart::ComposeChart(in);
     }
@@ -393,6 +405,263 @@ TEST_F(Form1Test, LocaleChangeTakesEffectFromTheNextDrawing) {
     paintbox_->repaint();
     EXPECT_EQ(compositions_.back().Pattern, "yyyy/mm/dd");
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
+}
+
+// The user's locale for the length of a test: the C library's, from which the window reads its
+// date settings, and Qt's, which the pickers write and read with.
+class UserLocale {
+public:
+    explicit UserLocale(const char* name)
+        : savedC_(std::setlocale(LC_ALL, nullptr)), savedQt_(QLocale()) {
+        installed_ = std::setlocale(LC_ALL, name) != nullptr;
+        QLocale::setDefault(QLocale(QString::fromLatin1(name).section(QLatin1Char('.'), 0, 0)));
+    }
+    ~UserLocale() {
+        std::setlocale(LC_ALL, savedC_.c_str());
+        QLocale::setDefault(savedQt_);
+    }
+    UserLocale(const UserLocale&) = delete;
+    UserLocale& operator=(const UserLocale&) = delete;
+
+    bool Installed() const { return installed_; }
+
+private:
+    std::string savedC_;
+    QLocale savedQt_;
+    bool installed_ = false;
+};
+
+// What a user of the picker's format types for a date given as day, month and year texts: the
+// fields in the picker's own order, joined by separator. The order comes from the picker, so
+// the keys follow whatever format the locale gives it.
+QString KeysFor(const QDateEdit* picker, const QString& day, const QString& month,
+                const QString& year, const QString& separator) {
+    QStringList fields;
+    for (int i = 0; i < picker->sectionCount(); ++i) {
+        switch (picker->sectionAt(i)) {
+        case QDateTimeEdit::DaySection:
+            // A weekday is a day section too, but one that shows letters; it takes no keys.
+            if (!picker->displayFormat().contains(QStringLiteral("ddd")) || !fields.contains(day))
+                fields << day;
+            break;
+        case QDateTimeEdit::MonthSection:
+            fields << month;
+            break;
+        case QDateTimeEdit::YearSection:
+            fields << year;
+            break;
+        default:
+            break;
+        }
+    }
+    return fields.join(separator);
+}
+
+// The first character the picker's format writes between two fields that is not a letter,
+// which is what a user of the locale types; "/" where the format has only letters there.
+QString OwnSeparator(const QDateEdit* picker) {
+    bool quoted = false;
+    for (QChar c : picker->displayFormat()) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            continue;
+        }
+        if (!c.isLetter() && !c.isSpace())
+            return c;
+    }
+    return QStringLiteral("/");
+}
+
+TEST_F(Form1Test, DatesTypedAsWrittenInEachLocale) {
+    const char* locales[] = {"de_DE.UTF-8", "en_US.UTF-8", "en_GB.UTF-8", "hu_HU.UTF-8",
+                             "ja_JP.UTF-8", "ar_SA.UTF-8", "fa_IR",       "th_TH.UTF-8"};
+    const QDate today = QDate::currentDate();
+    const QString none;
+    struct Case {
+        const char* Name;
+        QString Day, Month, Year;
+        QString Separator; // empty: the picker's own
+        Qt::Key Leave;     // Qt::Key_unknown: the picker is not left
+        QDate StartBirth;  // invalid: the layout's
+        QDate Birth;
+    };
+    const Case cases[] = {
+        {"one-digit fields, own separator",
+         "3",
+         "5",
+         "1980",
+         none,
+         Qt::Key_unknown,
+         {},
+         QDate(1980, 5, 3)},
+        {"two-digit fields, full stop",
+         "03",
+         "05",
+         "1980",
+         QStringLiteral("."),
+         Qt::Key_unknown,
+         {},
+         QDate(1980, 5, 3)},
+        {"slash", "3", "12", "1980", QStringLiteral("/"), Qt::Key_unknown, {}, QDate(1980, 12, 3)},
+        {"hyphen", "25", "5", "1980", QStringLiteral("-"), Qt::Key_unknown, {}, QDate(1980, 5, 25)},
+        {"space", "3", "5", "1980", QStringLiteral(" "), Qt::Key_unknown, {}, QDate(1980, 5, 3)},
+        {"no separators",
+         "03",
+         "05",
+         "1980",
+         QStringLiteral(""),
+         Qt::Key_unknown,
+         {},
+         QDate(1980, 5, 3)},
+        {"29 February",
+         "29",
+         "02",
+         "1980",
+         QStringLiteral(""),
+         Qt::Key_unknown,
+         {},
+         QDate(1980, 2, 29)},
+        {"31 May over 15 April", "31", "05", "2020", QStringLiteral(""), Qt::Key_unknown,
+         QDate(2020, 4, 15), QDate(2020, 5, 31)},
+        {"two-digit year, then Tab", "3", "5", "80", none, Qt::Key_Tab, {}, QDate(1980, 5, 3)},
+        {"two-digit year, then Enter", "1", "1", "04", none, Qt::Key_Return, {}, QDate(2004, 1, 1)},
+    };
+    for (const char* locale : locales) {
+        UserLocale user(locale);
+        if (!user.Installed()) {
+            ADD_FAILURE() << locale << " is not installed";
+            continue;
+        }
+        settings_ = planets::ReadLocaleDateSettings();
+        for (const Case& c : cases) {
+            TearDown();
+            SetUp();
+            ShowActive();
+            const QString separator = c.Separator.isNull() ? OwnSeparator(mc1_) : c.Separator;
+            const QString keys = KeysFor(mc1_, c.Day, c.Month, c.Year, separator);
+            SCOPED_TRACE(std::string(locale) + ", " + c.Name + ": \"" + keys.toStdString() +
+                         "\" into " + mc1_->displayFormat().toStdString());
+            if (c.StartBirth.isValid())
+                mc1_->setDate(c.StartBirth);
+            ASSERT_EQ(QApplication::focusWidget(), mc1_);
+            ASSERT_EQ(mc1_->currentSectionIndex(), 0);
+            const std::size_t before = compositions_.size();
+
+            QTest::keyClicks(mc1_, keys);
+            if (c.Leave != Qt::Key_unknown)
+                QTest::keyClick(mc1_, c.Leave);
+
+            EXPECT_EQ(mc1_->date(), c.Birth);
+            EXPECT_EQ(mc2_->date(), today);
+            EXPECT_EQ(QApplication::focusWidget(), c.Leave == Qt::Key_Tab ? mc2_ : mc1_);
+            ASSERT_GT(compositions_.size(), before);
+            EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
+            // Written as the window writes dates in this locale, whatever that is.
+            EXPECT_TRUE(ChartOnScreen() ==
+                        ExpectedChart(c.Birth, today, compositions_.back().Settings));
+            if (c.Leave != Qt::Key_unknown) {
+                EXPECT_EQ(mc1_->text(), mc1_->locale().toString(c.Birth, mc1_->displayFormat()));
+            }
+        }
+    }
+}
+
+// What cannot be a whole date when the user leaves the picker gives way to the held date, and
+// the picker shows that again.
+TEST_F(Form1Test, AnUnfinishedDateGivesWayToTheHeldOne) {
+    const struct {
+        const char* Name;
+        const char* Keys;
+        QDate Birth;
+    } cases[] = {
+        {"31 February", "31.02.1980", QDate(2011, 8, 31)},
+        {"three-digit year", "3.5.198", QDate(2011, 5, 3)},
+        {"year before 1601", "3.5.1600", QDate(2011, 5, 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        SetUp();
+        ShowActive();
+        QTest::keyClicks(mc1_, QString::fromLatin1(c.Keys));
+        QTest::keyClick(mc1_, Qt::Key_Tab);
+        EXPECT_EQ(mc1_->date(), c.Birth);
+        EXPECT_EQ(mc1_->text(), c.Birth.toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+    }
+}
+
+// After typing, the other keys work on the field the typing ended in.
+TEST_F(Form1Test, StepsTheFieldTypedLast) {
+    ShowActive();
+    QTest::keyClicks(mc1_, "3.5");
+    EXPECT_EQ(mc1_->date(), QDate(2011, 5, 3));
+    QTest::keyClick(mc1_, Qt::Key_Up);
+    EXPECT_EQ(mc1_->date(), QDate(2012, 5, 3));
+    QTest::keyClick(mc1_, Qt::Key_Left);
+    QTest::keyClick(mc1_, Qt::Key_Up);
+    EXPECT_EQ(mc1_->date(), QDate(2012, 6, 3));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2012, 6, 3), QDate::currentDate()));
+}
+
+TEST_F(Form1Test, KeysOpenTheCalendarAndPickInIt) {
+    const struct {
+        const char* Name;
+        Qt::Key Open;
+        Qt::KeyboardModifiers Modifiers;
+        Qt::Key Move;
+        Qt::Key Close;
+        QDate Birth;
+    } cases[] = {
+        {"F4, Right, Escape", Qt::Key_F4, Qt::NoModifier, Qt::Key_Right, Qt::Key_Escape,
+         QDate(2011, 8, 9)},
+        {"Alt+Down, Down, Return", Qt::Key_Down, Qt::AltModifier, Qt::Key_Down, Qt::Key_Return,
+         QDate(2011, 8, 15)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        SetUp();
+        ShowActive();
+        QTest::keyClick(mc1_, c.Open, c.Modifiers);
+        QWidget* popup = mc1_->calendarWidget()->window();
+        ASSERT_TRUE(popup->isVisible());
+        EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8)) << "the key stepped the date";
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr);
+        ASSERT_TRUE(popup->isAncestorOf(keys));
+
+        QTest::keyClick(keys, c.Move);
+        EXPECT_EQ(mc1_->date(), c.Birth);
+        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+        QTest::keyClick(keys, c.Close);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(mc1_->date(), c.Birth);
+        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+    }
+}
+
+TEST_F(Form1Test, AClickInTheCalendarPicksTheDate) {
+    ShowActive();
+    QTest::keyClick(mc1_, Qt::Key_F4);
+    QWidget* popup = mc1_->calendarWidget()->window();
+    ASSERT_TRUE(popup->isVisible());
+    auto* view = popup->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    // The 20th is in the middle rows of every month, never a day of a neighbouring month.
+    QModelIndex twentieth;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            if (row > 1 && index.data().toString() == QStringLiteral("20"))
+                twentieth = index;
+        }
+    }
+    ASSERT_TRUE(twentieth.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(twentieth).center());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 20));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 20), QDate::currentDate()));
 }
 
 } // namespace
