@@ -1,8 +1,8 @@
 #include "app/form1.h"
+#include "app/window_icon.h"
 #include "assets/resource_paths.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <clocale>
 
@@ -12,7 +12,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Umlaufuhr"));
     QApplication::setApplicationDisplayName(QStringLiteral("Umlaufuhr"));
-    QApplication::setWindowIcon(QIcon(QLatin1String(assets::IconPath)));
+    QApplication::setWindowIcon(WindowIcon());
+    // Wayland compositors and taskbars match the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QLatin1String(assets::AppId));
 
     TForm1 Form1;
     Form1.show();
