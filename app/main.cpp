@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/termination.h"
 #include "app/window_icon.h"
 #include "assets/resource_paths.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QLatin1String(assets::AppId));
 
     TForm1 Form1;
+    CloseOnTerminationRequest(Form1);
     Form1.show();
     return app.exec();
 }

@@ -4,6 +4,8 @@
 //     for the two ISO dates, then saves the whole screen to SCREENSHOT; exit status 0 on a match.
 //   e2e_chart_check close WINDOW
 //     asks WINDOW to close the way a window manager's close button does (WM_DELETE_WINDOW).
+//   e2e_chart_check maximize WINDOW
+//     asks the window manager to maximise WINDOW the way a pager or taskbar does (_NET_WM_STATE).
 #include "app/date_conversion.h"
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
@@ -20,6 +22,7 @@
 #include <xcb/xcb.h>
 
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +58,36 @@ int Close(const char* windowText) {
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_generic_error_t* error = xcb_request_check(
         connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                           reinterpret_cast<const char*>(&event)));
+    const bool sent = error == nullptr;
+    std::free(error);
+    xcb_disconnect(connection);
+    return sent ? 0 : 1;
+}
+
+int Maximize(const char* windowText) {
+    const auto window = static_cast<xcb_window_t>(std::strtoul(windowText, nullptr, 0));
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        std::fprintf(stderr, "maximize: no X display\n");
+        return 2;
+    }
+    constexpr std::uint32_t Add = 1;
+    constexpr std::uint32_t FromPager = 2;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = Atom(connection, "_NET_WM_STATE");
+    event.data.data32[0] = Add;
+    event.data.data32[1] = Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+    event.data.data32[2] = Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    event.data.data32[3] = FromPager;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_generic_error_t* error = xcb_request_check(
+        connection, xcb_send_event_checked(connection, 0, root,
+                                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
+                                               XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                                            reinterpret_cast<const char*>(&event)));
     const bool sent = error == nullptr;
     std::free(error);
@@ -140,11 +173,13 @@ int Chart(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "close") == 0)
         return Close(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "maximize") == 0)
+        return Maximize(argv[2]);
     if (argc >= 2 && std::strcmp(argv[1], "chart") == 0) {
         std::setlocale(LC_ALL, "");
         QGuiApplication app(argc, argv);
         return Chart(argc, argv);
     }
-    std::fprintf(stderr, "usage: %s chart ... | close WINDOW\n", argv[0]);
+    std::fprintf(stderr, "usage: %s chart ... | close WINDOW | maximize WINDOW\n", argv[0]);
     return 2;
 }
