@@ -4,6 +4,9 @@
 //     for the two ISO dates, then saves the whole screen to SCREENSHOT; exit status 0 on a match.
 //   e2e_chart_check close WINDOW
 //     asks WINDOW to close the way a window manager's close button does (WM_DELETE_WINDOW).
+//   e2e_chart_check find PICTURE BIRTH TARGET
+//     looks for the chart for the two ISO dates anywhere in the picture file (a compositor's
+//     screenshot) and prints where its top-left corner is; exit status 0 when it is there.
 //   e2e_chart_check maximize WINDOW
 //     asks the window manager to maximise WINDOW the way a pager or taskbar does (_NET_WM_STATE).
 #include "app/date_conversion.h"
@@ -99,6 +102,61 @@ QDate IsoDate(const char* text) {
     return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
 }
 
+// The chart the program draws for the two dates, from the same inputs the program takes: its
+// locale, the sheet it carries and the screen's resolution.
+QImage ExpectedChart(QDate birth, QDate target) {
+    const planets::LocaleDateSettings settings = planets::ReadLocaleDateSettings();
+    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+    chart::ChartInputs in;
+    in.Birth = DateTimeFromDate(birth);
+    in.Target = DateTimeFromDate(target);
+    in.Width = ChartWidth;
+    in.Height = ChartHeight;
+    in.Sheet = &sheet;
+    in.DateSettings = &settings;
+    in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    return chart::ComposeChart(in).convertToFormat(QImage::Format_RGB32);
+}
+
+bool ChartAt(const QImage& picture, const QImage& chart, int left, int top) {
+    for (int y = 0; y < chart.height(); ++y) {
+        const auto* want = reinterpret_cast<const QRgb*>(chart.constScanLine(y));
+        const auto* have = reinterpret_cast<const QRgb*>(picture.constScanLine(top + y)) + left;
+        for (int x = 0; x < chart.width(); ++x) {
+            if ((want[x] & 0xFFFFFF) != (have[x] & 0xFFFFFF))
+                return false;
+        }
+    }
+    return true;
+}
+
+int Find(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s find PICTURE BIRTH TARGET\n", argv[0]);
+        return 2;
+    }
+    const QImage picture =
+        QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QDate birth = IsoDate(argv[3]);
+    const QDate target = IsoDate(argv[4]);
+    if (picture.isNull() || !birth.isValid() || !target.isValid()) {
+        std::fprintf(stderr, "find: need a readable picture and two YYYY-MM-DD dates\n");
+        return 2;
+    }
+    const QImage chart = ExpectedChart(birth, target);
+    // Most places fail on the first pixels that differ, so trying every place is quick.
+    for (int top = 0; top + ChartHeight <= picture.height(); ++top) {
+        for (int left = 0; left + ChartWidth <= picture.width(); ++left) {
+            if (ChartAt(picture, chart, left, top)) {
+                std::printf("%d %d\n", left, top);
+                return 0;
+            }
+        }
+    }
+    std::fprintf(stderr, "find: the chart for %s / %s is not in %s\n", argv[3], argv[4], argv[2]);
+    return 1;
+}
+
 int Chart(int argc, char** argv) {
     if (argc != 8) {
         std::fprintf(stderr, "usage: %s chart LEFT TOP BIRTH TARGET SECONDS SCREENSHOT\n", argv[0]);
@@ -115,20 +173,8 @@ int Chart(int argc, char** argv) {
         return 2;
     }
 
-    // The same inputs the program takes: its locale, the sheet it carries and the screen's
-    // resolution.
-    const planets::LocaleDateSettings settings = planets::ReadLocaleDateSettings();
-    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
     QScreen* screen = QGuiApplication::primaryScreen();
-    chart::ChartInputs in;
-    in.Birth = DateTimeFromDate(birth);
-    in.Target = DateTimeFromDate(target);
-    in.Width = ChartWidth;
-    in.Height = ChartHeight;
-    in.Sheet = &sheet;
-    in.DateSettings = &settings;
-    in.PixelsPerInch = screen->logicalDotsPerInchY();
-    const QImage expected = chart::ComposeChart(in);
+    const QImage expected = ExpectedChart(birth, target);
 
     // The program draws as soon as it has the event, but the X server shows it a moment later.
     QElapsedTimer clock;
@@ -179,6 +225,11 @@ int main(int argc, char** argv) {
         std::setlocale(LC_ALL, "");
         QGuiApplication app(argc, argv);
         return Chart(argc, argv);
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "find") == 0) {
+        std::setlocale(LC_ALL, "");
+        QGuiApplication app(argc, argv);
+        return Find(argc, argv);
     }
     std::fprintf(stderr, "usage: %s chart ... | close WINDOW | maximize WINDOW\n", argv[0]);
     return 2;
