@@ -27,4 +27,4 @@ class QWidget;
 // window exists and before it is mapped (from the first showEvent).
 std::optional<QMargins>
 PrepareForWindowManager(QWidget* window,
-                        std::chrono::milliseconds timeout = std::chrono::milliseconds(1000));
+                        std::chrono::milliseconds timeout = std::chrono::milliseconds(250));

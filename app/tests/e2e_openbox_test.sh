@@ -21,18 +21,7 @@ today=$(date +%F)
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 extra_pids+=($!)
-# An EWMH window manager announces itself on the root window once it manages the screen.
-# (xprop's output is read whole before searching: grep -q would stop reading early and, under
-# pipefail, xprop's broken pipe would count as a failure.)
-wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true; }
-for _ in $(seq 100); do
-    grep -q 'window id' <<<"$(wm_check)" && break
-    sleep 0.1
-done
-grep -q 'window id' <<<"$(wm_check)" || {
-    cat "$work/openbox.log" >&2
-    fail "openbox did not start"
-}
+wait_for_window_manager
 
 app_log="$work/app.log"
 "$app" </dev/null >"$app_log" 2>&1 &
@@ -42,11 +31,7 @@ win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head
 [ -n "$win" ] || fail "no visible window titled Umlaufuhr"
 
 # The client area and the frame openbox put around it, in root coordinates.
-client_geometry() {
-    xwininfo -id "$win" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
-}
-read -r cx cy cw ch < <(client_geometry)
+read -r cx cy cw ch < <(client_geometry "$win")
 [ "$cw" = 956 ] && [ "$ch" = 649 ] || fail "client area ${cw}x$ch, not 956x649"
 frame=$(xwininfo -tree -id "$win" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
 read -r fx fy fw fh < <(xwininfo -id "$frame" | awk '/Absolute upper-left X/ { x = $NF }
@@ -74,39 +59,17 @@ grep -q '= 0x3, 0x24, 0x1a,' <<<"$motif" || fail "Motif hints not move+close, bo
 "$checker" chart "$cx" "$cy" 2011-08-08 "$today" 15 "$work/start.png" ||
     fail "first chart is not the one for 8 August 2011 and today"
 
-# Openbox handles requests in order, so once a move asked for after an attempt has happened,
-# the attempt has been dealt with too. The move goes back to where the window was. The window
-# has static gravity: a move names where its client area goes.
-barrier() {
-    xdotool windowmove "$win" $((cx + 40)) $((cy + 30))
-    for _ in $(seq 100); do
-        read -r nx ny _ _ < <(client_geometry)
-        [ "$nx" = $((cx + 40)) ] && [ "$ny" = $((cy + 30)) ] && break
-        sleep 0.05
-    done
-    [ "$nx" = $((cx + 40)) ] && [ "$ny" = $((cy + 30)) ] || fail "window did not move ($1)"
-    xdotool windowmove "$win" "$cx" "$cy"
-    for _ in $(seq 100); do
-        read -r nx ny _ _ < <(client_geometry)
-        [ "$nx" = "$cx" ] && [ "$ny" = "$cy" ] && break
-        sleep 0.05
-    done
-    read -r nx ny nw nh < <(client_geometry)
-    [ "$nw" = 956 ] && [ "$nh" = 649 ] || fail "client area ${nw}x$nh after $1"
-    [ "$nx" = "$cx" ] && [ "$ny" = "$cy" ] || fail "window at $nx,$ny after $1"
-}
-
 # A double click on the title bar maximises in openbox's default bindings.
 xdotool mousemove $((fx + fw / 2)) $((fy + top / 2)) click --repeat 2 --delay 80 1
-barrier "a double click on the title bar"
+resize_barrier "$win" "$cx" "$cy" "a double click on the title bar"
 # Alt and the right button drag a resize in openbox's default bindings.
 xdotool mousemove $((cx + 300)) $((cy + 300)) keydown alt mousedown 3 \
     mousemove $((cx + 200)) $((cy + 150)) mousemove $((cx + 100)) $((cy + 50)) mouseup 3 keyup alt
-barrier "an Alt+right-button drag"
+resize_barrier "$win" "$cx" "$cy" "an Alt+right-button drag"
 xdotool windowsize "$win" 500 300
-barrier "a request to resize to 500x300"
+resize_barrier "$win" "$cx" "$cy" "a request to resize to 500x300"
 "$checker" maximize "$win" || fail "could not send the maximise request"
-barrier "a request to maximise"
+resize_barrier "$win" "$cx" "$cy" "a request to maximise"
 state=$(xprop -id "$win" _NET_WM_STATE)
 grep -q MAXIMIZED <<<"$state" && fail "window is maximised: $state"
 

@@ -1,5 +1,6 @@
 # Sourced by the tests that run the real program on an X server of their own.
-# Provides: work (a scratch folder), fail MESSAGE, start_xvfb, wait_for_exit PID SECONDS.
+# Provides: work (a scratch folder), fail MESSAGE, start_xvfb, wait_for_window_manager,
+# client_geometry WINDOW, resize_barrier WINDOW LEFT TOP WHAT, wait_for_exit PID SECONDS.
 # The caller sets app_log to the file that holds the program's output, if any.
 
 work=$(mktemp -d)
@@ -53,4 +54,51 @@ wait_for_exit() {
     kill -0 "$pid" 2>/dev/null && fail "still running $seconds s after the window was closed"
     exit_status=0
     wait "$pid" || exit_status=$?
+}
+
+# An EWMH window manager announces itself on the root window once it manages the screen.
+# (xprop's output is read whole before searching: grep -q would stop reading early and, under
+# pipefail, xprop's broken pipe would count as a failure.)
+wait_for_window_manager() {
+    local check
+    for _ in $(seq 100); do
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+        grep -q 'window id' <<<"$check" && return 0
+        sleep 0.1
+    done
+    fail "no window manager announced itself"
+}
+
+# Prints the client area of WINDOW in root coordinates: left top width height.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# Window managers handle requests in order, so once a move asked for after an attempt to
+# resize, maximise or minimise has happened, the attempt has been dealt with too. The move goes
+# back to where the window was (LEFT, TOP of its client area; the window has static gravity, so
+# a move names where its client area goes), and the window must still be there, 956 x 649 and
+# viewable.
+resize_barrier() {
+    local win=$1 left=$2 top=$3 what=$4 x y w h
+    xdotool windowmove "$win" $((left + 40)) $((top + 30))
+    for _ in $(seq 100); do
+        read -r x y _ _ < <(client_geometry "$win")
+        [ "$x" = $((left + 40)) ] && [ "$y" = $((top + 30)) ] && break
+        sleep 0.05
+    done
+    [ "$x" = $((left + 40)) ] && [ "$y" = $((top + 30)) ] || fail "window did not move after $what"
+    xdotool windowmove "$win" "$left" "$top"
+    for _ in $(seq 100); do
+        read -r x y _ _ < <(client_geometry "$win")
+        [ "$x" = "$left" ] && [ "$y" = "$top" ] && break
+        sleep 0.05
+    done
+    read -r x y w h < <(client_geometry "$win")
+    [ "$w" = 956 ] && [ "$h" = 649 ] || fail "client area ${w}x$h after $what"
+    [ "$x" = "$left" ] && [ "$y" = "$top" ] || fail "window at $x,$y after $what"
+    local state
+    state=$(xwininfo -id "$win")
+    grep -q 'Map State: IsViewable' <<<"$state" || fail "window not viewable after $what"
 }
