@@ -15,10 +15,9 @@ class QWidget;
 // the size limits into WM_NORMAL_HINTS and leaves minimising and maximising out of the Motif
 // hints, but those hints still offer resizing and a resize handle; here they ask for a border
 // and a title with the window menu, for moving and closing, and nothing else. Window managers
-// that honour the Motif hints (mutter, metacity, KWin, xfwm4, IceWM, Fluxbox) then offer no
-// minimise or maximise. Openbox takes maximising away for the fixed size but keeps
-// minimising for every window that task lists show, by design: it never lets Motif hints
-// remove a title-bar button.
+// that honour the Motif hints, Fluxbox among them, then offer no minimise or maximise.
+// Openbox takes maximising away for the fixed size but keeps minimising for every window that
+// task lists show, by design: it never lets Motif hints remove a title-bar button.
 //
 // Returns the widths of the frame the window manager is going to put around the window, in
 // the widget's (logical) pixels, when a running window manager answers
