@@ -24,6 +24,7 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -45,22 +46,37 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-int Close(const char* windowText) {
+// One 32-bit item of a client message: an atom, named, or a plain number.
+struct MessageItem {
+    const char* AtomName = nullptr;
+    std::uint32_t Number = 0;
+};
+
+// Sends a client message about WINDOW: to the window itself, as a window manager does, or to the
+// root window, where the window manager listens for requests about it.
+int SendClientMessage(const char* windowText, const char* type,
+                      const std::array<MessageItem, 4>& data, bool toRoot) {
     const auto window = static_cast<xcb_window_t>(std::strtoul(windowText, nullptr, 0));
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection) != 0) {
-        std::fprintf(stderr, "close: no X display\n");
+        std::fprintf(stderr, "%s: no X display\n", type);
         return 2;
     }
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
-    event.type = Atom(connection, "WM_PROTOCOLS");
-    event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
+    event.type = Atom(connection, type);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        event.data.data32[i] =
+            data[i].AtomName != nullptr ? Atom(connection, data[i].AtomName) : data[i].Number;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::uint32_t mask =
+        toRoot ? XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT
+               : XCB_EVENT_MASK_NO_EVENT;
     xcb_generic_error_t* error = xcb_request_check(
-        connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+        connection, xcb_send_event_checked(connection, 0, toRoot ? root : window, mask,
                                            reinterpret_cast<const char*>(&event)));
     const bool sent = error == nullptr;
     std::free(error);
@@ -68,34 +84,20 @@ int Close(const char* windowText) {
     return sent ? 0 : 1;
 }
 
+int Close(const char* windowText) {
+    return SendClientMessage(windowText, "WM_PROTOCOLS",
+                             {{{"WM_DELETE_WINDOW"}, {nullptr, XCB_CURRENT_TIME}, {}, {}}}, false);
+}
+
 int Maximize(const char* windowText) {
-    const auto window = static_cast<xcb_window_t>(std::strtoul(windowText, nullptr, 0));
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection) != 0) {
-        std::fprintf(stderr, "maximize: no X display\n");
-        return 2;
-    }
     constexpr std::uint32_t Add = 1;
     constexpr std::uint32_t FromPager = 2;
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = Atom(connection, "_NET_WM_STATE");
-    event.data.data32[0] = Add;
-    event.data.data32[1] = Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
-    event.data.data32[2] = Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
-    event.data.data32[3] = FromPager;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_generic_error_t* error = xcb_request_check(
-        connection, xcb_send_event_checked(connection, 0, root,
-                                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
-                                               XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                                           reinterpret_cast<const char*>(&event)));
-    const bool sent = error == nullptr;
-    std::free(error);
-    xcb_disconnect(connection);
-    return sent ? 0 : 1;
+    return SendClientMessage(windowText, "_NET_WM_STATE",
+                             {{{nullptr, Add},
+                               {"_NET_WM_STATE_MAXIMIZED_VERT"},
+                               {"_NET_WM_STATE_MAXIMIZED_HORZ"},
+                               {nullptr, FromPager}}},
+                             true);
 }
 
 QDate IsoDate(const char* text) {

@@ -26,16 +26,12 @@ today=$(date +%F)
 export HOME="$work/home"
 mkdir -p "$HOME/.fluxbox"
 echo 'background: none' >"$HOME/.fluxbox/overlay"
+extra_logs+=("$work/fluxbox.log")
 fluxbox -no-slit >"$work/fluxbox.log" 2>&1 &
 extra_pids+=($!)
 wait_for_window_manager
 
-app_log="$work/app.log"
-"$app" </dev/null >"$app_log" 2>&1 &
-app_pid=$!
-extra_pids+=("$app_pid")
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head -n1) || true
-[ -n "$win" ] || fail "no visible window titled Umlaufuhr"
+start_program "$app"
 
 read -r cx cy cw ch < <(client_geometry "$win")
 [ "$cw" = 956 ] && [ "$ch" = 649 ] || fail "client area ${cw}x$ch, not 956x649"

@@ -19,16 +19,12 @@ start_xvfb
 export LC_ALL=de_DE.UTF-8
 today=$(date +%F)
 
+extra_logs+=("$work/openbox.log")
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 extra_pids+=($!)
 wait_for_window_manager
 
-app_log="$work/app.log"
-"$app" </dev/null >"$app_log" 2>&1 &
-app_pid=$!
-extra_pids+=("$app_pid")
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head -n1) || true
-[ -n "$win" ] || fail "no visible window titled Umlaufuhr"
+start_program "$app"
 
 # The client area and the frame openbox put around it, in root coordinates.
 read -r cx cy cw ch < <(client_geometry "$win")

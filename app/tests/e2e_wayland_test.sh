@@ -15,27 +15,8 @@ out=$3
 id=$4
 mkdir -p "$out"
 
-work=$(mktemp -d)
-weston_pid=
-debug_pid=
-app_pid=
-cleanup() {
-    for pid in $app_pid $debug_pid $weston_pid; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "e2e-wayland: $*" >&2
-    for log in "$work/app.log" "$work/weston.log"; do
-        if [ -s "$log" ]; then
-            echo "--- $(basename "$log")" >&2
-            tail -n 40 "$log" >&2
-        fi
-    done
-    exit 1
-}
+test_name=e2e-wayland
+source "$(dirname "$0")/x_session.sh"
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -46,9 +27,11 @@ today=$(date +%F)
 
 # Pixman renders for real, so screenshots show what a screen would; --debug lets a client
 # that weston did not start itself take them.
+extra_logs+=("$work/weston.log")
 weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
     --socket=umlaufuhr-test --idle-time=0 --debug >"$work/weston.log" 2>&1 &
 weston_pid=$!
+extra_pids+=("$weston_pid")
 for _ in $(seq 100); do
     [ -S "$XDG_RUNTIME_DIR/umlaufuhr-test" ] && break
     kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start"
@@ -57,14 +40,14 @@ done
 [ -S "$XDG_RUNTIME_DIR/umlaufuhr-test" ] || fail "weston opened no socket"
 export WAYLAND_DISPLAY=umlaufuhr-test
 weston-debug -o "$work/protocol.log" proto >"$work/weston-debug.log" 2>&1 &
-debug_pid=$!
+extra_pids+=($!)
 for _ in $(seq 100); do
     [ -e "$work/protocol.log" ] && break
     sleep 0.1
 done
 
-QT_QPA_PLATFORM=wayland "$app" </dev/null >"$work/app.log" 2>&1 &
-app_pid=$!
+export QT_QPA_PLATFORM=wayland
+start_program "$app"
 
 mkdir "$work/shots"
 found=
@@ -95,13 +78,6 @@ for request in "set_app_id(\"$id\")" 'set_title("Umlaufuhr")' 'set_min_size(956,
 done
 
 kill -TERM "$app_pid"
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "still running 10 s after SIGTERM"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" = 0 ] || fail "exit status $status after SIGTERM"
+wait_for_exit "$app_pid" 10
+[ "$exit_status" = 0 ] || fail "exit status $exit_status after SIGTERM"
 echo "e2e-wayland: first chart at $found on weston's output, SIGTERM closes with 0"

@@ -1,12 +1,16 @@
-# Sourced by the tests that run the real program on an X server of their own.
+# Sourced by the tests that run the real program in a display server of their own.
 # Provides: work (a scratch folder), fail MESSAGE, start_xvfb, wait_for_window_manager,
-# client_geometry WINDOW, resize_barrier WINDOW LEFT TOP WHAT, wait_for_exit PID SECONDS.
-# The caller sets app_log to the file that holds the program's output, if any.
+# start_program BINARY (sets app_pid, and win on X11), client_geometry WINDOW,
+# resize_barrier WINDOW LEFT TOP WHAT, wait_for_exit PID SECONDS.
+# On failure the program's output and every file in extra_logs are shown.
 
 work=$(mktemp -d)
 xvfb_pid=
 extra_pids=()
+extra_logs=()
 app_log=
+app_pid=
+win=
 x_session_cleanup() {
     for pid in "${extra_pids[@]}" $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
@@ -18,11 +22,25 @@ trap x_session_cleanup EXIT
 
 fail() {
     echo "${test_name:-test}: $*" >&2
-    if [ -n "$app_log" ] && [ -s "$app_log" ]; then
-        echo "--- program output" >&2
-        cat "$app_log" >&2
-    fi
+    local log
+    for log in $app_log "${extra_logs[@]}"; do
+        if [ -s "$log" ]; then
+            echo "--- $(basename "$log")" >&2
+            tail -n 40 "$log" >&2
+        fi
+    done
     exit 1
+}
+
+# Starts the program with its output in app_log; on X11 waits for its window and sets win.
+start_program() {
+    app_log="$work/app.log"
+    "$1" </dev/null >"$app_log" 2>&1 &
+    app_pid=$!
+    extra_pids+=("$app_pid")
+    [ -n "${DISPLAY:-}" ] || return 0
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head -n1) || true
+    [ -n "$win" ] || fail "no visible window titled Umlaufuhr"
 }
 
 # Xvfb picks a display nobody uses and writes its number once it accepts connections.

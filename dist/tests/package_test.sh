@@ -82,12 +82,7 @@ grep -q '"file": *"'"$source"'/app/main.cpp"' "$build/compile_commands.json" ||
 start_xvfb
 export LC_ALL=C.UTF-8
 today=$(date +%F)
-app_log="$work/app.log"
-"$binary" </dev/null >"$app_log" 2>&1 &
-app_pid=$!
-extra_pids+=("$app_pid")
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head -n1) || true
-[ -n "$win" ] || fail "the unpacked program showed no window titled Umlaufuhr"
+start_program "$binary"
 "$checker" chart 162 187 2011-08-08 "$today" 15 "$work/start.png" ||
     fail "the unpacked program did not draw the first chart"
 "$checker" close "$win" || fail "could not ask the window to close"
