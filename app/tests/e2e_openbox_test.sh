@@ -52,6 +52,15 @@ done
 motif=$(xprop -id "$win" _MOTIF_WM_HINTS)
 grep -q '= 0x3, 0x24, 0x1a,' <<<"$motif" || fail "Motif hints not move+close, border+title+menu: $motif"
 
+# Taskbars match the window to its desktop entry by the class (StartupWMClass=Umlaufuhr) and
+# show the icon the window carries: the star at every size of the icon theme.
+class=$(xprop -id "$win" WM_CLASS)
+grep -q ', "Umlaufuhr"$' <<<"$class" || fail "window class is not Umlaufuhr: $class"
+icons=$(xprop -len 1000000 -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+for size in 16 24 32 48 64 128 256; do
+    grep -qx "Icon ($size x $size)" <<<"$icons" || fail "no $size x $size window icon: $icons"
+done
+
 "$checker" chart "$cx" "$cy" 2011-08-08 "$today" 15 "$work/start.png" ||
     fail "first chart is not the one for 8 August 2011 and today"
 
