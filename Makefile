@@ -4,7 +4,7 @@ SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-sanitize build bench deps assets clean
+.PHONY: run test test-sanitize build bench deps assets clean package
 
 deps:
 	@bash tools/install-deps
@@ -39,4 +39,12 @@ assets: build
 	./$(BUILD)/tools/make_assets assets
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(PKG_BUILD)
+
+# The Debian package, from a build of its own without any test framework.
+PKG_BUILD ?= build-package
+package: deps
+	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUMLAUFUHR_TESTS=OFF -DUMLAUFUHR_BENCHMARKS=OFF $(CMAKE_ARGS)
+	cmake --build $(PKG_BUILD) -j $(JOBS)
+	cd $(PKG_BUILD) && cpack -G DEB
+	@ls $(PKG_BUILD)/*.deb

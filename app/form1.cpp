@@ -6,6 +6,7 @@
 #include "app/paint_box.h"
 #include "app/picker_format.h"
 #include "app/picture_box.h"
+#include "app/window_manager_hints.h"
 #include "app/window_placement.h"
 #include "assets/resource_paths.h"
 
@@ -189,7 +190,18 @@ void TForm1::FormShow() {
 }
 
 void TForm1::PlaceOnScreen() {
-    move(CentredTopLeft(frameGeometry().size(), QGuiApplication::primaryScreen()->geometry()));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Before the first mapping Qt knows no frame, so an X11 window manager is asked how wide its
+    // frame is going to be: the window is then centred by its outer size at once and does not
+    // jump when the frame appears. The window is placed by its client area, which Qt hands on
+    // to the window manager with static gravity.
+    if (const std::optional<QMargins> extents = PrepareForWindowManager(this)) {
+        const QPoint frameTopLeft = CentredTopLeft(size().grownBy(*extents), screen);
+        setGeometry(QRect(frameTopLeft + QPoint(extents->left(), extents->top()), size()));
+        return;
+    }
+    // Without a window manager the window is its own frame; elsewhere Qt knows the frame.
+    move(CentredTopLeft(frameGeometry().size(), screen));
 }
 
 void TForm1::PB3P() {

@@ -1,4 +1,6 @@
 #include "app/form1.h"
+#include "app/termination.h"
+#include "app/window_icon.h"
 #include "assets/resource_paths.h"
 
 #include <QApplication>
@@ -23,9 +25,12 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Umlaufuhr"));
     QApplication::setApplicationDisplayName(QStringLiteral("Umlaufuhr"));
-    QApplication::setWindowIcon(QIcon(QLatin1String(assets::IconPath)));
+    QApplication::setWindowIcon(WindowIcon());
+    // Wayland compositors and taskbars match the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QLatin1String(assets::AppId));
 
     TForm1 Form1;
+    CloseOnTerminationRequest(Form1);
     Form1.show();
     return app.exec();
 }

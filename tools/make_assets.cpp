@@ -1,7 +1,9 @@
-// Writes the program's two pictures into the directory named on the command line:
-// planets.bmp, the planet picture sheet, and umlaufuhr.png, the application icon.
+// Writes the program's pictures into the directory named on the command line:
+// planets.bmp, the planet picture sheet, umlaufuhr.png, the application icon, and the same icon
+// painted at each size of the desktop's icon theme under hicolor/<n>x<n>/apps/.
 // Both are computed from fixed seeds, so running it again reproduces them byte for byte.
 
+#include "assets/resource_paths.h"
 #include "tools/bmp_writer.h"
 #include "tools/planet_sheet.h"
 #include "tools/star_icon.h"
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -23,8 +26,8 @@ bool WriteSheet(const std::filesystem::path& path) {
     return static_cast<bool>(out.flush());
 }
 
-bool WriteIcon(const std::filesystem::path& path) {
-    const assetgen::RgbaRaster icon = assetgen::PaintStarIcon();
+bool WriteIcon(const std::filesystem::path& path, int size = assetgen::IconSize) {
+    const assetgen::RgbaRaster icon = assetgen::PaintStarIcon(size);
     QImage image(icon.Width, icon.Height, QImage::Format_ARGB32);
     for (int y = 0; y < icon.Height; ++y) {
         for (int x = 0; x < icon.Width; ++x) {
@@ -33,6 +36,23 @@ bool WriteIcon(const std::filesystem::path& path) {
         }
     }
     return image.save(QString::fromStdString(path.string()), "PNG");
+}
+
+// The layout of an icon theme, so that the folder installs as it is. Each size is painted at
+// that size, not scaled from another, so the small ones keep a crisp outline.
+bool WriteThemeIcons(const std::filesystem::path& dir) {
+    for (const int size : assets::ThemeIconSizes) {
+        const std::string square = std::to_string(size) + "x" + std::to_string(size);
+        const std::filesystem::path folder = dir / "hicolor" / square / "apps";
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        const std::filesystem::path file = folder / (std::string(assets::AppId) + ".png");
+        if (error || !WriteIcon(file, size)) {
+            std::fprintf(stderr, "make_assets: cannot write %s\n", file.c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -56,6 +76,9 @@ int main(int argc, char** argv) {
     }
     if (!WriteIcon(dir / "umlaufuhr.png")) {
         std::fprintf(stderr, "make_assets: cannot write %s\n", (dir / "umlaufuhr.png").c_str());
+        return 1;
+    }
+    if (!WriteThemeIcons(dir)) {
         return 1;
     }
     return 0;

@@ -102,22 +102,27 @@ double OutlineDistance(Point2 p) {
 
 } // namespace
 
-RgbaRaster PaintStarIcon() {
-    RgbaRaster icon(IconSize, IconSize);
-    for (int y = 0; y < IconSize; ++y) {
-        for (int x = 0; x < IconSize; ++x) {
+RgbaRaster PaintStarIcon(int size) {
+    // Grid units per output pixel. The outline keeps its width in grid units when the icon grows,
+    // but never gets thinner than it is at 64 pixels, measured in output pixels: a hairline at
+    // 16 pixels would vanish into the facets.
+    const double unit = static_cast<double>(IconSize) / size;
+    const double outlineWidth = OutlineWidth * (unit > 1.0 ? unit : 1.0);
+    RgbaRaster icon(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             Colour sum;
             int covered = 0;
             for (int sy = 0; sy < SamplesPerSide; ++sy) {
                 for (int sx = 0; sx < SamplesPerSide; ++sx) {
-                    const Point2 p{x + (sx + 0.5) / SamplesPerSide,
-                                   y + (sy + 0.5) / SamplesPerSide};
+                    const Point2 p{(x + (sx + 0.5) / SamplesPerSide) * unit,
+                                   (y + (sy + 0.5) / SamplesPerSide) * unit};
                     const auto facet = FacetAt(p);
                     if (!facet) {
                         continue;
                     }
                     const Colour face =
-                        OutlineDistance(p) < OutlineWidth ? Outline : FacetColour(*facet);
+                        OutlineDistance(p) < outlineWidth ? Outline : FacetColour(*facet);
                     sum = sum + ToLinear(face);
                     ++covered;
                 }

@@ -4,6 +4,11 @@
 //     for the two ISO dates, then saves the whole screen to SCREENSHOT; exit status 0 on a match.
 //   e2e_chart_check close WINDOW
 //     asks WINDOW to close the way a window manager's close button does (WM_DELETE_WINDOW).
+//   e2e_chart_check find PICTURE BIRTH TARGET
+//     looks for the chart for the two ISO dates anywhere in the picture file (a compositor's
+//     screenshot) and prints where its top-left corner is; exit status 0 when it is there.
+//   e2e_chart_check maximize WINDOW
+//     asks the window manager to maximise WINDOW the way a pager or taskbar does (_NET_WM_STATE).
 #include "app/date_conversion.h"
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
@@ -19,7 +24,9 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,22 +46,37 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-int Close(const char* windowText) {
+// One 32-bit item of a client message: an atom, named, or a plain number.
+struct MessageItem {
+    const char* AtomName = nullptr;
+    std::uint32_t Number = 0;
+};
+
+// Sends a client message about WINDOW: to the window itself, as a window manager does, or to the
+// root window, where the window manager listens for requests about it.
+int SendClientMessage(const char* windowText, const char* type,
+                      const std::array<MessageItem, 4>& data, bool toRoot) {
     const auto window = static_cast<xcb_window_t>(std::strtoul(windowText, nullptr, 0));
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection) != 0) {
-        std::fprintf(stderr, "close: no X display\n");
+        std::fprintf(stderr, "%s: no X display\n", type);
         return 2;
     }
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
-    event.type = Atom(connection, "WM_PROTOCOLS");
-    event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
+    event.type = Atom(connection, type);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        event.data.data32[i] =
+            data[i].AtomName != nullptr ? Atom(connection, data[i].AtomName) : data[i].Number;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::uint32_t mask =
+        toRoot ? XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT
+               : XCB_EVENT_MASK_NO_EVENT;
     xcb_generic_error_t* error = xcb_request_check(
-        connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+        connection, xcb_send_event_checked(connection, 0, toRoot ? root : window, mask,
                                            reinterpret_cast<const char*>(&event)));
     const bool sent = error == nullptr;
     std::free(error);
@@ -62,8 +84,79 @@ int Close(const char* windowText) {
     return sent ? 0 : 1;
 }
 
+int Close(const char* windowText) {
+    return SendClientMessage(windowText, "WM_PROTOCOLS",
+                             {{{"WM_DELETE_WINDOW"}, {nullptr, XCB_CURRENT_TIME}, {}, {}}}, false);
+}
+
+int Maximize(const char* windowText) {
+    constexpr std::uint32_t Add = 1;
+    constexpr std::uint32_t FromPager = 2;
+    return SendClientMessage(windowText, "_NET_WM_STATE",
+                             {{{nullptr, Add},
+                               {"_NET_WM_STATE_MAXIMIZED_VERT"},
+                               {"_NET_WM_STATE_MAXIMIZED_HORZ"},
+                               {nullptr, FromPager}}},
+                             true);
+}
+
 QDate IsoDate(const char* text) {
     return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+}
+
+// The chart the program draws for the two dates, from the same inputs the program takes: its
+// locale, the sheet it carries and the screen's resolution.
+QImage ExpectedChart(QDate birth, QDate target) {
+    const planets::LocaleDateSettings settings = planets::ReadLocaleDateSettings();
+    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+    chart::ChartInputs in;
+    in.Birth = DateTimeFromDate(birth);
+    in.Target = DateTimeFromDate(target);
+    in.Width = ChartWidth;
+    in.Height = ChartHeight;
+    in.Sheet = &sheet;
+    in.DateSettings = &settings;
+    in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    return chart::ComposeChart(in).convertToFormat(QImage::Format_RGB32);
+}
+
+bool ChartAt(const QImage& picture, const QImage& chart, int left, int top) {
+    for (int y = 0; y < chart.height(); ++y) {
+        const auto* want = reinterpret_cast<const QRgb*>(chart.constScanLine(y));
+        const auto* have = reinterpret_cast<const QRgb*>(picture.constScanLine(top + y)) + left;
+        for (int x = 0; x < chart.width(); ++x) {
+            if ((want[x] & 0xFFFFFF) != (have[x] & 0xFFFFFF))
+                return false;
+        }
+    }
+    return true;
+}
+
+int Find(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s find PICTURE BIRTH TARGET\n", argv[0]);
+        return 2;
+    }
+    const QImage picture =
+        QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QDate birth = IsoDate(argv[3]);
+    const QDate target = IsoDate(argv[4]);
+    if (picture.isNull() || !birth.isValid() || !target.isValid()) {
+        std::fprintf(stderr, "find: need a readable picture and two YYYY-MM-DD dates\n");
+        return 2;
+    }
+    const QImage chart = ExpectedChart(birth, target);
+    // Most places fail on the first pixels that differ, so trying every place is quick.
+    for (int top = 0; top + ChartHeight <= picture.height(); ++top) {
+        for (int left = 0; left + ChartWidth <= picture.width(); ++left) {
+            if (ChartAt(picture, chart, left, top)) {
+                std::printf("%d %d\n", left, top);
+                return 0;
+            }
+        }
+    }
+    std::fprintf(stderr, "find: the chart for %s / %s is not in %s\n", argv[3], argv[4], argv[2]);
+    return 1;
 }
 
 int Chart(int argc, char** argv) {
@@ -82,20 +175,8 @@ int Chart(int argc, char** argv) {
         return 2;
     }
 
-    // The same inputs the program takes: its locale, the sheet it carries and the screen's
-    // resolution.
-    const planets::LocaleDateSettings settings = planets::ReadLocaleDateSettings();
-    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
     QScreen* screen = QGuiApplication::primaryScreen();
-    chart::ChartInputs in;
-    in.Birth = DateTimeFromDate(birth);
-    in.Target = DateTimeFromDate(target);
-    in.Width = ChartWidth;
-    in.Height = ChartHeight;
-    in.Sheet = &sheet;
-    in.DateSettings = &settings;
-    in.PixelsPerInch = screen->logicalDotsPerInchY();
-    const QImage expected = chart::ComposeChart(in);
+    const QImage expected = ExpectedChart(birth, target);
 
     // The program draws as soon as it has the event, but the X server shows it a moment later.
     QElapsedTimer clock;
@@ -140,11 +221,18 @@ int Chart(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "close") == 0)
         return Close(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "maximize") == 0)
+        return Maximize(argv[2]);
     if (argc >= 2 && std::strcmp(argv[1], "chart") == 0) {
         std::setlocale(LC_ALL, "");
         QGuiApplication app(argc, argv);
         return Chart(argc, argv);
     }
-    std::fprintf(stderr, "usage: %s chart ... | close WINDOW\n", argv[0]);
+    if (argc >= 2 && std::strcmp(argv[1], "find") == 0) {
+        std::setlocale(LC_ALL, "");
+        QGuiApplication app(argc, argv);
+        return Find(argc, argv);
+    }
+    std::fprintf(stderr, "usage: %s chart ... | close WINDOW | maximize WINDOW\n", argv[0]);
     return 2;
 }

@@ -1,6 +1,7 @@
 // The committed pictures must be exactly what the generator makes, so that anyone can rebuild
 // them and a change to a painter shows up as a change to the files.
 
+#include "assets/resource_paths.h"
 #include "tools/tests/asset_files.h"
 
 #include <QImage>
@@ -46,6 +47,21 @@ TEST_F(Regeneration, IconIsPixelIdentical) {
         QImage(SourcePath("assets/umlaufuhr.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(fresh.isNull());
     EXPECT_TRUE(fresh == committed) << "assets/umlaufuhr.png is not the generator's output";
+}
+
+TEST_F(Regeneration, ThemeIconsArePixelIdentical) {
+    for (const int size : assets::ThemeIconSizes) {
+        const QString relative =
+            QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(QLatin1String(assets::AppId));
+        SCOPED_TRACE(relative.toStdString());
+        const QImage fresh =
+            QImage(Output->filePath(relative)).convertToFormat(QImage::Format_ARGB32);
+        const QImage committed =
+            QImage(SourcePath("assets/") + relative).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(fresh.isNull());
+        EXPECT_EQ(fresh.size(), QSize(size, size));
+        EXPECT_TRUE(fresh == committed) << "not the generator's output; run `make assets`";
+    }
 }
 
 TEST(MakeAssets, RefusesAMissingOutputDirectoryArgument) {

@@ -1,6 +1,7 @@
 // assets.qrc and the files compiled into the program must name the same pictures, and what is
 // compiled in must be the committed files.
 
+#include "assets/resource_paths.h"
 #include "tools/tests/asset_files.h"
 
 #include <QDirIterator>
@@ -46,15 +47,22 @@ QStringList CompiledIn() {
 }
 
 TEST(AssetResources, QrcNamesExactlyTheCompiledPictures) {
-    const QStringList expected{QStringLiteral(":/assets/planets.bmp"),
-                               QStringLiteral(":/assets/umlaufuhr.png")};
+    QStringList expected{QStringLiteral(":/assets/planets.bmp"),
+                         QStringLiteral(":/assets/umlaufuhr.png")};
+    for (const int size : assets::ThemeIconSizes) {
+        expected << QString::fromLatin1(assets::ThemeIconPathPattern)
+                        .arg(size)
+                        .arg(QLatin1String(assets::AppId));
+    }
+    expected.sort();
     EXPECT_EQ(ListedInQrc(), expected);
     EXPECT_EQ(CompiledIn(), expected);
 }
 
 TEST(AssetResources, CompiledPicturesAreTheCommittedFiles) {
     for (const QString& path : CompiledIn()) {
-        const QString file = QStringLiteral("assets/") + path.section(QLatin1Char('/'), -1);
+        const QString file =
+            QStringLiteral("assets/") + path.mid(QStringLiteral(":/assets/").size());
         EXPECT_TRUE(ReadAll(path) == ReadAll(SourcePath(file.toUtf8().constData())))
             << path.toStdString();
     }

@@ -66,3 +66,33 @@ TEST(StarIcon, FacetsDifferInBrightness) {
 }
 
 } // namespace
+
+namespace {
+
+QImage ThemeIcon(int size) {
+    return QImage(QString::fromLatin1(assets::ThemeIconPathPattern)
+                      .arg(size)
+                      .arg(QLatin1String(assets::AppId)))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(ThemeIcons, EachSizeIsTheStarPaintedAtThatSize) {
+    for (const int size : assets::ThemeIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage icon = ThemeIcon(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(size - 1, 0)), 0);
+        // The star's middle lies a little below the picture's, at 33.5 of 64.
+        const QRgb middle = icon.pixel(size / 2, size * 67 / 128);
+        EXPECT_EQ(qAlpha(middle), 255);
+        EXPECT_GT(qRed(middle), qGreen(middle) + 40);
+        EXPECT_GT(qGreen(middle), qBlue(middle));
+    }
+}
+
+TEST(ThemeIcons, SixtyFourPixelsIsTheWindowIcon) {
+    EXPECT_TRUE(ThemeIcon(64) == Icon());
+}
+
+} // namespace

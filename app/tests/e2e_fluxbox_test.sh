@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The real program under Fluxbox on Xvfb, a window manager that takes the Motif hints at their
+# word for its title bar: the window's allowed actions, from which Fluxbox draws its buttons,
+# hold neither minimise nor maximise nor resize, and dragging with Alt and the right button,
+# Fluxbox's way to resize, leaves the window as it is. Alt+F4 closes it with exit status 0. (Fluxbox's own Alt+F9 and a pager's request
+# still minimise it, a pager's request maximises it and another program's resize request
+# resizes it: like openbox's minimise button, that is the window manager's choice, not the
+# window's.)
+#   e2e_fluxbox_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
+set -euo pipefail
+
+app=$1
+checker=$2
+out=$3
+mkdir -p "$out"
+test_name=e2e-fluxbox
+source "$(dirname "$0")/x_session.sh"
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+start_xvfb
+export LC_ALL=C.UTF-8
+today=$(date +%F)
+
+# Fluxbox writes its default configuration into a fresh home; the overlay keeps the style from
+# setting a wallpaper, which would open a message box when no wallpaper tool is installed.
+export HOME="$work/home"
+mkdir -p "$HOME/.fluxbox"
+echo 'background: none' >"$HOME/.fluxbox/overlay"
+extra_logs+=("$work/fluxbox.log")
+fluxbox -no-slit >"$work/fluxbox.log" 2>&1 &
+extra_pids+=($!)
+wait_for_window_manager
+
+start_program "$app"
+
+read -r cx cy cw ch < <(client_geometry "$win")
+[ "$cw" = 956 ] && [ "$ch" = 649 ] || fail "client area ${cw}x$ch, not 956x649"
+"$checker" chart "$cx" "$cy" 2011-08-08 "$today" 15 "$work/start.png" ||
+    fail "first chart is not the one for 8 August 2011 and today"
+
+allowed=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
+for action in CLOSE MOVE; do
+    grep -q "_NET_WM_ACTION_$action" <<<"$allowed" || fail "cannot $action: $allowed"
+done
+for action in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+    grep -q "_NET_WM_ACTION_$action" <<<"$allowed" && fail "fluxbox offers $action: $allowed"
+done
+
+xdotool mousemove $((cx + 900)) $((cy + 600)) keydown alt mousedown 3 \
+    mousemove $((cx + 700)) $((cy + 450)) mousemove $((cx + 500)) $((cy + 300)) mouseup 3 keyup alt
+resize_barrier "$win" "$cx" "$cy" "an Alt+right-button drag"
+state=$(xprop -id "$win" WM_STATE _NET_WM_STATE)
+grep -q 'window state: Normal' <<<"$state" || fail "window not in its normal state: $state"
+grep -Eq 'MAXIMIZED|HIDDEN' <<<"$state" && fail "window maximised or hidden: $state"
+
+xdotool windowactivate --sync "$win"
+xdotool key alt+F4
+wait_for_exit "$app_pid" 10
+[ "$exit_status" = 0 ] || fail "exit status $exit_status after Alt+F4"
+echo "e2e-fluxbox: no minimise, maximise or resize; chart drawn; Alt+F4 closes with 0"

@@ -1,0 +1,122 @@
+# Sourced by the tests that run the real program in a display server of their own.
+# Provides: work (a scratch folder), fail MESSAGE, start_xvfb, wait_for_window_manager,
+# start_program BINARY (sets app_pid, and win on X11), client_geometry WINDOW,
+# resize_barrier WINDOW LEFT TOP WHAT, wait_for_exit PID SECONDS.
+# On failure the program's output and every file in extra_logs are shown.
+
+work=$(mktemp -d)
+xvfb_pid=
+extra_pids=()
+extra_logs=()
+app_log=
+app_pid=
+win=
+x_session_cleanup() {
+    for pid in "${extra_pids[@]}" $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap x_session_cleanup EXIT
+
+fail() {
+    echo "${test_name:-test}: $*" >&2
+    local log
+    for log in $app_log "${extra_logs[@]}"; do
+        if [ -s "$log" ]; then
+            echo "--- $(basename "$log")" >&2
+            tail -n 40 "$log" >&2
+        fi
+    done
+    exit 1
+}
+
+# Starts the program with its output in app_log; on X11 waits for its window and sets win.
+start_program() {
+    app_log="$work/app.log"
+    "$1" </dev/null >"$app_log" 2>&1 &
+    app_pid=$!
+    extra_pids+=("$app_pid")
+    [ -n "${DISPLAY:-}" ] || return 0
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head -n1) || true
+    [ -n "$win" ] || fail "no visible window titled Umlaufuhr"
+}
+
+# Xvfb picks a display nobody uses and writes its number once it accepts connections.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb reported no display"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY XAUTHORITY
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Waits up to SECONDS for PID, a child of this shell, to end and sets exit_status to its exit
+# status; fails if it is still running.
+exit_status=
+wait_for_exit() {
+    local pid=$1 seconds=$2
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "still running $seconds s after the window was closed"
+    exit_status=0
+    wait "$pid" || exit_status=$?
+}
+
+# An EWMH window manager announces itself on the root window once it manages the screen.
+# (xprop's output is read whole before searching: grep -q would stop reading early and, under
+# pipefail, xprop's broken pipe would count as a failure.)
+wait_for_window_manager() {
+    local check
+    for _ in $(seq 100); do
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+        grep -q 'window id' <<<"$check" && return 0
+        sleep 0.1
+    done
+    fail "no window manager announced itself"
+}
+
+# Prints the client area of WINDOW in root coordinates: left top width height.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# Window managers handle requests in order, so once a move asked for after an attempt to
+# resize, maximise or minimise has happened, the attempt has been dealt with too. The move goes
+# back to where the window was (LEFT, TOP of its client area; the window has static gravity, so
+# a move names where its client area goes), and the window must still be there, 956 x 649 and
+# viewable.
+resize_barrier() {
+    local win=$1 left=$2 top=$3 what=$4 x y w h
+    xdotool windowmove "$win" $((left + 40)) $((top + 30))
+    for _ in $(seq 100); do
+        read -r x y _ _ < <(client_geometry "$win")
+        [ "$x" = $((left + 40)) ] && [ "$y" = $((top + 30)) ] && break
+        sleep 0.05
+    done
+    [ "$x" = $((left + 40)) ] && [ "$y" = $((top + 30)) ] || fail "window did not move after $what"
+    xdotool windowmove "$win" "$left" "$top"
+    for _ in $(seq 100); do
+        read -r x y _ _ < <(client_geometry "$win")
+        [ "$x" = "$left" ] && [ "$y" = "$top" ] && break
+        sleep 0.05
+    done
+    read -r x y w h < <(client_geometry "$win")
+    [ "$w" = 956 ] && [ "$h" = 649 ] || fail "client area ${w}x$h after $what"
+    [ "$x" = "$left" ] && [ "$y" = "$top" ] || fail "window at $x,$y after $what"
+    local state
+    state=$(xwininfo -id "$win")
+    grep -q 'Map State: IsViewable' <<<"$state" || fail "window not viewable after $what"
+}

@@ -1,0 +1,16 @@
+#include "app/window_icon.h"
+
+#include "assets/resource_paths.h"
+
+#include <QString>
+
+QIcon WindowIcon() {
+    QIcon icon;
+    for (const int size : assets::ThemeIconSizes) {
+        icon.addFile(QString::fromLatin1(assets::ThemeIconPathPattern)
+                         .arg(size)
+                         .arg(QLatin1String(assets::AppId)),
+                     QSize(size, size));
+    }
+    return icon;
+}
