@@ -1,6 +1,7 @@
-// Writes the program's two pictures into the directory named on the command line:
-// planets.bmp, the planet picture sheet, and umlaufuhr.png, the application icon.
-// Both are computed from fixed seeds, so running it again reproduces them byte for byte.
+// Writes the program's pictures into the directory named on the command line:
+// planets.bmp, the planet picture sheet, planets@2x.bmp, the same sheet for screens with two
+// device pixels per pixel, and umlaufuhr.png, the application icon.
+// All are computed from fixed seeds, so running it again reproduces them byte for byte.
 
 #include "tools/bmp_writer.h"
 #include "tools/planet_sheet.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-bool WriteSheet(const std::filesystem::path& path) {
-    const auto bytes = assetgen::EncodeBmp24(assetgen::PaintPlanetSheet());
+bool WriteSheet(const std::filesystem::path& path, int scale) {
+    const auto bytes = assetgen::EncodeBmp24(assetgen::PaintPlanetSheet(scale));
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -50,8 +51,12 @@ int main(int argc, char** argv) {
                      error.message().c_str());
         return 1;
     }
-    if (!WriteSheet(dir / "planets.bmp")) {
+    if (!WriteSheet(dir / "planets.bmp", 1)) {
         std::fprintf(stderr, "make_assets: cannot write %s\n", (dir / "planets.bmp").c_str());
+        return 1;
+    }
+    if (!WriteSheet(dir / "planets@2x.bmp", 2)) {
+        std::fprintf(stderr, "make_assets: cannot write %s\n", (dir / "planets@2x.bmp").c_str());
         return 1;
     }
     if (!WriteIcon(dir / "umlaufuhr.png")) {

@@ -40,6 +40,13 @@ TEST_F(Regeneration, PlanetSheetIsByteIdentical) {
         << "assets/planets.bmp is not the generator's output; run `make assets`";
 }
 
+TEST_F(Regeneration, DoubleResolutionSheetIsByteIdentical) {
+    const QByteArray fresh = ReadAll(Generated("planets@2x.bmp"));
+    ASSERT_FALSE(fresh.isEmpty());
+    EXPECT_TRUE(fresh == ReadAll(SourcePath("assets/planets@2x.bmp")))
+        << "assets/planets@2x.bmp is not the generator's output; run `make assets`";
+}
+
 TEST_F(Regeneration, IconIsPixelIdentical) {
     const QImage fresh = QImage(Generated("umlaufuhr.png")).convertToFormat(QImage::Format_ARGB32);
     const QImage committed =

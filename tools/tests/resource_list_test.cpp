@@ -47,6 +47,7 @@ QStringList CompiledIn() {
 
 TEST(AssetResources, QrcNamesExactlyTheCompiledPictures) {
     const QStringList expected{QStringLiteral(":/assets/planets.bmp"),
+                               QStringLiteral(":/assets/planets@2x.bmp"),
                                QStringLiteral(":/assets/umlaufuhr.png")};
     EXPECT_EQ(ListedInQrc(), expected);
     EXPECT_EQ(CompiledIn(), expected);
