@@ -4,6 +4,12 @@
 //     for the two ISO dates, then saves the whole screen to SCREENSHOT; exit status 0 on a match.
 //   e2e_chart_check close WINDOW
 //     asks WINDOW to close the way a window manager's close button does (WM_DELETE_WINDOW).
+//   e2e_chart_check lines BIRTH TARGET PLANET FILE
+//     writes to FILE the four lines the chart draws under PLANET for the two ISO dates, one per
+//     line, as a screen reader must read them.
+//
+// The chart is composed at the screen's device pixel ratio (QT_SCALE_FACTOR), as the program
+// composes it; LEFT and TOP are then in device pixels.
 #include "app/date_conversion.h"
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
@@ -11,10 +17,12 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QStringList>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -95,7 +103,12 @@ int Chart(int argc, char** argv) {
     in.Sheet = &sheet;
     in.DateSettings = &settings;
     in.PixelsPerInch = screen->logicalDotsPerInchY();
+    const QImage sheet2x(QLatin1String(assets::PlanetSheet2xPath));
+    in.Sheet2x = &sheet2x;
+    in.DevicePixelRatio = screen->devicePixelRatio();
     const QImage expected = chart::ComposeChart(in);
+    const int deviceWidth = expected.width();
+    const int deviceHeight = expected.height();
 
     // The program draws as soon as it has the event, but the X server shows it a moment later.
     QElapsedTimer clock;
@@ -104,7 +117,7 @@ int Chart(int argc, char** argv) {
     QImage area;
     for (;;) {
         shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        area = shot.copy(left, top, ChartWidth, ChartHeight);
+        area = shot.copy(left, top, deviceWidth, deviceHeight);
         if (area == expected || clock.elapsed() > seconds * 1000)
             break;
         QThread::msleep(100);
@@ -117,8 +130,8 @@ int Chart(int argc, char** argv) {
     }
     int differing = 0;
     QRect where;
-    for (int y = 0; y < ChartHeight; ++y) {
-        for (int x = 0; x < ChartWidth; ++x) {
+    for (int y = 0; y < deviceHeight; ++y) {
+        for (int x = 0; x < deviceWidth; ++x) {
             if ((area.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF)) {
                 ++differing;
                 where |= QRect(x, y, 1, 1);
@@ -135,6 +148,43 @@ int Chart(int argc, char** argv) {
     return 1;
 }
 
+int Lines(int argc, char** argv) {
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: %s lines BIRTH TARGET PLANET FILE\n", argv[0]);
+        return 2;
+    }
+    const QDate birth = IsoDate(argv[2]);
+    const QDate target = IsoDate(argv[3]);
+    if (!birth.isValid() || !target.isValid()) {
+        std::fprintf(stderr, "lines: dates must be YYYY-MM-DD\n");
+        return 2;
+    }
+    const planets::LocaleDateSettings settings = planets::ReadLocaleDateSettings();
+    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+    chart::ChartText text;
+    chart::ChartInputs in;
+    in.Birth = DateTimeFromDate(birth);
+    in.Target = DateTimeFromDate(target);
+    in.Sheet = &sheet;
+    in.DateSettings = &settings;
+    in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    in.Text = &text;
+    chart::ComposeChart(in);
+    for (const chart::PlanetText& planet : text) {
+        if (planet.Name == QString::fromUtf8(argv[4])) {
+            QFile out(QString::fromLocal8Bit(argv[5]));
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return 2;
+            out.write(QStringList(planet.Lines.begin(), planet.Lines.end())
+                          .join(QLatin1Char('\n'))
+                          .toUtf8());
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "lines: no planet named %s\n", argv[4]);
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +195,11 @@ int main(int argc, char** argv) {
         QGuiApplication app(argc, argv);
         return Chart(argc, argv);
     }
-    std::fprintf(stderr, "usage: %s chart ... | close WINDOW\n", argv[0]);
+    if (argc >= 2 && std::strcmp(argv[1], "lines") == 0) {
+        std::setlocale(LC_ALL, "");
+        QGuiApplication app(argc, argv);
+        return Lines(argc, argv);
+    }
+    std::fprintf(stderr, "usage: %s chart ... | lines ... | close WINDOW\n", argv[0]);
     return 2;
 }
