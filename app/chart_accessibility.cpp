@@ -117,6 +117,8 @@ QAccessibleInterface* ChartAccessible::child(int index) const {
     }
     QAccessible::Id& id = childIds_[static_cast<std::size_t>(index)];
     if (id == 0) {
+        // Qt's accessibility cache owns the interface from here on; the destructor releases it.
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         id = QAccessible::registerAccessibleInterface(
             new PlanetAccessible(static_cast<PaintBox*>(widget()), index));
     }
