@@ -10,9 +10,12 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -36,12 +39,47 @@ bool WriteIcon(const std::filesystem::path& path) {
     return image.save(QString::fromStdString(path.string()), "PNG");
 }
 
+// One picture the generator makes, by its file name.
+struct Picture {
+    const char* Name;
+    bool (*Write)(const std::filesystem::path& path);
+};
+
+const Picture Pictures[] = {
+    {"planets.bmp", [](const std::filesystem::path& path) { return WriteSheet(path, 1); }},
+    {"planets@2x.bmp", [](const std::filesystem::path& path) { return WriteSheet(path, 2); }},
+    {"umlaufuhr.png", WriteIcon},
+};
+
+bool Wanted(const Picture& picture, int argc, char** argv) {
+    if (argc == 2) {
+        return true;
+    }
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], picture.Name) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
+// make_assets <output-dir> [picture...]: all pictures, or only those named; the fine sheet takes
+// four times as long as the plain one, and a check of one picture need not wait for the others.
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_assets <output-dir>\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make_assets <output-dir> [picture...]\n");
         return 2;
+    }
+    for (int i = 2; i < argc; ++i) {
+        const bool known =
+            std::any_of(std::begin(Pictures), std::end(Pictures),
+                        [&](const Picture& p) { return std::strcmp(argv[i], p.Name) == 0; });
+        if (!known) {
+            std::fprintf(stderr, "make_assets: no picture named %s\n", argv[i]);
+            return 2;
+        }
     }
     const std::filesystem::path dir = argv[1];
     std::error_code error;
@@ -51,17 +89,11 @@ int main(int argc, char** argv) {
                      error.message().c_str());
         return 1;
     }
-    if (!WriteSheet(dir / "planets.bmp", 1)) {
-        std::fprintf(stderr, "make_assets: cannot write %s\n", (dir / "planets.bmp").c_str());
-        return 1;
-    }
-    if (!WriteSheet(dir / "planets@2x.bmp", 2)) {
-        std::fprintf(stderr, "make_assets: cannot write %s\n", (dir / "planets@2x.bmp").c_str());
-        return 1;
-    }
-    if (!WriteIcon(dir / "umlaufuhr.png")) {
-        std::fprintf(stderr, "make_assets: cannot write %s\n", (dir / "umlaufuhr.png").c_str());
-        return 1;
+    for (const Picture& picture : Pictures) {
+        if (Wanted(picture, argc, argv) && !picture.Write(dir / picture.Name)) {
+            std::fprintf(stderr, "make_assets: cannot write %s\n", (dir / picture.Name).c_str());
+            return 1;
+        }
     }
     return 0;
 }
