@@ -101,6 +101,7 @@ void TForm1::BuildPanels() {
     // The bar keeps to the bottom edge; the chart area takes the rest above it.
     Paintbox1 = new PaintBox(innerPanel_);
     Paintbox1->setObjectName(QStringLiteral("Paintbox1"));
+    Paintbox1->setAccessibleName(QStringLiteral("Alter auf den Planeten"));
     Panel1 = FlatPanel(innerPanel_, BarColour);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(BarHeight);
@@ -134,6 +135,8 @@ void TForm1::BuildBar() {
                                    "und -tagen auf einem der 8 Planeten."));
     Label3->move(592, 12);
     Label3->adjustSize();
+    // What the chart shows, for those who cannot see it; the line break is only for the eye.
+    Paintbox1->setAccessibleDescription(Label3->text().remove(QLatin1Char('\n')));
 
     Label2 = caption("Label2", QStringLiteral("Zieldatum"), QPoint(320, 20));
 
@@ -141,6 +144,7 @@ void TForm1::BuildBar() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(888, 16);
     Image1->SetPicture(QImage(QLatin1String(assets::PlanetSheetPath)));
+    Image1->SetPicture2x(QImage(QLatin1String(assets::PlanetSheet2xPath)));
 }
 
 void TForm1::BuildPickers() {
@@ -155,6 +159,11 @@ void TForm1::BuildPickers() {
 
     Mc1 = picker("Mc1", QPoint(128, 16), BirthLayoutValue);
     Mc2 = picker("Mc2", QPoint(400, 16), TargetLayoutValue);
+    // A screen reader names each picker by its caption.
+    Mc1->setAccessibleName(Label1->text());
+    Mc2->setAccessibleName(Label2->text());
+    Label1->setBuddy(Mc1);
+    Label2->setBuddy(Mc2);
     setTabOrder(Mc1, Mc2);
     // The window names no control to start in, so the first picker in tab order gets the keys.
     Mc1->setFocus();
@@ -213,6 +222,11 @@ void TForm1::PB3P() {
     in.Sheet = &Image1->Picture();
     in.DateSettings = &dateSettings_;
     in.PixelsPerInch = pixelsPerInch_;
+    // The chart is composed for the screen the window is on now, so it stays sharp there.
+    in.DevicePixelRatio = Paintbox1->devicePixelRatio();
+    in.Sheet2x = &Image1->Picture2x();
+    chart::ChartText text;
+    in.Text = &text;
 
     QImage picture;
     try {
@@ -226,6 +240,7 @@ void TForm1::PB3P() {
 
     QPainter painter(Paintbox1);
     painter.drawImage(0, 0, picture);
+    Paintbox1->ShowText(text);
 }
 
 void TForm1::DateChanged() {

@@ -48,6 +48,26 @@ BENCHMARK_CAPTURE(BM_ReadAndFitLocale, en_PH, "en_PH.UTF-8")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_ReadAndFitLocale, th_TH, "th_TH.UTF-8")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadAndFitLocale, ja_JP_eucJP, "ja_JP.eucJP")->Unit(benchmark::kMicrosecond);
 
+// The same drawing for a screen of higher density, argument: pixel ratio in tenths.
+void BM_ComposeChartAtRatio(benchmark::State& state) {
+    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+    const QImage sheet2x(QLatin1String(assets::PlanetSheet2xPath));
+    const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
+    chart::ChartInputs in;
+    in.Birth = planets::MakeDate(1980, 5, 3);
+    in.Target = planets::MakeDate(2024, 6, 1);
+    in.Sheet = &sheet;
+    in.Sheet2x = &sheet2x;
+    in.DateSettings = &settings;
+    in.DevicePixelRatio = static_cast<double>(state.range(0)) / 10.0;
+    for (auto _ : state) {
+        QImage image = chart::ComposeChart(in);
+        benchmark::DoNotOptimize(image);
+    }
+}
+
+BENCHMARK(BM_ComposeChartAtRatio)->Arg(15)->Arg(20)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char** argv) {
     // Text drawing needs a font database; the offscreen platform gives one without a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {

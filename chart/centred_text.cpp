@@ -5,16 +5,18 @@
 
 namespace chart {
 
-void CentredText(QPainter& painter, int x, int y, const QString& text) {
+QRect CentredText(QPainter& painter, int x, int y, const QString& text) {
     const QFontMetrics metrics = painter.fontMetrics();
     const int width = metrics.horizontalAdvance(text);
     const int left = x - width / 2;
     const int top = y + 10;
     // The background is opaque: where cells of neighbouring lines overlap at high resolutions,
     // the line drawn later wins.
-    painter.fillRect(left, top, width, metrics.height(), Qt::white);
+    const QRect cell(left, top, width, metrics.height());
+    painter.fillRect(cell, Qt::white);
     painter.setPen(Qt::black);
     painter.drawText(left, top + metrics.ascent(), text);
+    return cell;
 }
 
 } // namespace chart

@@ -6,11 +6,28 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
+
+#include <array>
 
 class QPainter;
 
 namespace chart {
+
+// The texts of one planet as the chart draws them: its name and the four lines of its block,
+// from top to bottom.
+struct PlanetText {
+    QString Name;
+    std::array<QString, 4> Lines;
+    // In logical pixels: what the planet takes of the chart, its tile and the cells of its texts.
+    QRect Area;
+
+    friend bool operator==(const PlanetText&, const PlanetText&) = default;
+};
+
+// The texts of a whole chart, the planets in table order (Merkur, Venus, Erde, ... Neptun).
+using ChartText = std::array<PlanetText, 8>;
 
 // Everything one drawing of the chart depends on. Nothing else is read.
 struct ChartInputs {
@@ -21,9 +38,26 @@ struct ChartInputs {
     const QImage* Sheet = nullptr; // the 938 x 117 planet picture sheet; required
     const planets::LocaleDateSettings* DateSettings = nullptr; // required
     double PixelsPerInch = 96; // the screen's vertical resolution, read once at start-up
+    // Device pixels per logical pixel of the surface (Qt's devicePixelRatio); every size and
+    // position above is in logical pixels.
+    double DevicePixelRatio = 1;
+    // The same eight tiles painted at twice the resolution, 1876 x 234 (tiles of 234 x 234).
+    // Optional: without it a ratio above 1 enlarges Sheet.
+    const QImage* Sheet2x = nullptr;
+    // Receives the texts drawn, after a drawing that completed; left alone when it throws.
+    // Optional. It travels with the inputs so that whoever composes a chart for the screen can
+    // hand the very same lines to the accessibility layer.
+    ChartText* Text = nullptr;
 };
 
 // The complete chart as a fresh white Format_RGB32 image of Width x Height.
+//
+// At a DevicePixelRatio r other than 1 the image has ceil(Width * r) x ceil(Height * r) device
+// pixels and devicePixelRatio r, and everything below is laid out in logical pixels as at r = 1
+// and drawn at device resolution: texts are rendered at r times their size, and each tile covers
+// the device pixels from round(left * r) to round((left + 117) * r), taken one to one from
+// Sheet2x at r = 2 and otherwise scaled smoothly from the nearer sheet (Sheet2x from r = 1.5 on).
+// At r = 1 the image is the same, pixel for pixel, as without any of this.
 //
 // Layout: ColumnWidth = Width / 8 and RowUnit = Height / 15 (integer division); chart column c
 // is centred on x = ColumnWidth * (2c + 1); the name line y is 2 * RowUnit + 90 for the upper
@@ -53,7 +87,8 @@ QFont ChartFont(double pixelsPerInch, bool bold);
 // corner at (x - width / 2, y + 10), where width is the text's horizontal advance, trailing
 // spaces included, and the division truncates. The cell (width x the font's height) is first
 // filled white, so it covers whatever was drawn below it. Changes the painter's pen to black.
-void CentredText(QPainter& painter, int x, int y, const QString& text);
+// Returns the cell, in the painter's logical pixels.
+QRect CentredText(QPainter& painter, int x, int y, const QString& text);
 
 // What a planet block reads from the current drawing.
 struct BlockContext {
@@ -63,8 +98,8 @@ struct BlockContext {
     const planets::LocaleDateSettings* DateSettings = nullptr; // required
 };
 
-// The planet's four lines under its name line y, each centred on x by CentredText, from top
-// to bottom:
+// Draws the planet's four lines under its name line y, each centred on x by CentredText, from
+// top to bottom, and returns them as drawn with the cells they cover:
 //   y + 25: NumberText(PlanetYears, 1, 2) + " " + Stem + "jahre"
 //   y + 49: NumberText(PlanetDays, 1, 2) + " " + Stem + "tage"
 //   y + 73: "Jahrestag am "
@@ -72,8 +107,12 @@ struct BlockContext {
 //           anniversary's year.
 // Draws in the painter's current font. An error of the arithmetic propagates; the lines drawn
 // before it stay on the painter's device.
-void PlanetBlock(QPainter& painter, int x, int y, const planets::TPlanet& planet,
-                 const BlockContext& ctx);
+struct BlockText {
+    std::array<QString, 4> Lines;
+    QRect Area; // the four cells together, in the painter's logical pixels
+};
+BlockText PlanetBlock(QPainter& painter, int x, int y, const planets::TPlanet& planet,
+                      const BlockContext& ctx);
 
 } // namespace chart
 

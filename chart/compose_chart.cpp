@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+#include <cstddef>
 #include <exception>
 #include <new>
 
@@ -32,6 +34,48 @@ void CopyTile(QPainter& painter, const QImage& sheet, int tile, int left, int to
     painter.setCompositionMode(previous);
 }
 
+// Where a chart above one device pixel per logical pixel takes its tiles from.
+struct TileSource {
+    const QImage* Sheet;
+    int Size; // of one tile in Sheet
+};
+
+// The sheet nearer to the ratio, so that the smaller change of scale is left to smoothing; a
+// tie goes to the finer sheet, since shrinking loses less than enlarging.
+TileSource TileSourceFor(const ChartInputs& in) {
+    if (in.Sheet2x != nullptr && in.DevicePixelRatio >= 1.5) {
+        return {in.Sheet2x, 2 * TileSize};
+    }
+    return {in.Sheet, TileSize};
+}
+
+// Tile at logical (left, top) on a painter that scales by ratio. Both corners are rounded to
+// device pixels separately, so neighbouring positions stay exactly ratio apart on average and no
+// tile is ever off by more than half a device pixel.
+void CopyTileAtRatio(QPainter& painter, const TileSource& source, int tile, int left, int top,
+                     double ratio) {
+    const int deviceLeft = qRound(left * ratio);
+    const int deviceTop = qRound(top * ratio);
+    const QRect target(QPoint(deviceLeft, deviceTop), QPoint(qRound((left + TileSize) * ratio) - 1,
+                                                             qRound((top + TileSize) * ratio) - 1));
+    const QRect from(source.Size * tile, 0, source.Size, source.Size);
+
+    painter.save();
+    painter.resetTransform();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // Always target and source rectangles in pixels: a sheet loaded from a file named @2x carries
+    // a devicePixelRatio of 2, which would halve it when drawn at a point.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != from.size());
+    painter.drawImage(target, *source.Sheet, from);
+    painter.restore();
+}
+
+// Device pixels needed to cover a logical length; the tolerance keeps a product such as
+// 956 * 1.1 = 1051.6000000000001 from asking for a pixel row nobody sees.
+int DeviceLength(int logical, double ratio) {
+    return static_cast<int>(std::ceil(logical * ratio - 1e-6));
+}
+
 QString NameText(const planets::TPlanet& planet) {
     return QString::fromUtf8(planet.Name.data(), static_cast<qsizetype>(planet.Name.size()));
 }
@@ -44,7 +88,10 @@ QImage ComposeChart(const ChartInputs& in) {
     if (in.Width <= 0 || in.Height <= 0) {
         return QImage();
     }
-    QImage image(in.Width, in.Height, QImage::Format_RGB32);
+    const double ratio = in.DevicePixelRatio;
+    const bool scaled = ratio != 1.0;
+    QImage image(scaled ? DeviceLength(in.Width, ratio) : in.Width,
+                 scaled ? DeviceLength(in.Height, ratio) : in.Height, QImage::Format_RGB32);
     if (image.isNull()) {
         throw std::bad_alloc();
     }
@@ -54,27 +101,51 @@ QImage ComposeChart(const ChartInputs& in) {
     const int rowUnit = in.Height / 15;
     const int nameLine[2] = {2 * rowUnit + 90, 9 * rowUnit + 90};
     const int tileTop[2] = {2 * rowUnit - 30, 9 * rowUnit - 30};
+    const TileSource tiles = TileSourceFor(in);
+    ChartText text;
 
     {
         // Ends the painting also when a block throws, before the image is discarded.
         QPainter painter(&image);
+        // Everything is placed in logical pixels; the scale makes the glyphs themselves be
+        // rendered at device resolution instead of being enlarged afterwards.
+        if (scaled) {
+            painter.scale(ratio, ratio);
+        }
 
         painter.setFont(ChartFont(in.PixelsPerInch, true));
         for (int column = 0; column < 4; ++column) {
             const int x = columnWidth * (2 * column + 1);
             for (int row = 0; row < 2; ++row) {
                 const planets::TPlanet& planet = PlanetAt(row, column);
-                CopyTile(painter, *in.Sheet, planet.Tile, x - 60, tileTop[row]);
-                CentredText(painter, x, nameLine[row], NameText(planet));
+                if (scaled) {
+                    CopyTileAtRatio(painter, tiles, planet.Tile, x - 60, tileTop[row], ratio);
+                } else {
+                    CopyTile(painter, *in.Sheet, planet.Tile, x - 60, tileTop[row]);
+                }
+                PlanetText& planetText =
+                    text[static_cast<std::size_t>(&planet - planets::PlanetTable.data())];
+                planetText.Name = NameText(planet);
+                planetText.Area = QRect(x - 60, tileTop[row], TileSize, TileSize) |
+                                  CentredText(painter, x, nameLine[row], planetText.Name);
             }
         }
 
         painter.setFont(ChartFont(in.PixelsPerInch, false));
         const BlockContext ctx{ageDays, in.Target, in.Birth, in.DateSettings};
-        for (const planets::TPlanet& planet : planets::PlanetTable) {
-            PlanetBlock(painter, columnWidth * (2 * planet.Column + 1), nameLine[planet.Row],
-                        planet, ctx);
+        for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
+            const planets::TPlanet& planet = planets::PlanetTable[i];
+            const BlockText block = PlanetBlock(painter, columnWidth * (2 * planet.Column + 1),
+                                                nameLine[planet.Row], planet, ctx);
+            text[i].Lines = block.Lines;
+            text[i].Area |= block.Area;
         }
+    }
+    if (scaled) {
+        image.setDevicePixelRatio(ratio);
+    }
+    if (in.Text != nullptr) {
+        *in.Text = text;
     }
     return image;
 }

@@ -15,27 +15,32 @@ QString FromUtf8(const std::string& text) {
 
 } // namespace
 
-void PlanetBlock(QPainter& painter, int x, int y, const planets::TPlanet& planet,
-                 const BlockContext& ctx) {
+BlockText PlanetBlock(QPainter& painter, int x, int y, const planets::TPlanet& planet,
+                      const BlockContext& ctx) {
     const std::string stem(planet.Stem);
+    BlockText block;
+    std::array<QString, 4>& lines = block.Lines;
 
     const double years = planets::PlanetYears(ctx.AgeDays, planet);
-    CentredText(painter, x, y + 25,
-                FromUtf8(planets::NumberText(years, 1, 2) + " " + stem + "jahre"));
+    lines[0] = FromUtf8(planets::NumberText(years, 1, 2) + " " + stem + "jahre");
+    block.Area |= CentredText(painter, x, y + 25, lines[0]);
 
     const double days = planets::PlanetDays(ctx.AgeDays, planet);
-    CentredText(painter, x, y + 49,
-                FromUtf8(planets::NumberText(days, 1, 2) + " " + stem + "tage"));
+    lines[1] = FromUtf8(planets::NumberText(days, 1, 2) + " " + stem + "tage");
+    block.Area |= CentredText(painter, x, y + 49, lines[1]);
 
     const planets::TDateTime anniversary =
         planets::NextAnniversary(ctx.AgeDays, ctx.Target, planet);
-    CentredText(painter, x, y + 73, QStringLiteral("Jahrestag am "));
+    lines[2] = QStringLiteral("Jahrestag am ");
+    block.Area |= CentredText(painter, x, y + 73, lines[2]);
 
     // Earth shows the calendar birthday rather than the astronomical anniversary, which drifts
     // a day or so against the calendar; only the anniversary's year is kept.
     const planets::TDateTime shown =
         planets::IsEarth(planet) ? planets::NextBirthday(ctx.Birth, anniversary) : anniversary;
-    CentredText(painter, x, y + 97, FromUtf8(planets::DateText(shown, *ctx.DateSettings)));
+    lines[3] = FromUtf8(planets::DateText(shown, *ctx.DateSettings));
+    block.Area |= CentredText(painter, x, y + 97, lines[3]);
+    return block;
 }
 
 } // namespace chart

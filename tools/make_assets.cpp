@@ -1,7 +1,8 @@
 // Writes the program's pictures into the directory named on the command line:
-// planets.bmp, the planet picture sheet, umlaufuhr.png, the application icon, and the same icon
-// painted at each size of the desktop's icon theme under hicolor/<n>x<n>/apps/.
-// Both are computed from fixed seeds, so running it again reproduces them byte for byte.
+// planets.bmp, the planet picture sheet, planets@2x.bmp, the same sheet for screens with two
+// device pixels per pixel, umlaufuhr.png, the application icon, and the same icon painted at each
+// size of the desktop's icon theme under hicolor/<n>x<n>/apps/.
+// All are computed from fixed seeds, so running it again reproduces them byte for byte.
 
 #include "assets/resource_paths.h"
 #include "tools/bmp_writer.h"
@@ -11,15 +12,18 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
 
-bool WriteSheet(const std::filesystem::path& path) {
-    const auto bytes = assetgen::EncodeBmp24(assetgen::PaintPlanetSheet());
+bool WriteSheet(const std::filesystem::path& path, int scale) {
+    const auto bytes = assetgen::EncodeBmp24(assetgen::PaintPlanetSheet(scale));
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -55,12 +59,49 @@ bool WriteThemeIcons(const std::filesystem::path& dir) {
     return true;
 }
 
+// One picture the generator makes, by its file name.
+struct Picture {
+    const char* Name;
+    bool (*Write)(const std::filesystem::path& path);
+};
+
+const Picture Pictures[] = {
+    {"planets.bmp", [](const std::filesystem::path& path) { return WriteSheet(path, 1); }},
+    {"planets@2x.bmp", [](const std::filesystem::path& path) { return WriteSheet(path, 2); }},
+    {"umlaufuhr.png", [](const std::filesystem::path& path) { return WriteIcon(path); }},
+    {"hicolor",
+     [](const std::filesystem::path& path) { return WriteThemeIcons(path.parent_path()); }},
+};
+
+bool Wanted(const Picture& picture, int argc, char** argv) {
+    if (argc == 2) {
+        return true;
+    }
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], picture.Name) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
+// make_assets <output-dir> [picture...]: all pictures, or only those named; the fine sheet takes
+// four times as long as the plain one, and a check of one picture need not wait for the others.
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_assets <output-dir>\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make_assets <output-dir> [picture...]\n");
         return 2;
+    }
+    for (int i = 2; i < argc; ++i) {
+        const bool known =
+            std::any_of(std::begin(Pictures), std::end(Pictures),
+                        [&](const Picture& p) { return std::strcmp(argv[i], p.Name) == 0; });
+        if (!known) {
+            std::fprintf(stderr, "make_assets: no picture named %s\n", argv[i]);
+            return 2;
+        }
     }
     const std::filesystem::path dir = argv[1];
     std::error_code error;
@@ -70,16 +111,11 @@ int main(int argc, char** argv) {
                      error.message().c_str());
         return 1;
     }
-    if (!WriteSheet(dir / "planets.bmp")) {
-        std::fprintf(stderr, "make_assets: cannot write %s\n", (dir / "planets.bmp").c_str());
-        return 1;
-    }
-    if (!WriteIcon(dir / "umlaufuhr.png")) {
-        std::fprintf(stderr, "make_assets: cannot write %s\n", (dir / "umlaufuhr.png").c_str());
-        return 1;
-    }
-    if (!WriteThemeIcons(dir)) {
-        return 1;
+    for (const Picture& picture : Pictures) {
+        if (Wanted(picture, argc, argv) && !picture.Write(dir / picture.Name)) {
+            std::fprintf(stderr, "make_assets: cannot write %s\n", (dir / picture.Name).c_str());
+            return 1;
+        }
     }
     return 0;
 }

@@ -41,14 +41,18 @@ Colour SkyAt(int tile, int x, int y) {
     return Colour{glow, glow, glow * 1.08};
 }
 
-Rgb8 PixelAt(int tile, int x, int y) {
-    const Colour background = ToLinear(SkyAt(tile, x, y));
+// (x, y) in pixels of a sheet `scale` times finer than the plain one. The samplers work in
+// plain-sheet pixels, so the sample points are scaled back; at scale 1 the division is exact and
+// the plain sheet stays what it always was.
+Rgb8 PixelAt(int tile, int x, int y, int scale) {
+    const Colour background = ToLinear(SkyAt(tile, x / scale, y / scale));
     constexpr double Centre = TileSize / 2.0;
+    const double perPixel = static_cast<double>(scale);
     Colour sum;
     for (int sy = 0; sy < SamplesPerSide; ++sy) {
         for (int sx = 0; sx < SamplesPerSide; ++sx) {
-            const double px = x + (sx + 0.5) / SamplesPerSide - Centre;
-            const double py = y + (sy + 0.5) / SamplesPerSide - Centre;
+            const double px = (x + (sx + 0.5) / SamplesPerSide) / perPixel - Centre;
+            const double py = (y + (sy + 0.5) / SamplesPerSide) / perPixel - Centre;
             sum = sum + Samplers[tile](px, py, background);
         }
     }
@@ -58,19 +62,21 @@ Rgb8 PixelAt(int tile, int x, int y) {
 
 } // namespace
 
-RgbRaster PaintPlanetSheet() {
-    RgbRaster sheet(SheetWidth, SheetHeight);
+RgbRaster PaintPlanetSheet(int scale) {
+    const int tileSize = TileSize * scale;
+    RgbRaster sheet(SheetWidth * scale, SheetHeight * scale);
     for (int tile = 0; tile < TileCount; ++tile) {
-        const int left = tile * TileSize;
-        for (int y = 0; y < TileSize; ++y) {
-            for (int x = 0; x < TileSize; ++x) {
-                const bool frame = x == 0 || y == 0 || x == TileSize - 1 || y == TileSize - 1;
-                sheet.At(left + x, y) = frame ? FrameColour : PixelAt(tile, x, y);
+        const int left = tile * tileSize;
+        for (int y = 0; y < tileSize; ++y) {
+            for (int x = 0; x < tileSize; ++x) {
+                const bool frame =
+                    x < scale || y < scale || x >= tileSize - scale || y >= tileSize - scale;
+                sheet.At(left + x, y) = frame ? FrameColour : PixelAt(tile, x, y, scale);
             }
         }
     }
-    for (int x = TileSize * TileCount; x < SheetWidth; ++x) {
-        for (int y = 0; y < SheetHeight; ++y) {
+    for (int x = tileSize * TileCount; x < sheet.Width; ++x) {
+        for (int y = 0; y < sheet.Height; ++y) {
             sheet.At(x, y) = SpareColour;
         }
     }

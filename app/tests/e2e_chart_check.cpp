@@ -9,6 +9,12 @@
 //     screenshot) and prints where its top-left corner is; exit status 0 when it is there.
 //   e2e_chart_check maximize WINDOW
 //     asks the window manager to maximise WINDOW the way a pager or taskbar does (_NET_WM_STATE).
+//   e2e_chart_check lines BIRTH TARGET PLANET FILE
+//     writes to FILE the four lines the chart draws under PLANET for the two ISO dates, one per
+//     line, as a screen reader must read them.
+//
+// The chart is composed at the screen's device pixel ratio (QT_SCALE_FACTOR), as the program
+// composes it; LEFT and TOP are then in device pixels.
 #include "app/date_conversion.h"
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
@@ -16,10 +22,12 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QStringList>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -105,18 +113,26 @@ QDate IsoDate(const char* text) {
 }
 
 // The chart the program draws for the two dates, from the same inputs the program takes: its
-// locale, the sheet it carries and the screen's resolution.
-QImage ExpectedChart(QDate birth, QDate target) {
-    const planets::LocaleDateSettings settings = planets::ReadLocaleDateSettings();
+// locale with the date line fitted to its column, the sheets it carries and the screen's
+// resolution and pixel ratio. With text, the lines drawn are handed out too.
+QImage ExpectedChart(QDate birth, QDate target, chart::ChartText* text = nullptr) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const int ppi = screen->logicalDotsPerInchY();
+    const planets::LocaleDateSettings settings = chart::FitDateSettings(
+        planets::ReadLocaleDateSettings(), chart::DateLineWidthLimit(ChartWidth), ppi);
     const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+    const QImage sheet2x(QLatin1String(assets::PlanetSheet2xPath));
     chart::ChartInputs in;
     in.Birth = DateTimeFromDate(birth);
     in.Target = DateTimeFromDate(target);
     in.Width = ChartWidth;
     in.Height = ChartHeight;
     in.Sheet = &sheet;
+    in.Sheet2x = &sheet2x;
     in.DateSettings = &settings;
-    in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    in.PixelsPerInch = ppi;
+    in.DevicePixelRatio = screen->devicePixelRatio();
+    in.Text = text;
     return chart::ComposeChart(in).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -177,6 +193,8 @@ int Chart(int argc, char** argv) {
 
     QScreen* screen = QGuiApplication::primaryScreen();
     const QImage expected = ExpectedChart(birth, target);
+    const int deviceWidth = expected.width();
+    const int deviceHeight = expected.height();
 
     // The program draws as soon as it has the event, but the X server shows it a moment later.
     QElapsedTimer clock;
@@ -185,7 +203,7 @@ int Chart(int argc, char** argv) {
     QImage area;
     for (;;) {
         shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        area = shot.copy(left, top, ChartWidth, ChartHeight);
+        area = shot.copy(left, top, deviceWidth, deviceHeight);
         if (area == expected || clock.elapsed() > seconds * 1000)
             break;
         QThread::msleep(100);
@@ -198,8 +216,8 @@ int Chart(int argc, char** argv) {
     }
     int differing = 0;
     QRect where;
-    for (int y = 0; y < ChartHeight; ++y) {
-        for (int x = 0; x < ChartWidth; ++x) {
+    for (int y = 0; y < deviceHeight; ++y) {
+        for (int x = 0; x < deviceWidth; ++x) {
             if ((area.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF)) {
                 ++differing;
                 where |= QRect(x, y, 1, 1);
@@ -214,6 +232,34 @@ int Chart(int argc, char** argv) {
                  argv[4], argv[5], seconds, differing, where.left(), where.right(), where.top(),
                  where.bottom(), qPrintable(screenshot), qPrintable(expectedPath));
     return 1;
+}
+
+int Lines(int argc, char** argv) {
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: %s lines BIRTH TARGET PLANET FILE\n", argv[0]);
+        return 2;
+    }
+    const QDate birth = IsoDate(argv[2]);
+    const QDate target = IsoDate(argv[3]);
+    if (!birth.isValid() || !target.isValid()) {
+        std::fprintf(stderr, "lines: dates must be YYYY-MM-DD\n");
+        return 2;
+    }
+    chart::ChartText text;
+    ExpectedChart(birth, target, &text);
+    for (const chart::PlanetText& planet : text) {
+        if (planet.Name == QString::fromUtf8(argv[4])) {
+            QFile out(QString::fromLocal8Bit(argv[5]));
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return 2;
+            out.write(QStringList(planet.Lines.begin(), planet.Lines.end())
+                          .join(QLatin1Char('\n'))
+                          .toUtf8());
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "lines: no planet named %s\n", argv[4]);
+    return 2;
 }
 
 } // namespace
@@ -233,6 +279,13 @@ int main(int argc, char** argv) {
         QGuiApplication app(argc, argv);
         return Find(argc, argv);
     }
-    std::fprintf(stderr, "usage: %s chart ... | close WINDOW | maximize WINDOW\n", argv[0]);
+    if (argc >= 2 && std::strcmp(argv[1], "lines") == 0) {
+        std::setlocale(LC_ALL, "");
+        QGuiApplication app(argc, argv);
+        return Lines(argc, argv);
+    }
+    std::fprintf(stderr,
+                 "usage: %s chart ... | find ... | lines ... | close WINDOW | maximize WINDOW\n",
+                 argv[0]);
     return 2;
 }

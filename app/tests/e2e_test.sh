@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # The real program in a real X server, driven by real input events and judged by what the screen
 # shows: the first chart, a birth date typed on the keyboard, and a clean close.
-#   e2e_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
+#   e2e_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR [SCALE]
+# With SCALE (a whole number) the program runs with QT_SCALE_FACTOR=SCALE on a screen SCALE times
+# as large, as on a high-density screen: every size and place is then SCALE times as many device
+# pixels, and the chart must be the one composed at that pixel ratio.
 set -euo pipefail
 
 app=$1
 checker=$2
 out=$3
+scale=${4:-1}
+if [ "$scale" != 1 ]; then
+    export QT_SCALE_FACTOR=$scale
+fi
 mkdir -p "$out"
 
 work=$(mktemp -d)
@@ -30,7 +37,7 @@ fail() {
 }
 
 # Xvfb picks a display nobody uses and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 $((1280 * scale))x$((1024 * scale))x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -58,11 +65,13 @@ win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head
 # No window manager runs, so the window is its own frame: its client area sits where the
 # program centred it on the 1280 x 1024 screen.
 eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$WIDTH" = 956 ] && [ "$HEIGHT" = 649 ] || fail "client area ${WIDTH}x${HEIGHT}, not 956x649"
-[ "$X" = 162 ] && [ "$Y" = 187 ] || fail "window at $X,$Y, not centred at 162,187"
+[ "$WIDTH" = $((956 * scale)) ] && [ "$HEIGHT" = $((649 * scale)) ] ||
+    fail "client area ${WIDTH}x${HEIGHT}, not 956x649 times $scale"
+[ "$X" = $((162 * scale)) ] && [ "$Y" = $((187 * scale)) ] ||
+    fail "window at $X,$Y, not centred at 162,187 times $scale"
 hints=$(xprop -id "$win" WM_NORMAL_HINTS)
-grep -q 'minimum size: 956 by 649' <<<"$hints" || fail "resizable: $hints"
-grep -q 'maximum size: 956 by 649' <<<"$hints" || fail "resizable: $hints"
+grep -q "minimum size: $((956 * scale)) by $((649 * scale))" <<<"$hints" || fail "resizable: $hints"
+grep -q "maximum size: $((956 * scale)) by $((649 * scale))" <<<"$hints" || fail "resizable: $hints"
 # The title bar offers close and the system menu, but neither minimise (0x8) nor maximise (0x10).
 motif=$(xprop -id "$win" _MOTIF_WM_HINTS)
 functions=$(sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p' <<<"$motif")

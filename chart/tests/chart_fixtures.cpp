@@ -21,6 +21,21 @@ QImage SyntheticSheet(QImage::Format format) {
     return sheet.convertToFormat(format);
 }
 
+QRgb SheetColour2x(int x, int y) {
+    return qRgb(x & 0xFF, y, x >> 8);
+}
+
+QImage SyntheticSheet2x() {
+    QImage sheet(1876, 234, QImage::Format_RGB32);
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            sheet.setPixel(x, y, SheetColour2x(x, y));
+        }
+    }
+    sheet.setDevicePixelRatio(2);
+    return sheet;
+}
+
 planets::LocaleDateSettings GermanDates() {
     planets::LocaleDateSettings settings;
     settings.LocaleDatePattern = "dd.mm.yyyy";

@@ -19,6 +19,12 @@ namespace chart_test {
 QImage SyntheticSheet(QImage::Format format = QImage::Format_RGB32);
 QRgb SheetColour(int x, int y);
 
+// The same idea for the 1876 x 234 sheet of twice the resolution, with devicePixelRatio 2 as
+// Qt gives it to a file named @2x. Its blue channel stays below 8 where the plain sheet's is
+// 128 or more, so a pixel tells which sheet it came from even after smooth scaling.
+QImage SyntheticSheet2x();
+QRgb SheetColour2x(int x, int y);
+
 // Day-first German short dates, 03.05.2025.
 planets::LocaleDateSettings GermanDates();
 

@@ -4,6 +4,7 @@
 #include "assets/resource_paths.h"
 #include "tools/tests/asset_files.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,7 +18,9 @@ protected:
     static void SetUpTestSuite() {
         Output = new QTemporaryDir;
         ASSERT_TRUE(Output->isValid());
-        ExitCode = QProcess::execute(MakeAssetsPath(), {Output->path()});
+        ExitCode = QProcess::execute(MakeAssetsPath(),
+                                     {Output->path(), QStringLiteral("planets.bmp"),
+                                      QStringLiteral("umlaufuhr.png"), QStringLiteral("hicolor")});
     }
     static void TearDownTestSuite() {
         delete Output;
@@ -66,6 +69,28 @@ TEST_F(Regeneration, ThemeIconsArePixelIdentical) {
 
 TEST(MakeAssets, RefusesAMissingOutputDirectoryArgument) {
     EXPECT_NE(QProcess::execute(MakeAssetsPath(), {}), 0);
+}
+
+// A run of its own: the fine sheet takes four times as long as all the rest, and every test here
+// runs in a process of its own.
+TEST(MakeAssets, DoubleResolutionSheetIsByteIdentical) {
+    QTemporaryDir output;
+    ASSERT_TRUE(output.isValid());
+    ASSERT_EQ(
+        QProcess::execute(MakeAssetsPath(), {output.path(), QStringLiteral("planets@2x.bmp")}), 0);
+    const QByteArray fresh = ReadAll(output.filePath(QStringLiteral("planets@2x.bmp")));
+    ASSERT_FALSE(fresh.isEmpty());
+    EXPECT_TRUE(fresh == ReadAll(SourcePath("assets/planets@2x.bmp")))
+        << "assets/planets@2x.bmp is not the generator's output; run `make assets`";
+    // Only what was asked for.
+    EXPECT_FALSE(QFile::exists(output.filePath(QStringLiteral("planets.bmp"))));
+}
+
+TEST(MakeAssets, RefusesAnUnknownPicture) {
+    QTemporaryDir output;
+    ASSERT_TRUE(output.isValid());
+    EXPECT_NE(QProcess::execute(MakeAssetsPath(), {output.path(), QStringLiteral("saturn.bmp")}),
+              0);
 }
 
 } // namespace

@@ -48,6 +48,7 @@ QStringList CompiledIn() {
 
 TEST(AssetResources, QrcNamesExactlyTheCompiledPictures) {
     QStringList expected{QStringLiteral(":/assets/planets.bmp"),
+                         QStringLiteral(":/assets/planets@2x.bmp"),
                          QStringLiteral(":/assets/umlaufuhr.png")};
     for (const int size : assets::ThemeIconSizes) {
         expected << QString::fromLatin1(assets::ThemeIconPathPattern)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include <array>
+
+class PaintBox;
+
+// What assistive technology finds in the chart area. The chart is a picture, so without this a
+// screen reader would meet one nameless graphic: here it is a chart whose eight children are the
+// planets in table order, each a static text named by the planet ("Merkur") whose text is the
+// four lines of its block as last drawn, one per line.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartAccessible(PaintBox* box);
+    ~ChartAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+private:
+    // Created on first demand and registered with Qt, which hands out ids for them on the bus;
+    // released with the chart.
+    mutable std::array<QAccessible::Id, 8> childIds_{};
+};
+
+// Makes Qt describe every PaintBox with ChartAccessible. Installing it again does nothing.
+void InstallChartAccessibility();

@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""Reads the running Umlaufuhr through the AT-SPI accessibility bus, as a screen reader does.
+
+  atspi_check.py SECONDS pickers NAME...
+      the window's date pickers (spin buttons), in the order of the tree, carry exactly NAMEs
+  atspi_check.py SECONDS planet PLANET EXPECTED_FILE
+      the chart's element named PLANET reads exactly the text in EXPECTED_FILE
+  atspi_check.py SECONDS announced PLANET EXPECTED_FILE COMMAND...
+      runs COMMAND (the user's input), then waits until the bus announces that PLANET's text
+      changed to the text in EXPECTED_FILE, and checks that it also reads so
+
+Each waits up to SECONDS for the condition and exits 0 when it holds, 1 when it does not.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Umlaufuhr":
+            return app
+    return None
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def planet(name):
+    app = application()
+    if app is None:
+        return None
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_CHART:
+            for element in descendants(node):
+                if element.name == name:
+                    return element
+    return None
+
+
+def picker_names():
+    app = application()
+    if app is None:
+        return None
+    return [n.name for n in descendants(app) if n.getRole() == pyatspi.ROLE_SPIN_BUTTON]
+
+
+def wait_for(seconds, probe, wanted):
+    """Polls probe() until it returns wanted or the time is up; returns what it saw last."""
+    deadline = time.monotonic() + seconds
+    seen = None
+    while True:
+        try:
+            seen = probe()
+        except Exception as error:  # the tree changes under the reader while the window starts
+            seen = f"({error})"
+        if seen == wanted or time.monotonic() > deadline:
+            return seen
+        time.sleep(0.1)
+
+
+def planet_text(name):
+    element = planet(name)
+    return None if element is None else text_of(element)
+
+
+def announced(seconds, name, wanted, command):
+    heard = []
+
+    def on_change(event):
+        if event.source is not None and event.source.name == name:
+            heard.append(event.any_data)
+            if text_of(event.source) == wanted:
+                pyatspi.Registry.stop()
+
+    def run_command():
+        subprocess.run(command, check=True)
+        return False
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_change, "object:text-changed:insert")
+    GLib.idle_add(run_command)
+    GLib.timeout_add(int(seconds * 1000), give_up)
+    pyatspi.Registry.start()
+    read = planet_text(name)
+    if read == wanted and wanted in heard:
+        print(f"atspi: {name} announced and reads {read!r}")
+        return 0
+    print(f"atspi: {name} announced {heard!r}, reads {read!r}, expected {wanted!r}",
+          file=sys.stderr)
+    return 1
+
+
+def main(argv):
+    seconds = float(argv[1])
+    what = argv[2]
+    if what == "pickers":
+        wanted = argv[3:]
+        seen = wait_for(seconds, picker_names, wanted)
+        if seen == wanted:
+            print(f"atspi: pickers named {seen}")
+            return 0
+        print(f"atspi: pickers {seen!r}, expected {wanted!r}", file=sys.stderr)
+        return 1
+    if what in ("planet", "announced"):
+        name = argv[3]
+        with open(argv[4], encoding="utf-8") as f:
+            wanted = f.read()
+        if what == "announced":
+            return announced(seconds, name, wanted, argv[5:])
+        seen = wait_for(seconds, lambda: planet_text(name), wanted)
+        if seen == wanted:
+            print(f"atspi: {name} reads {seen!r}")
+            return 0
+        print(f"atspi: {name} reads {seen!r}, expected {wanted!r}", file=sys.stderr)
+        return 1
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
