@@ -45,9 +45,9 @@ const QDate LastPickerDate(9999, 12, 31);
 const QColor BarColour(240, 240, 240);
 const QColor CaptionColour(0, 0, 128);
 
-// fontconfig hands out its substitute (DejaVu Sans on a plain Debian) where Verdana is missing.
+// The chart's families: DejaVu Sans stands in where Verdana is missing.
 QFont LayoutFont(bool bold) {
-    QFont font(QStringLiteral("Verdana"));
+    QFont font(chart::FontFamilies());
     font.setPixelSize(12);
     font.setBold(bold);
     return font;

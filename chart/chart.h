@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -80,8 +81,15 @@ QImage ComposeChart(const ChartInputs& in);
 // away from zero, so 19 pixels at 96 ppi, 23 at 120 and 28 at 144 (never below 1). Bold is
 // weight 700, regular 400; no italic, underline or strike-out, and no kerning, so a text's
 // width is the plain sum of its characters' advances. Where "Verdana" is not installed,
-// fontconfig's substitute is used.
+// DejaVu Sans stands in (FontFamilies).
 QFont ChartFont(double pixelsPerInch, bool bold);
+
+// "Verdana", then "DejaVu Sans" where Verdana is not installed. Naming the stand-in keeps the
+// letters the same on every machine: fontconfig's own substitute for a missing Verdana is
+// whatever sans-serif family ranks first, which changes as soon as another font package (Noto,
+// for the scripts of the locales' dates) is installed. Scripts neither family covers still
+// fall back to fonts that do, glyph by glyph.
+QStringList FontFamilies();
 
 // Draws text in the painter's current font, in black, with its character cell's top-left
 // corner at (x - width / 2, y + 10), where width is the text's horizontal advance, trailing

@@ -5,8 +5,12 @@
 
 namespace chart {
 
+QStringList FontFamilies() {
+    return {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+}
+
 QFont ChartFont(double pixelsPerInch, bool bold) {
-    QFont font(QStringLiteral("Verdana"));
+    QFont font(FontFamilies());
     // A point size would be converted with the resolution of whatever device the painter is
     // on (an image has its own); the chart's letters follow the screen's resolution instead.
     // std::round takes halves away from zero; Qt refuses pixel sizes below 1.

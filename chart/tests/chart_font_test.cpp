@@ -1,6 +1,9 @@
 #include "chart/chart.h"
 #include "chart/tests/chart_fixtures.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +48,17 @@ TEST(ChartFont, VerdanaBoldOrRegularWithoutDecoration) {
         EXPECT_FALSE(font.italic());
         EXPECT_FALSE(font.underline());
         EXPECT_FALSE(font.strikeOut());
+    }
+}
+
+// Installing more fonts (Noto, for the scripts of the locales' dates) changes fontconfig's
+// substitute for a missing Verdana; the chart must keep its letters all the same.
+TEST(ChartFont, DejaVuSansStandsInForAMissingVerdana) {
+    const bool verdanaInstalled = QFontDatabase::hasFamily(QStringLiteral("Verdana"));
+    for (const bool bold : {true, false}) {
+        const QFontInfo used(chart::ChartFont(96, bold));
+        EXPECT_EQ(used.family(), verdanaInstalled ? "Verdana" : "DejaVu Sans")
+            << (bold ? "bold" : "regular");
     }
 }
 
