@@ -67,6 +67,10 @@ bool DatePicker::focusNextPrevChild(bool next) {
     // Skips QDateTimeEdit's own version on purpose: that one walks the sections before leaving.
     // QDateTimeEdit's key handling also sends its separator key here; keyPressEvent takes every
     // separator first, so only Tab and Shift+Tab arrive.
+    // Typing ends here and not only on focus loss: in a window that is not the active one (no
+    // window manager, or one that gives the keys to the window under the pointer) the move of
+    // the focus sends the picker no focus-out event.
+    FinishTyping();
     return QWidget::focusNextPrevChild(next);
 }
 

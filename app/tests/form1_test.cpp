@@ -591,6 +591,23 @@ TEST_F(Form1Test, AnUnfinishedDateGivesWayToTheHeldOne) {
     }
 }
 
+// Without a window manager, or with one whose focus follows the pointer, keys reach a window that
+// is not the active one; moving the focus there sends no focus-out, and Tab must still end typing.
+TEST_F(Form1Test, TabEndsTypingInAWindowThatIsNotActive) {
+    ShowActive();
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(form_->isActiveWindow());
+    QTest::keyClicks(mc1_, "3.5.80");
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    EXPECT_EQ(mc1_->text(), QStringLiteral("03.05.1980"));
+    EXPECT_EQ(mc2_->date(), QDate::currentDate());
+}
+
 // After typing, the other keys work on the field the typing ended in.
 TEST_F(Form1Test, StepsTheFieldTypedLast) {
     ShowActive();
