@@ -4,7 +4,7 @@ SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-sanitize build bench deps assets clean
+.PHONY: run test test-sanitize build bench deps assets clean check-long fuzz
 
 deps:
 	@bash tools/install-deps
@@ -40,3 +40,8 @@ assets: build
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)
+
+# The long checks (tens of minutes, not part of `make test`): calendar, every day difference,
+# every birth date against five targets and two million random pairs against an exact model.
+check-long: build
+	./$(BUILD)/check/long_check --threads $(JOBS)

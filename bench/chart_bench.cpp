@@ -11,7 +11,7 @@
 namespace {
 
 void BM_ComposeChart(benchmark::State& state) {
-    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
     chart::ChartInputs in;
     in.Birth = planets::MakeDate(1980, 5, 3);

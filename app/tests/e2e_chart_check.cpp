@@ -85,7 +85,7 @@ int Chart(int argc, char** argv) {
     // The same inputs the program takes: its locale, the sheet it carries and the screen's
     // resolution.
     const planets::LocaleDateSettings settings = planets::ReadLocaleDateSettings();
-    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     QScreen* screen = QGuiApplication::primaryScreen();
     chart::ChartInputs in;
     in.Birth = DateTimeFromDate(birth);

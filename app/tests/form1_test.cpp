@@ -104,7 +104,7 @@ protected:
     }
 
     QImage ExpectedChart(QDate birth, QDate target) const {
-        static const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+        static const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
         chart::ChartInputs in;
         in.Birth = DateTimeFromDate(birth);
         in.Target = DateTimeFromDate(target);
