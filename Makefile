@@ -4,7 +4,7 @@ SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-sanitize build bench deps assets clean check-long fuzz
+.PHONY: run test test-sanitize build bench deps assets clean check-long fuzz test-clang
 
 deps:
 	@bash tools/install-deps
@@ -39,9 +39,34 @@ assets: build
 	./$(BUILD)/tools/make_assets assets
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(CLANG_BUILD)
 
 # The long checks (tens of minutes, not part of `make test`): calendar, every day difference,
 # every birth date against five targets and two million random pairs against an exact model.
 check-long: build
 	./$(BUILD)/check/long_check --threads $(JOBS)
+
+# The same suite built with Clang, which also builds the fuzz targets and runs each over its
+# corpus and for a few seconds more.
+CLANG_BUILD  ?= build-clang
+CLANG_CXX    ?= clang++-14
+FUZZ_SECONDS ?= 60
+FUZZERS      := number_text date_text strftime_format
+
+$(CLANG_BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG_CXX) $(CMAKE_ARGS)
+
+test-clang: deps $(CLANG_BUILD)/CMakeCache.txt
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS from its committed corpus; what it finds is written to
+# $(CLANG_BUILD)/fuzz/, new inputs to its scratch folder there.
+fuzz: deps $(CLANG_BUILD)/CMakeCache.txt
+	cmake --build $(CLANG_BUILD) -j $(JOBS) --target $(addsuffix _fuzzer,$(FUZZERS))
+	@set -e; for t in $(FUZZERS); do \
+		mkdir -p $(CLANG_BUILD)/fuzz/scratch/$$t; \
+		echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
+		./$(CLANG_BUILD)/fuzz/$${t}_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=$(CLANG_BUILD)/fuzz/ $(CLANG_BUILD)/fuzz/scratch/$$t fuzz/corpus/$$t; \
+	done
