@@ -197,6 +197,7 @@ struct Options {
     long long RandomPairs = 2000000;
     unsigned Seed = 20261215;
     long long BirthStep = 1; // every birth date; larger to sample
+    long long AgeStep = 1;   // every day difference; larger to sample
 };
 
 long long TodayDayNumber() {
@@ -219,6 +220,8 @@ int main(int argc, char** argv) {
             options.RandomPairs = value;
         } else if (flag == "--birth-step") {
             options.BirthStep = std::max(1LL, value);
+        } else if (flag == "--age-step") {
+            options.AgeStep = std::max(1LL, value);
         } else if (flag == "--seed") {
             options.Seed = static_cast<unsigned>(value);
         } else {
@@ -262,7 +265,10 @@ int main(int argc, char** argv) {
     {
         const auto t0 = std::chrono::steady_clock::now();
         const long long span = lastDay - firstDay;
-        Parallel(-span, span + 1, options.Threads, [](long long age) {
+        const long long step = options.AgeStep;
+        const long long ages = 2 * span / step + 1;
+        Parallel(0, ages, options.Threads, [&](long long k) {
+            const long long age = -span + k * step;
             for (int i = 0; i < 8; ++i) {
                 const planets::TPlanet& p = planets::PlanetTable[static_cast<std::size_t>(i)];
                 const auto a = static_cast<double>(age);
@@ -297,10 +303,10 @@ int main(int argc, char** argv) {
                 }
             }
         });
-        std::printf("number texts: %lld day differences (-%lld .. %lld) x 8 planets x 2 texts = "
-                    "%lld texts, each against the exact model, the all-double evaluation and "
-                    "the exact decimal, in %.1f s\n",
-                    2 * span + 1, span, span, (2 * span + 1) * 16, Seconds(t0));
+        std::printf("number texts: %lld day differences (-%lld .. %lld, step %lld) x 8 planets x "
+                    "2 texts = %lld texts, each against the exact model, the all-double "
+                    "evaluation and the exact decimal, in %.1f s\n",
+                    ages, span, span, step, ages * 16, Seconds(t0));
         std::fflush(stdout);
     }
 
