@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -53,6 +54,14 @@ struct ScaledDecimal {
     int Decimals;
 };
 
+// floor(log2 s) of a normal positive extended value, read from its 15-bit exponent field (bytes
+// 8 and 9 of the x87 format, little-endian): the library's ilogbl would take a fifth of the
+// time of a whole number text.
+int BinaryExponent(long double s) {
+    const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(long double)>>(s);
+    return ((bytes[9] & 0x7F) << 8 | bytes[8]) - 16383;
+}
+
 // a is scaled by powers of ten (each division rounded to extended) until 1 <= s < 16, then
 // s * 10^17 is rounded to a whole number. For a finite a the loop runs at most three times and
 // k stays below 309.
@@ -62,7 +71,7 @@ ScaledDecimal Scale(long double a) {
     if (a >= 10) {
         for (;;) {
             // floor(b * log10(2)) with b = floor(log2 s): a power of ten that keeps s >= 1.
-            const int k = std::ilogb(s) * 1233 / 4096;
+            const int k = BinaryExponent(s) * 1233 / 4096;
             if (k == 0) {
                 break;
             }
