@@ -4,7 +4,7 @@ SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-sanitize build bench deps assets clean check-long fuzz test-clang
+.PHONY: run test test-sanitize build bench deps assets clean check-long fuzz test-clang test-clang-sanitize
 
 deps:
 	@bash tools/install-deps
@@ -39,7 +39,7 @@ assets: build
 	./$(BUILD)/tools/make_assets assets
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(CLANG_BUILD) $(CLANG_SAN_BUILD)
 
 # The long checks (tens of minutes, not part of `make test`): calendar, every day difference,
 # every birth date against five targets and two million random pairs against an exact model.
@@ -70,3 +70,10 @@ fuzz: deps $(CLANG_BUILD)/CMakeCache.txt
 		./$(CLANG_BUILD)/fuzz/$${t}_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 			-artifact_prefix=$(CLANG_BUILD)/fuzz/ $(CLANG_BUILD)/fuzz/scratch/$$t fuzz/corpus/$$t; \
 	done
+
+# The sanitizer build with Clang (not in .ci/run, which keeps to three builds for time).
+CLANG_SAN_BUILD ?= build-clang-sanitize
+test-clang-sanitize: deps
+	cmake -S . -B $(CLANG_SAN_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DCMAKE_BUILD_TYPE=Debug -DUMLAUFUHR_SANITIZE=ON $(CMAKE_ARGS)
+	cmake --build $(CLANG_SAN_BUILD) -j $(JOBS)
+	cd $(CLANG_SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
