@@ -4,7 +4,7 @@ SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-sanitize build bench deps assets clean package
+.PHONY: run test test-sanitize build bench deps assets clean package check-long fuzz test-clang test-clang-sanitize
 
 deps:
 	@bash tools/install-deps
@@ -39,7 +39,7 @@ assets: build
 	./$(BUILD)/tools/make_assets assets
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(PKG_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(PKG_BUILD) $(CLANG_BUILD) $(CLANG_SAN_BUILD)
 
 # The Debian package, from a build of its own without any test framework.
 PKG_BUILD ?= build-package
@@ -48,3 +48,40 @@ package: deps
 	cmake --build $(PKG_BUILD) -j $(JOBS)
 	cd $(PKG_BUILD) && cpack -G DEB
 	@ls $(PKG_BUILD)/*.deb
+
+# The long checks (tens of minutes, not part of `make test`): calendar, every day difference,
+# every birth date against five targets and two million random pairs against an exact model.
+check-long: build
+	./$(BUILD)/check/long_check --threads $(JOBS)
+
+# The same suite built with Clang, which also builds the fuzz targets and runs each over its
+# corpus and for a few seconds more.
+CLANG_BUILD  ?= build-clang
+CLANG_CXX    ?= clang++-14
+FUZZ_SECONDS ?= 60
+FUZZERS      := number_text date_text strftime_format
+
+$(CLANG_BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG_CXX) $(CMAKE_ARGS)
+
+test-clang: deps $(CLANG_BUILD)/CMakeCache.txt
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS from its committed corpus; what it finds is written to
+# $(CLANG_BUILD)/fuzz/, new inputs to its scratch folder there.
+fuzz: deps $(CLANG_BUILD)/CMakeCache.txt
+	cmake --build $(CLANG_BUILD) -j $(JOBS) --target $(addsuffix _fuzzer,$(FUZZERS))
+	@set -e; for t in $(FUZZERS); do \
+		mkdir -p $(CLANG_BUILD)/fuzz/scratch/$$t; \
+		echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
+		./$(CLANG_BUILD)/fuzz/$${t}_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=$(CLANG_BUILD)/fuzz/ $(CLANG_BUILD)/fuzz/scratch/$$t fuzz/corpus/$$t; \
+	done
+
+# The sanitizer build with Clang (not in .ci/run, which keeps to three builds for time).
+CLANG_SAN_BUILD ?= build-clang-sanitize
+test-clang-sanitize: deps
+	cmake -S . -B $(CLANG_SAN_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DCMAKE_BUILD_TYPE=Debug -DUMLAUFUHR_SANITIZE=ON $(CMAKE_ARGS)
+	cmake --build $(CLANG_SAN_BUILD) -j $(JOBS)
+	cd $(CLANG_SAN_BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -231,6 +232,10 @@ void TForm1::PB3P() {
     QImage picture;
     try {
         picture = compose_(in);
+    } catch (const std::bad_alloc&) {
+        // The library's own text for this is English and names a type; the box speaks German.
+        ReportDrawingFailure(in.Birth, in.Target, QStringLiteral("Zu wenig Arbeitsspeicher"));
+        return;
     } catch (const std::exception& error) {
         // Exceptions must not cross Qt's event loop; the screen keeps the last good chart.
         ReportDrawingFailure(in.Birth, in.Target, QString::fromUtf8(error.what()));

@@ -12,7 +12,7 @@
 namespace {
 
 void BM_ComposeChart(benchmark::State& state) {
-    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
     chart::ChartInputs in;
     in.Birth = planets::MakeDate(1980, 5, 3);
@@ -50,8 +50,8 @@ BENCHMARK_CAPTURE(BM_ReadAndFitLocale, ja_JP_eucJP, "ja_JP.eucJP")->Unit(benchma
 
 // The same drawing for a screen of higher density, argument: pixel ratio in tenths.
 void BM_ComposeChartAtRatio(benchmark::State& state) {
-    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
-    const QImage sheet2x(QLatin1String(assets::PlanetSheet2xPath));
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
+    const QImage sheet2x{QLatin1String(assets::PlanetSheet2xPath)};
     const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
     chart::ChartInputs in;
     in.Birth = planets::MakeDate(1980, 5, 3);

@@ -23,11 +23,14 @@ double PlanetDays(double ageDays, const TPlanet& planet) {
     return static_cast<double>(Extended{ageDays} / planet.RotationDays);
 }
 
-TDateTime NextAnniversary(double ageDays, TDateTime target, const TPlanet& planet) {
+double AnniversarySpan(double ageDays, const TPlanet& planet) {
     const Extended q = Extended{ageDays} / planet.OrbitYears / TropicalYearDays;
     const Extended f = q - std::trunc(q);
-    const auto d = static_cast<double>((1 - f) * planet.OrbitYears * TropicalYearDays);
-    return static_cast<double>(Extended{target} + d);
+    return static_cast<double>((1 - f) * planet.OrbitYears * TropicalYearDays);
+}
+
+TDateTime NextAnniversary(double ageDays, TDateTime target, const TPlanet& planet) {
+    return static_cast<double>(Extended{target} + AnniversarySpan(ageDays, planet));
 }
 
 bool IsEarth(const TPlanet& planet) {

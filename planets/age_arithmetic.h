@@ -17,6 +17,11 @@ double PlanetYears(double ageDays, const TPlanet& planet);
 // ageDays / RotationDays.
 double PlanetDays(double ageDays, const TPlanet& planet);
 
+// The span d from the target to the next anniversary, stored as double: with
+// q = (ageDays / OrbitYears) / TropicalYearDays and f = q - trunc(q), d = ((1 - f) * OrbitYears)
+// * TropicalYearDays. Between one and two planet years when ageDays is negative.
+double AnniversarySpan(double ageDays, const TPlanet& planet);
+
 // The moment after target at which the next whole planet year since the birth is completed,
 // measured with the tropical year: with q = (ageDays / OrbitYears) / TropicalYearDays and
 // f = q - trunc(q), it is target + ((1 - f) * OrbitYears) * TropicalYearDays. For a target

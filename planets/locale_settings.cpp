@@ -24,10 +24,12 @@ bool IsAsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// One UTF-8 character from text at i.
+// One UTF-8 character from text at i. A character has at most three continuation bytes; a
+// longer run of them is not UTF-8 and must not make the separator a string.
 std::string CharacterAt(const std::string& text, std::size_t i) {
     std::size_t end = i + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+    while (end < text.size() && end < i + 4 &&
+           (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
         ++end;
     }
     return text.substr(i, end - i);

@@ -120,8 +120,8 @@ QImage ExpectedChart(QDate birth, QDate target, chart::ChartText* text = nullptr
     const int ppi = screen->logicalDotsPerInchY();
     const planets::LocaleDateSettings settings = chart::FitDateSettings(
         planets::ReadLocaleDateSettings(), chart::DateLineWidthLimit(ChartWidth), ppi);
-    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
-    const QImage sheet2x(QLatin1String(assets::PlanetSheet2xPath));
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
+    const QImage sheet2x{QLatin1String(assets::PlanetSheet2xPath)};
     chart::ChartInputs in;
     in.Birth = DateTimeFromDate(birth);
     in.Target = DateTimeFromDate(target);

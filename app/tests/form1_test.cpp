@@ -116,7 +116,7 @@ protected:
     // The chart for the two dates written with settings, such as those the window drew with.
     static QImage ExpectedChart(QDate birth, QDate target,
                                 const planets::LocaleDateSettings& settings) {
-        static const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+        static const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
         chart::ChartInputs in;
         in.Birth = DateTimeFromDate(birth);
         in.Target = DateTimeFromDate(target);
