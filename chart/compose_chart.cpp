@@ -1,4 +1,5 @@
 #include "chart/chart.h"
+#include "chart/layout.h"
 
 #include "planets/age_arithmetic.h"
 
@@ -13,7 +14,7 @@ namespace chart {
 
 namespace {
 
-constexpr int TileSize = 117;
+using layout::TileSize;
 
 const planets::TPlanet& PlanetAt(int row, int column) {
     for (const planets::TPlanet& planet : planets::PlanetTable) {
@@ -97,10 +98,15 @@ QImage ComposeChart(const ChartInputs& in) {
     }
     image.fill(Qt::white);
 
-    const int columnWidth = in.Width / 8;
-    const int rowUnit = in.Height / 15;
-    const int nameLine[2] = {2 * rowUnit + 90, 9 * rowUnit + 90};
-    const int tileTop[2] = {2 * rowUnit - 30, 9 * rowUnit - 30};
+    const int columnWidth = in.Width / layout::WidthDivisor;
+    const int rowUnit = in.Height / layout::HeightDivisor;
+    int nameLine[layout::GridRows];
+    int tileTop[layout::GridRows];
+    for (int row = 0; row < layout::GridRows; ++row) {
+        const int rowLine = layout::RowLineUnits[static_cast<std::size_t>(row)] * rowUnit;
+        nameLine[row] = rowLine + layout::NameLineBelowRowLine;
+        tileTop[row] = rowLine - layout::TileTopAboveRowLine;
+    }
     const TileSource tiles = TileSourceFor(in);
     ChartText text;
 
@@ -114,19 +120,20 @@ QImage ComposeChart(const ChartInputs& in) {
         }
 
         painter.setFont(ChartFont(in.PixelsPerInch, true));
-        for (int column = 0; column < 4; ++column) {
-            const int x = columnWidth * (2 * column + 1);
-            for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < layout::GridColumns; ++column) {
+            const int x = layout::ColumnCentre(columnWidth, column);
+            const int tileLeft = x - layout::TileLeftOfCentre;
+            for (int row = 0; row < layout::GridRows; ++row) {
                 const planets::TPlanet& planet = PlanetAt(row, column);
                 if (scaled) {
-                    CopyTileAtRatio(painter, tiles, planet.Tile, x - 60, tileTop[row], ratio);
+                    CopyTileAtRatio(painter, tiles, planet.Tile, tileLeft, tileTop[row], ratio);
                 } else {
-                    CopyTile(painter, *in.Sheet, planet.Tile, x - 60, tileTop[row]);
+                    CopyTile(painter, *in.Sheet, planet.Tile, tileLeft, tileTop[row]);
                 }
                 PlanetText& planetText =
                     text[static_cast<std::size_t>(&planet - planets::PlanetTable.data())];
                 planetText.Name = NameText(planet);
-                planetText.Area = QRect(x - 60, tileTop[row], TileSize, TileSize) |
+                planetText.Area = QRect(tileLeft, tileTop[row], TileSize, TileSize) |
                                   CentredText(painter, x, nameLine[row], planetText.Name);
             }
         }
@@ -135,8 +142,9 @@ QImage ComposeChart(const ChartInputs& in) {
         const BlockContext ctx{ageDays, in.Target, in.Birth, in.DateSettings};
         for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
             const planets::TPlanet& planet = planets::PlanetTable[i];
-            const BlockText block = PlanetBlock(painter, columnWidth * (2 * planet.Column + 1),
-                                                nameLine[planet.Row], planet, ctx);
+            const BlockText block =
+                PlanetBlock(painter, layout::ColumnCentre(columnWidth, planet.Column),
+                            nameLine[planet.Row], planet, ctx);
             text[i].Lines = block.Lines;
             text[i].Area |= block.Area;
         }

@@ -1,4 +1,5 @@
 #include "chart/chart.h"
+#include "chart/layout.h"
 
 #include "planets/date_pattern.h"
 
@@ -99,7 +100,7 @@ std::vector<PatternToken> WithNumericMonth(std::vector<PatternToken> tokens) {
 } // namespace
 
 int DateLineWidthLimit(int chartWidth) {
-    return 2 * (chartWidth / 8) - 4;
+    return 2 * (chartWidth / layout::WidthDivisor) - layout::DateLineGap;
 }
 
 planets::LocaleDateSettings FitDateSettings(planets::LocaleDateSettings settings, int maxWidth,
