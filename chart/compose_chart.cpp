@@ -5,9 +5,9 @@
 
 #include <QPainter>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
-#include <exception>
 #include <new>
 
 namespace chart {
@@ -16,14 +16,40 @@ namespace {
 
 using layout::TileSize;
 
-const planets::TPlanet& PlanetAt(int row, int column) {
+// Whether every cell of the grid holds exactly one planet of the table.
+constexpr bool EveryCellHoldsOnePlanet() {
+    int count[layout::GridRows][layout::GridColumns] = {};
     for (const planets::TPlanet& planet : planets::PlanetTable) {
-        if (planet.Row == row && planet.Column == column) {
-            return planet;
+        if (planet.Row < 0 || planet.Row >= layout::GridRows || planet.Column < 0 ||
+            planet.Column >= layout::GridColumns) {
+            return false;
+        }
+        ++count[planet.Row][planet.Column];
+    }
+    for (const auto& row : count) {
+        for (const int planets : row) {
+            if (planets != 1) {
+                return false;
+            }
         }
     }
-    // The table fills every cell of the 2 x 4 grid; reaching this is a broken table.
-    std::terminate();
+    return true;
+}
+static_assert(EveryCellHoldsOnePlanet(), "the planet table must fill the 2 x 4 grid, one each");
+
+// The table index of the planet in each cell of the grid.
+constexpr auto GridIndex = [] {
+    std::array<std::array<std::size_t, layout::GridColumns>, layout::GridRows> grid{};
+    for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
+        const planets::TPlanet& planet = planets::PlanetTable[i];
+        grid[static_cast<std::size_t>(planet.Row)][static_cast<std::size_t>(planet.Column)] = i;
+    }
+    return grid;
+}();
+
+constexpr const planets::TPlanet& PlanetAt(int row, int column) {
+    return planets::PlanetTable[GridIndex[static_cast<std::size_t>(row)]
+                                         [static_cast<std::size_t>(column)]];
 }
 
 // One to one, replacing what is below: the tile's frame and dark background must come out
