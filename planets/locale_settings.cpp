@@ -1,6 +1,7 @@
 #include "planets/locale_settings.h"
 
 #include "planets/date_pattern.h"
+#include "planets/utf8.h"
 
 #include <array>
 #include <cerrno>
@@ -27,7 +28,7 @@ bool IsAsciiAlnum(char c) {
 // One UTF-8 character from text at i.
 std::string CharacterAt(const std::string& text, std::size_t i) {
     std::size_t end = i + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+    while (end < text.size() && IsUtf8Continuation(static_cast<unsigned char>(text[end]))) {
         ++end;
     }
     return text.substr(i, end - i);
@@ -303,7 +304,7 @@ std::array<std::string, 10> AltDigitsOf(const LibraryFieldRenderer& render) {
         std::size_t start = text.size();
         while (start > 0) {
             --start;
-            if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) {
+            if (!IsUtf8Continuation(static_cast<unsigned char>(text[start]))) {
                 break;
             }
         }
@@ -417,7 +418,7 @@ bool IsCleanUtf8(std::string_view text) {
             return false;
         }
         for (std::size_t k = 1; k < length; ++k) {
-            if ((byte(i + k) & 0xC0) != 0x80) {
+            if (!IsUtf8Continuation(byte(i + k))) {
                 return false;
             }
             code = (code << 6) | (byte(i + k) & 0x3F);
