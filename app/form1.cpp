@@ -214,13 +214,10 @@ void TForm1::PlaceOnScreen() {
 }
 
 void TForm1::PB3P() {
-    chart::ChartInputs in;
-    in.Target = DateTimeFromDate(Mc2->date());
-    in.Birth = DateTimeFromDate(Mc1->date());
-    in.Width = Paintbox1->width();
-    in.Height = Paintbox1->height();
-    in.Sheet = &Image1->Picture();
-    in.DateSettings = &dateSettings_;
+    // The target date is read before the birth date.
+    const planets::TDateTime target = DateTimeFromDate(Mc2->date());
+    const planets::TDateTime birth = DateTimeFromDate(Mc1->date());
+    chart::ChartInputs in(birth, target, Paintbox1->size(), Image1->Picture(), dateSettings_);
     in.PixelsPerInch = pixelsPerInch_;
     // The chart is composed for the screen the window is on now, so it stays sharp there.
     in.DevicePixelRatio = Paintbox1->devicePixelRatio();

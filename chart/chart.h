@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -30,14 +31,21 @@ struct PlanetText {
 // The texts of a whole chart, the planets in table order (Merkur, Venus, Erde, ... Neptun).
 using ChartText = std::array<PlanetText, 8>;
 
-// Everything one drawing of the chart depends on. Nothing else is read.
+// Everything one drawing of the chart depends on. Nothing else is read. The constructor takes
+// what a drawing cannot do without; the sheet and the date settings are borrowed and must
+// outlive the inputs.
 struct ChartInputs {
-    planets::TDateTime Birth = 0;
-    planets::TDateTime Target = 0;
-    int Width = 956; // size of the paint surface
-    int Height = 595;
-    const QImage* Sheet = nullptr; // the 938 x 117 planet picture sheet; required
-    const planets::LocaleDateSettings* DateSettings = nullptr; // required
+    ChartInputs(planets::TDateTime birth, planets::TDateTime target, QSize surface,
+                const QImage& sheet, const planets::LocaleDateSettings& dateSettings)
+        : Birth(birth), Target(target), Width(surface.width()), Height(surface.height()),
+          Sheet(sheet), DateSettings(dateSettings) {}
+
+    planets::TDateTime Birth;
+    planets::TDateTime Target;
+    int Width; // size of the paint surface
+    int Height;
+    const QImage& Sheet; // the 938 x 117 planet picture sheet
+    const planets::LocaleDateSettings& DateSettings;
     double PixelsPerInch = 96; // the screen's vertical resolution, read once at start-up
     // Device pixels per logical pixel of the surface (Qt's devicePixelRatio); every size and
     // position above is in logical pixels.
@@ -103,7 +111,7 @@ struct BlockContext {
     double AgeDays = 0;
     planets::TDateTime Target = 0;
     planets::TDateTime Birth = 0;
-    const planets::LocaleDateSettings* DateSettings = nullptr; // required
+    const planets::LocaleDateSettings& DateSettings;
 };
 
 // Draws the planet's four lines under its name line y, each centred on x by CentredText, from

@@ -73,7 +73,7 @@ TileSource TileSourceFor(const ChartInputs& in) {
     if (in.Sheet2x != nullptr && in.DevicePixelRatio >= 1.5) {
         return {in.Sheet2x, 2 * TileSize};
     }
-    return {in.Sheet, TileSize};
+    return {&in.Sheet, TileSize};
 }
 
 // Tile at logical (left, top) on a painter that scales by ratio. Both corners are rounded to
@@ -154,7 +154,7 @@ QImage ComposeChart(const ChartInputs& in) {
                 if (scaled) {
                     CopyTileAtRatio(painter, tiles, planet.Tile, tileLeft, tileTop[row], ratio);
                 } else {
-                    CopyTile(painter, *in.Sheet, planet.Tile, tileLeft, tileTop[row]);
+                    CopyTile(painter, in.Sheet, planet.Tile, tileLeft, tileTop[row]);
                 }
                 PlanetText& planetText =
                     text[static_cast<std::size_t>(&planet - planets::PlanetTable.data())];

@@ -39,7 +39,7 @@ BlockText PlanetBlock(QPainter& painter, int x, int y, const planets::TPlanet& p
     // a day or so against the calendar; only the anniversary's year is kept.
     const planets::TDateTime shown =
         planets::IsEarth(planet) ? planets::NextBirthday(ctx.Birth, anniversary) : anniversary;
-    lines[3] = FromUtf8(planets::DateText(shown, *ctx.DateSettings));
+    lines[3] = FromUtf8(planets::DateText(shown, ctx.DateSettings));
     block.Area |= CentredText(painter, x, y + layout::BlockLineBelowNameLine[3], lines[3]);
     return block;
 }

@@ -5,6 +5,7 @@
 
 #include "app/date_conversion.h"
 #include "assets/resource_paths.h"
+#include "chart/tests/window_chart.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -101,11 +102,8 @@ protected:
         const QImage sheet(QLatin1String(assets::PlanetSheetPath));
         const planets::LocaleDateSettings settings = GermanDates();
         chart::ChartText text;
-        chart::ChartInputs in;
-        in.Birth = DateTimeFromDate(birth);
-        in.Target = DateTimeFromDate(target);
-        in.Sheet = &sheet;
-        in.DateSettings = &settings;
+        chart::ChartInputs in = chart_test::WindowChart(DateTimeFromDate(birth),
+                                                        DateTimeFromDate(target), sheet, settings);
         in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
         in.Text = &text;
         chart::ComposeChart(in);

@@ -18,6 +18,7 @@
 #include "app/date_conversion.h"
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
+#include "chart/tests/window_chart.h"
 #include "planets/locale_settings.h"
 
 #include <QDate>
@@ -42,8 +43,8 @@
 
 namespace {
 
-constexpr int ChartWidth = 956;
-constexpr int ChartHeight = 595;
+constexpr int ChartWidth = chart_test::WindowChartSize.width();
+constexpr int ChartHeight = chart_test::WindowChartSize.height();
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -122,14 +123,9 @@ QImage ExpectedChart(QDate birth, QDate target, chart::ChartText* text = nullptr
         planets::ReadLocaleDateSettings(), chart::DateLineWidthLimit(ChartWidth), ppi);
     const QImage sheet(QLatin1String(assets::PlanetSheetPath));
     const QImage sheet2x(QLatin1String(assets::PlanetSheet2xPath));
-    chart::ChartInputs in;
-    in.Birth = DateTimeFromDate(birth);
-    in.Target = DateTimeFromDate(target);
-    in.Width = ChartWidth;
-    in.Height = ChartHeight;
-    in.Sheet = &sheet;
+    chart::ChartInputs in =
+        chart_test::WindowChart(DateTimeFromDate(birth), DateTimeFromDate(target), sheet, settings);
     in.Sheet2x = &sheet2x;
-    in.DateSettings = &settings;
     in.PixelsPerInch = ppi;
     in.DevicePixelRatio = screen->devicePixelRatio();
     in.Text = text;

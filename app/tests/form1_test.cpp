@@ -4,6 +4,7 @@
 #include "app/picker_format.h"
 #include "app/window_placement.h"
 #include "assets/resource_paths.h"
+#include "chart/tests/window_chart.h"
 #include "planets/locale_settings.h"
 
 #include <QAbstractButton>
@@ -68,7 +69,7 @@ protected:
         form_ = std::make_unique<TForm1>(
             [this](const chart::ChartInputs& in) {
                 compositions_.push_back({in.Birth, in.Target, QSize(in.Width, in.Height),
-                                         in.DateSettings->LocaleDatePattern, *in.DateSettings});
+                                         in.DateSettings.LocaleDatePattern, in.DateSettings});
                 if (failWhen_ && failWhen_(in))
                     throw planets::DateEncodingError();
                 return chart::ComposeChart(in);
@@ -117,13 +118,8 @@ protected:
     static QImage ExpectedChart(QDate birth, QDate target,
                                 const planets::LocaleDateSettings& settings) {
         static const QImage sheet(QLatin1String(assets::PlanetSheetPath));
-        chart::ChartInputs in;
-        in.Birth = DateTimeFromDate(birth);
-        in.Target = DateTimeFromDate(target);
-        in.Width = 956;
-        in.Height = 595;
-        in.Sheet = &sheet;
-        in.DateSettings = &settings;
+        chart::ChartInputs in = chart_test::WindowChart(DateTimeFromDate(birth),
+                                                        DateTimeFromDate(target), sheet, settings);
         in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
         return chart::ComposeChart(in);
     }

@@ -14,13 +14,7 @@ using chart_test::SameRegion;
 chart::ChartInputs Inputs(planets::TDateTime birth, planets::TDateTime target, int width,
                           int height, double ppi, const QImage& sheet,
                           const planets::LocaleDateSettings& dates) {
-    chart::ChartInputs in;
-    in.Birth = birth;
-    in.Target = target;
-    in.Width = width;
-    in.Height = height;
-    in.Sheet = &sheet;
-    in.DateSettings = &dates;
+    chart::ChartInputs in(birth, target, QSize(width, height), sheet, dates);
     in.PixelsPerInch = ppi;
     return in;
 }
