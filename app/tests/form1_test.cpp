@@ -2,7 +2,6 @@
 
 #include "app/date_conversion.h"
 #include "app/picker_format.h"
-#include "app/window_placement.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
 #include "planets/locale_settings.h"
@@ -59,6 +58,15 @@ struct SeenBox {
     QMessageBox::Icon Icon;
     int ButtonCount;
     bool HasOk;
+};
+
+// Notes that the event posted to it has been delivered.
+struct QueueMarker : QObject {
+    bool Arrived = false;
+    bool event(QEvent* e) override {
+        Arrived = Arrived || e->type() == QEvent::User;
+        return QObject::event(e);
+    }
 };
 
 // The window shown and active on the offscreen platform, its compositions recorded and, where a
@@ -143,9 +151,15 @@ protected:
         boxCloser_.start(10);
     }
 
-    // The boxes seen so far and while the event loop runs for the given time.
-    std::vector<SeenBox> BoxesAfter(int milliseconds) {
-        QTest::qWait(milliseconds);
+    // The boxes seen so far and those that the events already queued open. A marker posted at
+    // the lowest priority arrives only after every event queued before it, paints included; a
+    // box opened by then stays the active modal widget until the watcher has recorded and
+    // closed it.
+    std::vector<SeenBox> SettledBoxes() {
+        QueueMarker marker;
+        QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), Qt::LowEventPriority);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&marker] { return marker.Arrived && QApplication::activeModalWidget() == nullptr; }));
         return std::exchange(boxes_, {});
     }
 
@@ -228,8 +242,11 @@ TEST_F(Form1Test, TitleBarOffersOnlySystemMenuAndClose) {
 TEST_F(Form1Test, CentredOnTheWholePrimaryScreen) {
     ShowActive();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(screen, QRect(0, 0, 1280, 1024)) << "the test screen of offscreen.json";
     const QRect frame = form_->frameGeometry();
-    EXPECT_EQ(frame.topLeft(), CentredTopLeft(frame.size(), screen));
+    ASSERT_EQ(frame.size(), QSize(960, 653)) << "the offscreen platform's frame is 2 pixels";
+    // (1280 - 960) / 2 and (1024 - 653) / 2, truncated.
+    EXPECT_EQ(frame.topLeft(), QPoint(160, 185));
     // Guards against a test screen too small to tell centring from clamping.
     EXPECT_GT(frame.left(), 0);
     EXPECT_GT(frame.top(), 0);
@@ -291,55 +308,64 @@ TEST_F(Form1Test, PickersShowTheLocaleFormatWithFourDigitYears) {
 }
 
 // A user's edit must be on screen, complete, as soon as the key has been handled: the screen is
-// grabbed without giving the event loop a turn.
-TEST_F(Form1Test, UserEditRedrawsTheChartAtOnce) {
-    const QDate today = QDate::currentDate();
-    const struct {
-        const char* Name;
-        bool TabToTarget;
-        std::function<void(QWidget*)> Keys;
-        QDate Birth;
-        QDate Target;
-    } cases[] = {
-        {"day of birth typed", false, [](QWidget* w) { QTest::keyClicks(w, "03"); },
-         QDate(2011, 8, 3), today},
-        {"birth date stepped up", false, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); },
-         QDate(2011, 8, 9), today},
-        {"birth year typed", false,
-         [](QWidget* w) {
-             QTest::keyClick(w, Qt::Key_End);
-             QTest::keyClicks(w, "\b\b\b\b1980");
-         },
-         QDate(1980, 8, 8), today},
-        {"target day stepped down", true, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
-         QDate(2011, 8, 8), today.addDays(-1)},
-        {"target before birth", true, [](QWidget* w) { QTest::keyClicks(w, "01012000"); },
-         QDate(2011, 8, 8), QDate(2000, 1, 1)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        // Each case starts from a fresh window, as the program does.
-        TearDown();
-        SetUp();
-        ShowActive();
-        QDateEdit* picker = mc1_;
-        if (c.TabToTarget) {
-            QTest::keyClick(mc1_, Qt::Key_Tab);
-            picker = mc2_;
-        }
-        ASSERT_EQ(QApplication::focusWidget(), picker);
-        const std::size_t before = compositions_.size();
+// grabbed without giving the event loop a turn. Each case starts from a fresh window, as the
+// program does.
+struct UserEditCase {
+    const char* Name;
+    bool TabToTarget;
+    void (*Keys)(QWidget*);
+    QDate Birth;
+    QDate Target; // or, where it is null, today plus TargetDaysFromToday
+    int TargetDaysFromToday;
+};
 
-        c.Keys(picker);
-
-        EXPECT_EQ(mc1_->date(), c.Birth);
-        EXPECT_EQ(mc2_->date(), c.Target);
-        ASSERT_GT(compositions_.size(), before);
-        EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
-        EXPECT_EQ(compositions_.back().Target, DateTimeFromDate(c.Target));
-        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, c.Target));
-    }
+void PrintTo(const UserEditCase& c, std::ostream* os) {
+    *os << c.Name;
 }
+
+const UserEditCase UserEditCases[] = {
+    {"day of birth typed", false, [](QWidget* w) { QTest::keyClicks(w, "03"); }, QDate(2011, 8, 3),
+     QDate(), 0},
+    {"birth date stepped up", false, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); },
+     QDate(2011, 8, 9), QDate(), 0},
+    {"birth year typed", false,
+     [](QWidget* w) {
+         QTest::keyClick(w, Qt::Key_End);
+         QTest::keyClicks(w, "\b\b\b\b1980");
+     },
+     QDate(1980, 8, 8), QDate(), 0},
+    {"target day stepped down", true, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
+     QDate(2011, 8, 8), QDate(), -1},
+    {"target before birth", true, [](QWidget* w) { QTest::keyClicks(w, "01012000"); },
+     QDate(2011, 8, 8), QDate(2000, 1, 1), 0},
+};
+
+class UserEdit : public Form1Test, public testing::WithParamInterface<UserEditCase> {};
+
+TEST_P(UserEdit, RedrawsTheChartAtOnce) {
+    const UserEditCase& c = GetParam();
+    const QDate target =
+        c.Target.isValid() ? c.Target : QDate::currentDate().addDays(c.TargetDaysFromToday);
+    ShowActive();
+    QDateEdit* picker = mc1_;
+    if (c.TabToTarget) {
+        QTest::keyClick(mc1_, Qt::Key_Tab);
+        picker = mc2_;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), picker);
+    const std::size_t before = compositions_.size();
+
+    c.Keys(picker);
+
+    EXPECT_EQ(mc1_->date(), c.Birth);
+    EXPECT_EQ(mc2_->date(), target);
+    ASSERT_GT(compositions_.size(), before);
+    EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
+    EXPECT_EQ(compositions_.back().Target, DateTimeFromDate(target));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, UserEdit, testing::ValuesIn(UserEditCases));
 
 TEST_F(Form1Test, DayZeroIsAnOrdinaryBirthDate) {
     ShowActive();
@@ -347,7 +373,7 @@ TEST_F(Form1Test, DayZeroIsAnOrdinaryBirthDate) {
     QTest::keyClicks(mc1_, "30121899");
     EXPECT_EQ(mc1_->date(), QDate(1899, 12, 30));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1899, 12, 30), QDate::currentDate()));
-    EXPECT_TRUE(BoxesAfter(200).empty());
+    EXPECT_TRUE(SettledBoxes().empty());
     EXPECT_EQ(compositions_.back().Birth, 0);
 }
 
@@ -366,7 +392,7 @@ TEST_F(Form1Test, FailedDrawingKeepsTheScreenAndReportsOnceAfterThePaint) {
     // Repaints with the same failing dates, as an uncovered window would get them.
     paintbox_->repaint();
     paintbox_->update();
-    const std::vector<SeenBox> boxes = BoxesAfter(300);
+    const std::vector<SeenBox> boxes = SettledBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Title, QStringLiteral("Umlaufuhr"));
     EXPECT_EQ(boxes[0].Text, QStringLiteral("Ungültiges Argument zum Codieren des Datums."));
@@ -380,10 +406,10 @@ TEST_F(Form1Test, FailedDrawingKeepsTheScreenAndReportsOnceAfterThePaint) {
     QTest::keyClick(mc1_, Qt::Key_Up);
     EXPECT_EQ(mc1_->date(), QDate(2011, 8, 4));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 4), QDate::currentDate()));
-    EXPECT_TRUE(BoxesAfter(100).empty());
+    EXPECT_TRUE(SettledBoxes().empty());
     QTest::keyClick(mc1_, Qt::Key_Down);
     EXPECT_EQ(mc1_->date(), QDate(2011, 8, 3));
-    EXPECT_EQ(BoxesAfter(200).size(), 1u);
+    EXPECT_EQ(SettledBoxes().size(), 1u);
 }
 
 TEST_F(Form1Test, LocaleChangeTakesEffectFromTheNextDrawing) {
