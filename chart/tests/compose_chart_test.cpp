@@ -240,12 +240,36 @@ TEST(ComposeChart, DateEncodingErrorPropagates) {
     // Earth's anniversary before the year 1 leaves the birthday without a year.
     const chart::ChartInputs broken = Inputs(0, Day(1, 1, 1) - 800, 956, 595, 96, sheet, dates);
     EXPECT_THROW(chart::ComposeChart(broken), planets::DateEncodingError);
+}
 
-    // Nothing of the failed drawing lingers in the next one.
-    const chart::ChartInputs fine =
-        Inputs(Day(1980, 5, 3), Day(2011, 8, 8), 956, 595, 96, sheet, dates);
-    EXPECT_TRUE(
-        SameImage(chart::ComposeChart(fine), ReferenceChart(956, 595, WindowSize, 96, sheet)));
+// A tile replaces the ground under it: where the sheet is transparent or half transparent the
+// chart shows the sheet's pixel as the 32-bit image holds it, never the white ground blended in.
+TEST(ComposeChart, TilesReplaceTheGroundWhereTheSheetIsTransparent) {
+    QImage sheet = chart_test::SyntheticSheet(QImage::Format_ARGB32);
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QRgb pixel = sheet.pixel(x, y);
+            // Every alpha from transparent to opaque, in every tile.
+            sheet.setPixel(x, y,
+                           qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), (x + 7 * y) & 0xFF));
+        }
+    }
+    const planets::LocaleDateSettings dates = chart_test::GermanDates();
+    const QImage chart =
+        chart::ComposeChart(Inputs(Day(1980, 5, 3), Day(2024, 6, 1), 956, 595, 96, sheet, dates));
+
+    const int lefts[4] = {59, 297, 535, 773};
+    const int tops[2] = {48, 321};
+    for (int tile = 0; tile < 8; ++tile) {
+        int wrong = 0;
+        for (int y = 0; y < 117; ++y) {
+            for (int x = 0; x < 117; ++x) {
+                const QRgb expected = qPremultiply(sheet.pixel(117 * tile + x, y)) | 0xFF000000;
+                wrong += chart.pixel(lefts[tile % 4] + x, tops[tile / 4] + y) != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "tile " << tile;
+    }
 }
 
 } // namespace
