@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace app {
+
 QDate DateFromDateTime(planets::TDateTime x) {
     return QDate::fromJulianDay(static_cast<qint64>(std::trunc(x)) + planets::DayZeroJulianDay);
 }
@@ -9,3 +11,5 @@ QDate DateFromDateTime(planets::TDateTime x) {
 planets::TDateTime DateTimeFromDate(QDate d) {
     return static_cast<planets::TDateTime>(d.toJulianDay() - planets::DayZeroJulianDay);
 }
+
+} // namespace app

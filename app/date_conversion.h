@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+namespace app {
+
 // The pickers hold QDates; the chart counts days from 30 December 1899. Both directions work on
 // whole days only, which is all a picker can hold.
 
@@ -14,3 +16,5 @@ QDate DateFromDateTime(planets::TDateTime x);
 // The value of d at 00:00: a whole number, 0 for 30 December 1899, negative before it.
 // Requires a valid d.
 planets::TDateTime DateTimeFromDate(QDate d);
+
+} // namespace app

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+namespace app {
+
 namespace {
 
 QDateTimeEdit::Section SectionOf(FormatPiece::Kind kind) {
@@ -239,3 +241,5 @@ void DatePicker::FinishTyping() {
     setDate(result.value_or(date()));
     setCurrentSectionIndex(field);
 }
+
+} // namespace app

@@ -23,6 +23,8 @@
 
 #include <exception>
 
+namespace app {
+
 namespace {
 
 const QString Title = QStringLiteral("Umlaufuhr");
@@ -274,3 +276,5 @@ void TForm1::ShowErrorBox(const QString& message) {
     QMessageBox box(QMessageBox::Critical, Title, ErrorBoxText(message), QMessageBox::Ok, this);
     box.exec();
 }
+
+} // namespace app

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 using planets::PatternToken;
@@ -220,3 +222,5 @@ QLocale PickerLocale(const planets::LocaleDateSettings& settings, const QLocale&
     }
     return QLocale::c();
 }
+
+} // namespace app

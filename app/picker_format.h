@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace app {
+
 // The display format, in QDateTimeEdit's language, under which a date picker shows a date the
 // way the chart writes it with settings.LocaleDatePattern, so that the pickers and the chart
 // agree, as far as a picker that is typed with digits alone can follow:
@@ -25,3 +27,5 @@ QString PickerDisplayFormat(const planets::LocaleDateSettings& settings);
 // (settings.AltDigits, when the pattern uses them) and Qt knows them, otherwise ASCII digits.
 // The first such locale of the user's language, else the C locale.
 QLocale PickerLocale(const planets::LocaleDateSettings& settings, const QLocale& user);
+
+} // namespace app

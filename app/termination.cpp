@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace app {
+
 namespace {
 
 // A signal handler may do next to nothing; it writes one byte into a socket that the event loop
@@ -37,3 +39,5 @@ void CloseOnTerminationRequest(QWidget& window) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
         sigaction(signal, &action, nullptr);
 }
+
+} // namespace app

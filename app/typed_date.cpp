@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace app {
+
 namespace {
 
 // The number of times format[i] repeats from i, at most limit.
@@ -283,3 +285,5 @@ QString TypedDate::Render(QDate date, const QLocale& locale) const {
     }
     return text;
 }
+
+} // namespace app

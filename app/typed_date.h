@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace app {
+
 // One piece of a date edit's display format, in QDateTimeEdit's format language.
 struct FormatPiece {
     enum Kind { Text, Day, Month, Year, Weekday };
@@ -111,3 +113,5 @@ private:
     QDate held_;
     QCalendar calendar_;
 };
+
+} // namespace app

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 // The Motif window-manager hints as window managers read them: flags, functions, decorations,
@@ -165,3 +167,5 @@ std::optional<QMargins> PrepareForWindowManager(QWidget* window,
     return QMargins(logical((*extents)[0]), logical((*extents)[2]), logical((*extents)[1]),
                     logical((*extents)[3]));
 }
+
+} // namespace app

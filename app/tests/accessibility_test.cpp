@@ -26,6 +26,8 @@
 #include <memory>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 planets::LocaleDateSettings GermanDates() {
@@ -307,3 +309,5 @@ TEST_F(AccessibilityTest, BarTextsMeetWcagAAAgainstTheBar) {
 }
 
 } // namespace
+
+} // namespace app

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace app {
+
 namespace {
 
 struct DayCase {
@@ -64,3 +66,5 @@ TEST(DateConversion, AgreesWithSplitDateOnEveryPickerDay) {
 }
 
 } // namespace
+
+} // namespace app

@@ -29,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+namespace app {
+
 void PrintTo(const QDate& date, std::ostream* out) {
     *out << date.toString(Qt::ISODate).toStdString();
 }
@@ -687,3 +689,5 @@ TEST_F(Form1Test, AClickInTheCalendarPicksTheDate) {
 }
 
 } // namespace
+
+} // namespace app

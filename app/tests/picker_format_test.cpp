@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace app {
+
 namespace {
 
 planets::LocaleDateSettings Settings(const char* pattern, const char* separator,
@@ -163,3 +165,5 @@ TEST(PickerLocale, DigitsAreTheCharts) {
 }
 
 } // namespace
+
+} // namespace app

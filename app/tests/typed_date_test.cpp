@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace app {
+
 namespace {
 
 const QDate First(1601, 1, 1);
@@ -217,3 +219,5 @@ TEST(TypedDate, UsableOnlyWithDayMonthAndYear) {
 }
 
 } // namespace
+
+} // namespace app
