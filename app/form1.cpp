@@ -172,9 +172,11 @@ void TForm1::BuildPickers() {
 }
 
 void TForm1::ConnectEvents() {
-    connect(Paintbox1, &PaintBox::PaintRequested, this, &TForm1::PB3P);
-    connect(Mc1, &QDateEdit::dateChanged, this, &TForm1::DateChanged);
-    connect(Mc2, &QDateEdit::dateChanged, this, &TForm1::DateChanged);
+    // Every drawing runs inside the event that asks for it, to its end, before the next event:
+    // said here rather than left to AutoConnection's choice for objects of one thread.
+    connect(Paintbox1, &PaintBox::PaintRequested, this, &TForm1::PB3P, Qt::DirectConnection);
+    connect(Mc1, &QDateEdit::dateChanged, this, &TForm1::DateChanged, Qt::DirectConnection);
+    connect(Mc2, &QDateEdit::dateChanged, this, &TForm1::DateChanged, Qt::DirectConnection);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
