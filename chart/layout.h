@@ -13,7 +13,7 @@ constexpr int GridRows = 2;
 // ColumnWidth is the surface's width divided by this; column c is centred on
 // ColumnWidth * (2c + 1), so the four centres sit at the odd eighths.
 constexpr int WidthDivisor = 8;
-constexpr int ColumnCentre(int columnWidth, int column) {
+[[nodiscard]] constexpr int ColumnCentre(int columnWidth, int column) {
     return columnWidth * (2 * column + 1);
 }
 // RowUnit is the surface's height divided by this.

@@ -29,18 +29,18 @@ struct DateEncodingError : std::runtime_error {
 // even, formed in extended precision), so a value within half a millisecond below midnight
 // belongs to the next day. Years above 9999 come out as they are; a day before 1 January 0001
 // gives {0, 0, 0}. Requires |x| < 10^11.
-CivilDate SplitDate(TDateTime x);
+[[nodiscard]] CivilDate SplitDate(TDateTime x);
 
 // Milliseconds since the start of the day of x, after the same rounding; for values before
 // day 0 the time of day is the magnitude of the fraction.
-int TimeOfDayMs(TDateTime x);
+[[nodiscard]] int TimeOfDayMs(TDateTime x);
 
 // The weekday of x, 0 = Sunday .. 6 = Saturday.
-int WeekDay(TDateTime x);
+[[nodiscard]] int WeekDay(TDateTime x);
 
 // The value of year-month-day at 00:00 in the proleptic Gregorian calendar. Every year from 1
 // upward is accepted. Throws DateEncodingError for a year below 1, a month outside 1..12 or a
 // day outside the length of that month.
-TDateTime MakeDate(int year, int month, int day);
+[[nodiscard]] TDateTime MakeDate(int year, int month, int day);
 
 } // namespace planets

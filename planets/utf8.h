@@ -3,7 +3,7 @@
 namespace planets {
 
 // Whether byte continues a UTF-8 sequence (10xxxxxx) rather than starting a character.
-constexpr bool IsUtf8Continuation(unsigned char byte) {
+[[nodiscard]] constexpr bool IsUtf8Continuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 

@@ -108,7 +108,8 @@ protected:
                                                         DateTimeFromDate(target), sheet, settings);
         in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
         in.Text = &text;
-        chart::ComposeChart(in);
+        // Only the texts are wanted here, not the picture.
+        static_cast<void>(chart::ComposeChart(in));
         return text;
     }
 
