@@ -3,8 +3,9 @@
 namespace app {
 
 QString ErrorBoxText(const QString& message) {
-    if (message.isEmpty() || message.back() <= QLatin1Char('.'))
+    if (message.isEmpty() || message.back() <= QLatin1Char('.')) {
         return message;
+    }
     return message + QLatin1Char('.');
 }
 

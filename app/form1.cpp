@@ -191,8 +191,9 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange && Mc1 != nullptr)
+    if (event->type() == QEvent::LocaleChange && Mc1 != nullptr) {
         ReadLocale();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -266,8 +267,9 @@ void TForm1::ReadLocale() {
 void TForm1::ReportDrawingFailure(planets::TDateTime birth, planets::TDateTime target,
                                   const QString& message) {
     const std::pair dates(birth, target);
-    if (reportedFailure_ == dates)
+    if (reportedFailure_ == dates) {
         return;
+    }
     reportedFailure_ = dates;
     // A modal box's own event loop must not run inside a paint event, so the box opens as soon
     // as this paint has ended.

@@ -13,7 +13,7 @@
 namespace {
 
 void BM_ComposeChart(benchmark::State& state) {
-    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
     const chart::ChartInputs in = chart_test::WindowChart(
         planets::MakeDate(1980, 5, 3), planets::MakeDate(2024, 6, 1), sheet, settings);
@@ -48,8 +48,8 @@ BENCHMARK_CAPTURE(BM_ReadAndFitLocale, ja_JP_eucJP, "ja_JP.eucJP")->Unit(benchma
 
 // The same drawing for a screen of higher density, argument: pixel ratio in tenths.
 void BM_ComposeChartAtRatio(benchmark::State& state) {
-    const QImage sheet(QLatin1String(assets::PlanetSheetPath));
-    const QImage sheet2x(QLatin1String(assets::PlanetSheet2xPath));
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
+    const QImage sheet2x{QLatin1String(assets::PlanetSheet2xPath)};
     const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
     chart::ChartInputs in = chart_test::WindowChart(planets::MakeDate(1980, 5, 3),
                                                     planets::MakeDate(2024, 6, 1), sheet, settings);

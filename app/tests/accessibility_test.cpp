@@ -101,7 +101,7 @@ protected:
 
     // The texts the chart draws for these dates, from the chart itself.
     chart::ChartText DrawnText(QDate birth, QDate target) const {
-        const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+        const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
         const planets::LocaleDateSettings settings = GermanDates();
         chart::ChartText text;
         chart::ChartInputs in = chart_test::WindowChart(DateTimeFromDate(birth),

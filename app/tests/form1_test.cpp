@@ -80,8 +80,9 @@ protected:
             [this](const chart::ChartInputs& in) {
                 compositions_.push_back({in.Birth, in.Target, QSize(in.Width, in.Height),
                                          in.DateSettings.LocaleDatePattern, in.DateSettings});
-                if (failWhen_ && failWhen_(in))
+                if (failWhen_ && failWhen_(in)) {
                     throw planets::DateEncodingError();
+                }
                 return chart::ComposeChart(in);
             },
             [this] { return settings_; });
@@ -127,7 +128,7 @@ protected:
     // The chart for the two dates written with settings, such as those the window drew with.
     static QImage ExpectedChart(QDate birth, QDate target,
                                 const planets::LocaleDateSettings& settings) {
-        static const QImage sheet(QLatin1String(assets::PlanetSheetPath));
+        static const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
         chart::ChartInputs in = chart_test::WindowChart(DateTimeFromDate(birth),
                                                         DateTimeFromDate(target), sheet, settings);
         in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
@@ -140,15 +141,17 @@ protected:
     void WatchForBoxes() {
         QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
+            if (box == nullptr || !box->isVisible()) {
                 return;
+            }
             boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
                               static_cast<int>(box->buttons().size()),
                               box->button(QMessageBox::Ok) != nullptr});
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
                 ok->click();
-            else
+            } else {
                 box->reject();
+            }
         });
         boxCloser_.start(10);
     }
@@ -465,8 +468,9 @@ QString KeysFor(const QDateEdit* picker, const QString& day, const QString& mont
         switch (picker->sectionAt(i)) {
         case QDateTimeEdit::DaySection:
             // A weekday is a day section too, but one that shows letters; it takes no keys.
-            if (!picker->displayFormat().contains(QStringLiteral("ddd")) || !fields.contains(day))
+            if (!picker->displayFormat().contains(QStringLiteral("ddd")) || !fields.contains(day)) {
                 fields << day;
+            }
             break;
         case QDateTimeEdit::MonthSection:
             fields << month;
@@ -490,8 +494,9 @@ QString OwnSeparator(const QDateEdit* picker) {
             quoted = !quoted;
             continue;
         }
-        if (!c.isLetter() && !c.isSpace())
+        if (!c.isLetter() && !c.isSpace()) {
             return c;
+        }
     }
     return QStringLiteral("/");
 }
@@ -565,15 +570,17 @@ TEST_F(Form1Test, DatesTypedAsWrittenInEachLocale) {
             const QString keys = KeysFor(mc1_, c.Day, c.Month, c.Year, separator);
             SCOPED_TRACE(std::string(locale) + ", " + c.Name + ": \"" + keys.toStdString() +
                          "\" into " + mc1_->displayFormat().toStdString());
-            if (c.StartBirth.isValid())
+            if (c.StartBirth.isValid()) {
                 mc1_->setDate(c.StartBirth);
+            }
             ASSERT_EQ(QApplication::focusWidget(), mc1_);
             ASSERT_EQ(mc1_->currentSectionIndex(), 0);
             const std::size_t before = compositions_.size();
 
             QTest::keyClicks(mc1_, keys);
-            if (c.Leave != Qt::Key_unknown)
+            if (c.Leave != Qt::Key_unknown) {
                 QTest::keyClick(mc1_, c.Leave);
+            }
 
             EXPECT_EQ(mc1_->date(), c.Birth);
             EXPECT_EQ(mc2_->date(), today);
@@ -677,8 +684,9 @@ TEST_F(Form1Test, AClickInTheCalendarPicksTheDate) {
     for (int row = 0; row < view->model()->rowCount(); ++row) {
         for (int column = 0; column < view->model()->columnCount(); ++column) {
             const QModelIndex index = view->model()->index(row, column);
-            if (row > 1 && index.data().toString() == QStringLiteral("20"))
+            if (row > 1 && index.data().toString() == QStringLiteral("20")) {
                 twentieth = index;
+            }
         }
     }
     ASSERT_TRUE(twentieth.isValid());
