@@ -8,7 +8,8 @@
 #include <clocale>
 #include <cstddef>
 #include <iconv.h>
-#include <locale.h>
+// newlocale and uselocale are POSIX and declared only here, not in <clocale>.
+#include <locale.h> // NOLINT(modernize-deprecated-headers)
 #include <utility>
 #include <vector>
 
@@ -366,7 +367,8 @@ public:
         }
         const std::string from(codeset);
         const iconv_t cd = iconv_open("UTF-8", from.c_str());
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
+        // POSIX spells iconv_open's failure as (iconv_t)-1.
+        if (cd == reinterpret_cast<iconv_t>(-1)) { // NOLINT(performance-no-int-to-ptr)
             return std::nullopt;
         }
         std::string in(text);
