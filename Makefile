@@ -48,3 +48,8 @@ package: deps
 	cmake --build $(PKG_BUILD) -j $(JOBS)
 	cd $(PKG_BUILD) && cpack -G DEB
 	@ls $(PKG_BUILD)/*.deb
+
+# clang-format and clang-tidy over the tree; fails on any finding.
+.PHONY: check-style
+check-style: build
+	JOBS=$(JOBS) bash tools/check-style $(BUILD)
