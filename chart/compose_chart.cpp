@@ -16,6 +16,13 @@ namespace {
 
 using layout::TileSize;
 
+// The finer sheet is painted at this many device pixels per logical pixel, and is the nearer one
+// from this ratio on.
+constexpr int FineSheetRatio = 2;
+constexpr double FineSheetFromRatio = 1.5;
+// Device lengths within this of a whole pixel count as that pixel.
+constexpr double DeviceLengthTolerance = 1e-6;
+
 // Whether every cell of the grid holds exactly one planet of the table.
 constexpr bool EveryCellHoldsOnePlanet() {
     int count[layout::GridRows][layout::GridColumns] = {};
@@ -70,8 +77,8 @@ struct TileSource {
 // The sheet nearer to the ratio, so that the smaller change of scale is left to smoothing; a
 // tie goes to the finer sheet, since shrinking loses less than enlarging.
 TileSource TileSourceFor(const ChartInputs& in) {
-    if (in.Sheet2x != nullptr && in.DevicePixelRatio >= 1.5) {
-        return {in.Sheet2x, 2 * TileSize};
+    if (in.Sheet2x != nullptr && in.DevicePixelRatio >= FineSheetFromRatio) {
+        return {in.Sheet2x, FineSheetRatio * TileSize};
     }
     return {&in.Sheet, TileSize};
 }
@@ -100,7 +107,7 @@ void CopyTileAtRatio(QPainter& painter, const TileSource& source, int tile, int 
 // Device pixels needed to cover a logical length; the tolerance keeps a product such as
 // 956 * 1.1 = 1051.6000000000001 from asking for a pixel row nobody sees.
 int DeviceLength(int logical, double ratio) {
-    return static_cast<int>(std::ceil(logical * ratio - 1e-6));
+    return static_cast<int>(std::ceil(logical * ratio - DeviceLengthTolerance));
 }
 
 QString NameText(const planets::TPlanet& planet) {
