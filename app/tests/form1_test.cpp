@@ -599,28 +599,35 @@ TEST_F(Form1Test, DatesTypedAsWrittenInEachLocale) {
 
 // What cannot be a whole date when the user leaves the picker gives way to the held date, and
 // the picker shows that again.
-TEST_F(Form1Test, AnUnfinishedDateGivesWayToTheHeldOne) {
-    const struct {
-        const char* Name;
-        const char* Keys;
-        QDate Birth;
-    } cases[] = {
-        {"31 February", "31.02.1980", QDate(2011, 8, 31)},
-        {"three-digit year", "3.5.198", QDate(2011, 5, 3)},
-        {"year before 1601", "3.5.1600", QDate(2011, 5, 3)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TearDown();
-        SetUp();
-        ShowActive();
-        QTest::keyClicks(mc1_, QString::fromLatin1(c.Keys));
-        QTest::keyClick(mc1_, Qt::Key_Tab);
-        EXPECT_EQ(mc1_->date(), c.Birth);
-        EXPECT_EQ(mc1_->text(), c.Birth.toString(QStringLiteral("dd.MM.yyyy")));
-        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
-    }
+struct UnfinishedCase {
+    const char* Name;
+    const char* Keys;
+    QDate Birth;
+};
+
+void PrintTo(const UnfinishedCase& c, std::ostream* os) {
+    *os << c.Name;
 }
+
+const UnfinishedCase UnfinishedCases[] = {
+    {"31 February", "31.02.1980", QDate(2011, 8, 31)},
+    {"three-digit year", "3.5.198", QDate(2011, 5, 3)},
+    {"year before 1601", "3.5.1600", QDate(2011, 5, 3)},
+};
+
+class UnfinishedDate : public Form1Test, public testing::WithParamInterface<UnfinishedCase> {};
+
+TEST_P(UnfinishedDate, GivesWayToTheHeldOne) {
+    const UnfinishedCase& c = GetParam();
+    ShowActive();
+    QTest::keyClicks(mc1_, QString::fromLatin1(c.Keys));
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    EXPECT_EQ(mc1_->date(), c.Birth);
+    EXPECT_EQ(mc1_->text(), c.Birth.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, UnfinishedDate, testing::ValuesIn(UnfinishedCases));
 
 // After typing, the other keys work on the field the typing ended in.
 TEST_F(Form1Test, StepsTheFieldTypedLast) {
@@ -635,42 +642,49 @@ TEST_F(Form1Test, StepsTheFieldTypedLast) {
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2012, 6, 3), QDate::currentDate()));
 }
 
-TEST_F(Form1Test, KeysOpenTheCalendarAndPickInIt) {
-    const struct {
-        const char* Name;
-        Qt::Key Open;
-        Qt::KeyboardModifiers Modifiers;
-        Qt::Key Move;
-        Qt::Key Close;
-        QDate Birth;
-    } cases[] = {
-        {"F4, Right, Escape", Qt::Key_F4, Qt::NoModifier, Qt::Key_Right, Qt::Key_Escape,
-         QDate(2011, 8, 9)},
-        {"Alt+Down, Down, Return", Qt::Key_Down, Qt::AltModifier, Qt::Key_Down, Qt::Key_Return,
-         QDate(2011, 8, 15)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TearDown();
-        SetUp();
-        ShowActive();
-        QTest::keyClick(mc1_, c.Open, c.Modifiers);
-        QWidget* popup = mc1_->calendarWidget()->window();
-        ASSERT_TRUE(popup->isVisible());
-        EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8)) << "the key stepped the date";
-        QWidget* keys = QApplication::focusWidget();
-        ASSERT_NE(keys, nullptr);
-        ASSERT_TRUE(popup->isAncestorOf(keys));
+struct CalendarKeysCase {
+    const char* Name;
+    Qt::Key Open;
+    Qt::KeyboardModifiers Modifiers;
+    Qt::Key Move;
+    Qt::Key Close;
+    QDate Birth;
+};
 
-        QTest::keyClick(keys, c.Move);
-        EXPECT_EQ(mc1_->date(), c.Birth);
-        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
-        QTest::keyClick(keys, c.Close);
-        EXPECT_FALSE(popup->isVisible());
-        EXPECT_EQ(mc1_->date(), c.Birth);
-        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
-    }
+void PrintTo(const CalendarKeysCase& c, std::ostream* os) {
+    *os << c.Name;
 }
+
+const CalendarKeysCase CalendarKeysCases[] = {
+    {"F4, Right, Escape", Qt::Key_F4, Qt::NoModifier, Qt::Key_Right, Qt::Key_Escape,
+     QDate(2011, 8, 9)},
+    {"Alt+Down, Down, Return", Qt::Key_Down, Qt::AltModifier, Qt::Key_Down, Qt::Key_Return,
+     QDate(2011, 8, 15)},
+};
+
+class CalendarKeys : public Form1Test, public testing::WithParamInterface<CalendarKeysCase> {};
+
+TEST_P(CalendarKeys, OpenTheCalendarAndPickInIt) {
+    const CalendarKeysCase& c = GetParam();
+    ShowActive();
+    QTest::keyClick(mc1_, c.Open, c.Modifiers);
+    QWidget* popup = mc1_->calendarWidget()->window();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8)) << "the key stepped the date";
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_TRUE(popup->isAncestorOf(keys));
+
+    QTest::keyClick(keys, c.Move);
+    EXPECT_EQ(mc1_->date(), c.Birth);
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+    QTest::keyClick(keys, c.Close);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(mc1_->date(), c.Birth);
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CalendarKeys, testing::ValuesIn(CalendarKeysCases));
 
 TEST_F(Form1Test, AClickInTheCalendarPicksTheDate) {
     ShowActive();
