@@ -24,8 +24,10 @@
 #include <clocale>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -501,101 +503,127 @@ QString OwnSeparator(const QDateEdit* picker) {
     return QStringLiteral("/");
 }
 
-TEST_F(Form1Test, DatesTypedAsWrittenInEachLocale) {
-    const char* locales[] = {"de_DE.UTF-8", "en_US.UTF-8", "en_GB.UTF-8", "hu_HU.UTF-8",
-                             "ja_JP.UTF-8", "ar_SA.UTF-8", "fa_IR",       "th_TH.UTF-8"};
-    const QDate today = QDate::currentDate();
-    const QString none;
-    struct Case {
-        const char* Name;
-        QString Day, Month, Year;
-        QString Separator; // empty: the picker's own
-        Qt::Key Leave;     // Qt::Key_unknown: the picker is not left
-        QDate StartBirth;  // invalid: the layout's
-        QDate Birth;
-    };
-    const Case cases[] = {
-        {"one-digit fields, own separator",
-         "3",
-         "5",
-         "1980",
-         none,
-         Qt::Key_unknown,
-         {},
-         QDate(1980, 5, 3)},
-        {"two-digit fields, full stop",
-         "03",
-         "05",
-         "1980",
-         QStringLiteral("."),
-         Qt::Key_unknown,
-         {},
-         QDate(1980, 5, 3)},
-        {"slash", "3", "12", "1980", QStringLiteral("/"), Qt::Key_unknown, {}, QDate(1980, 12, 3)},
-        {"hyphen", "25", "5", "1980", QStringLiteral("-"), Qt::Key_unknown, {}, QDate(1980, 5, 25)},
-        {"space", "3", "5", "1980", QStringLiteral(" "), Qt::Key_unknown, {}, QDate(1980, 5, 3)},
-        {"no separators",
-         "03",
-         "05",
-         "1980",
-         QStringLiteral(""),
-         Qt::Key_unknown,
-         {},
-         QDate(1980, 5, 3)},
-        {"29 February",
-         "29",
-         "02",
-         "1980",
-         QStringLiteral(""),
-         Qt::Key_unknown,
-         {},
-         QDate(1980, 2, 29)},
-        {"31 May over 15 April", "31", "05", "2020", QStringLiteral(""), Qt::Key_unknown,
-         QDate(2020, 4, 15), QDate(2020, 5, 31)},
-        {"two-digit year, then Tab", "3", "5", "80", none, Qt::Key_Tab, {}, QDate(1980, 5, 3)},
-        {"two-digit year, then Enter", "1", "1", "04", none, Qt::Key_Return, {}, QDate(2004, 1, 1)},
-    };
-    for (const char* locale : locales) {
-        UserLocale user(locale);
-        if (!user.Installed()) {
-            ADD_FAILURE() << locale << " is not installed";
-            continue;
-        }
+// Keys as a user of the locale types them: the fields in the picker's order, with a separator.
+struct TypingCase {
+    const char* Name;
+    QString Day, Month, Year;
+    QString Separator; // null: the picker's own
+    Qt::Key Leave;     // Qt::Key_unknown: the picker is not left
+    QDate StartBirth;  // invalid: the layout's
+    QDate Birth;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+const TypingCase TypingCases[] = {
+    {"one-digit fields, own separator",
+     "3",
+     "5",
+     "1980",
+     QString(),
+     Qt::Key_unknown,
+     {},
+     QDate(1980, 5, 3)},
+    {"two-digit fields, full stop",
+     "03",
+     "05",
+     "1980",
+     QStringLiteral("."),
+     Qt::Key_unknown,
+     {},
+     QDate(1980, 5, 3)},
+    {"slash", "3", "12", "1980", QStringLiteral("/"), Qt::Key_unknown, {}, QDate(1980, 12, 3)},
+    {"hyphen", "25", "5", "1980", QStringLiteral("-"), Qt::Key_unknown, {}, QDate(1980, 5, 25)},
+    {"space", "3", "5", "1980", QStringLiteral(" "), Qt::Key_unknown, {}, QDate(1980, 5, 3)},
+    {"no separators",
+     "03",
+     "05",
+     "1980",
+     QStringLiteral(""),
+     Qt::Key_unknown,
+     {},
+     QDate(1980, 5, 3)},
+    {"29 February",
+     "29",
+     "02",
+     "1980",
+     QStringLiteral(""),
+     Qt::Key_unknown,
+     {},
+     QDate(1980, 2, 29)},
+    {"31 May over 15 April", "31", "05", "2020", QStringLiteral(""), Qt::Key_unknown,
+     QDate(2020, 4, 15), QDate(2020, 5, 31)},
+    {"two-digit year, then Tab", "3", "5", "80", QString(), Qt::Key_Tab, {}, QDate(1980, 5, 3)},
+    {"two-digit year, then Enter",
+     "1",
+     "1",
+     "04",
+     QString(),
+     Qt::Key_Return,
+     {},
+     QDate(2004, 1, 1)},
+};
+
+const char* const TypingLocales[] = {"de_DE.UTF-8", "en_US.UTF-8", "en_GB.UTF-8", "hu_HU.UTF-8",
+                                     "ja_JP.UTF-8", "ar_SA.UTF-8", "fa_IR",       "th_TH.UTF-8"};
+
+// A fresh window in the user's locale for every locale and case.
+class TypedInLocale : public Form1Test,
+                      public testing::WithParamInterface<std::tuple<const char*, TypingCase>> {
+protected:
+    void SetUp() override {
+        const char* locale = std::get<0>(GetParam());
+        user_.emplace(locale);
+        ASSERT_TRUE(user_->Installed()) << locale << " is not installed";
         settings_ = planets::ReadLocaleDateSettings();
-        for (const Case& c : cases) {
-            TearDown();
-            SetUp();
-            ShowActive();
-            const QString separator = c.Separator.isNull() ? OwnSeparator(mc1_) : c.Separator;
-            const QString keys = KeysFor(mc1_, c.Day, c.Month, c.Year, separator);
-            SCOPED_TRACE(std::string(locale) + ", " + c.Name + ": \"" + keys.toStdString() +
-                         "\" into " + mc1_->displayFormat().toStdString());
-            if (c.StartBirth.isValid()) {
-                mc1_->setDate(c.StartBirth);
-            }
-            ASSERT_EQ(QApplication::focusWidget(), mc1_);
-            ASSERT_EQ(mc1_->currentSectionIndex(), 0);
-            const std::size_t before = compositions_.size();
+        Form1Test::SetUp();
+    }
 
-            QTest::keyClicks(mc1_, keys);
-            if (c.Leave != Qt::Key_unknown) {
-                QTest::keyClick(mc1_, c.Leave);
-            }
+    void TearDown() override {
+        Form1Test::TearDown();
+        user_.reset();
+    }
 
-            EXPECT_EQ(mc1_->date(), c.Birth);
-            EXPECT_EQ(mc2_->date(), today);
-            EXPECT_EQ(QApplication::focusWidget(), c.Leave == Qt::Key_Tab ? mc2_ : mc1_);
-            ASSERT_GT(compositions_.size(), before);
-            EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
-            // Written as the window writes dates in this locale, whatever that is.
-            EXPECT_TRUE(ChartOnScreen() ==
-                        ExpectedChart(c.Birth, today, compositions_.back().Settings));
-            if (c.Leave != Qt::Key_unknown) {
-                EXPECT_EQ(mc1_->text(), mc1_->locale().toString(c.Birth, mc1_->displayFormat()));
-            }
-        }
+    std::optional<UserLocale> user_;
+};
+
+TEST_P(TypedInLocale, DatesTypedAsWritten) {
+    const auto& [locale, c] = GetParam();
+    const QDate today = QDate::currentDate();
+    ShowActive();
+    const QString separator = c.Separator.isNull() ? OwnSeparator(mc1_) : c.Separator;
+    const QString keys = KeysFor(mc1_, c.Day, c.Month, c.Year, separator);
+    SCOPED_TRACE(std::string(locale) + ", " + c.Name + ": \"" + keys.toStdString() + "\" into " +
+                 mc1_->displayFormat().toStdString());
+    if (c.StartBirth.isValid()) {
+        mc1_->setDate(c.StartBirth);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), mc1_);
+    ASSERT_EQ(mc1_->currentSectionIndex(), 0);
+    const std::size_t before = compositions_.size();
+
+    QTest::keyClicks(mc1_, keys);
+    if (c.Leave != Qt::Key_unknown) {
+        QTest::keyClick(mc1_, c.Leave);
+    }
+
+    EXPECT_EQ(mc1_->date(), c.Birth);
+    EXPECT_EQ(mc2_->date(), today);
+    EXPECT_EQ(QApplication::focusWidget(), c.Leave == Qt::Key_Tab ? mc2_ : mc1_);
+    ASSERT_GT(compositions_.size(), before);
+    EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
+    // Written as the window writes dates in this locale, whatever that is.
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, today, compositions_.back().Settings));
+    if (c.Leave != Qt::Key_unknown) {
+        EXPECT_EQ(mc1_->text(), mc1_->locale().toString(c.Birth, mc1_->displayFormat()));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, TypedInLocale,
+                         testing::Combine(testing::ValuesIn(TypingLocales),
+                                          testing::ValuesIn(TypingCases)));
 
 // What cannot be a whole date when the user leaves the picker gives way to the held date, and
 // the picker shows that again.
