@@ -4,7 +4,7 @@ SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-sanitize build bench deps assets clean package check-long fuzz test-clang test-clang-sanitize
+.PHONY: run test test-sanitize build bench deps assets clean package check-long fuzz test-clang test-clang-sanitize check-style
 
 deps:
 	@bash tools/install-deps
@@ -85,3 +85,7 @@ test-clang-sanitize: deps
 	cmake -S . -B $(CLANG_SAN_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DCMAKE_BUILD_TYPE=Debug -DUMLAUFUHR_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(CLANG_SAN_BUILD) -j $(JOBS)
 	cd $(CLANG_SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# clang-format and clang-tidy over the tree; fails on any finding.
+check-style: build
+	JOBS=$(JOBS) bash tools/check-style $(BUILD)

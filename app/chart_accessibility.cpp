@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace app {
+
 namespace {
 
 // One planet of the chart, read afresh from the paint box on every question, so that it always
@@ -89,7 +91,8 @@ private:
 };
 
 QAccessibleInterface* ChartFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("PaintBox") && object != nullptr && object->isWidgetType()) {
+    if (className == QLatin1String("app::PaintBox") && object != nullptr &&
+        object->isWidgetType()) {
         return new ChartAccessible(static_cast<PaintBox*>(object));
     }
     return nullptr;
@@ -152,3 +155,5 @@ void InstallChartAccessibility() {
     }();
     (void)installed;
 }
+
+} // namespace app

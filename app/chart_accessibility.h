@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace app {
+
 class PaintBox;
 
 // What assistive technology finds in the chart area. The chart is a picture, so without this a
@@ -29,3 +31,5 @@ private:
 
 // Makes Qt describe every PaintBox with ChartAccessible. Installing it again does nothing.
 void InstallChartAccessibility();
+
+} // namespace app

@@ -2,17 +2,14 @@
 
 #include <cmath>
 
-namespace {
-
-// The Julian day of 30 December 1899, the day numbered 0 by TDateTime.
-constexpr qint64 DayZeroJulianDay = 2415019;
-
-} // namespace
+namespace app {
 
 QDate DateFromDateTime(planets::TDateTime x) {
-    return QDate::fromJulianDay(static_cast<qint64>(std::trunc(x)) + DayZeroJulianDay);
+    return QDate::fromJulianDay(static_cast<qint64>(std::trunc(x)) + planets::DayZeroJulianDay);
 }
 
 planets::TDateTime DateTimeFromDate(QDate d) {
-    return static_cast<planets::TDateTime>(d.toJulianDay() - DayZeroJulianDay);
+    return static_cast<planets::TDateTime>(d.toJulianDay() - planets::DayZeroJulianDay);
 }
+
+} // namespace app

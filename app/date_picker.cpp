@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+namespace app {
+
 namespace {
 
 QDateTimeEdit::Section SectionOf(FormatPiece::Kind kind) {
@@ -32,8 +34,9 @@ bool OpensCalendar(const QKeyEvent* event) {
 
 // Keys after which the date typed so far counts as finished: they move, step or confirm.
 bool LeavesTyping(const QKeyEvent* event) {
-    if (!event->text().isEmpty())
+    if (!event->text().isEmpty()) {
         return true;
+    }
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -71,12 +74,13 @@ bool DatePicker::focusNextPrevChild(bool next) {
     // window manager, or one that gives the keys to the window under the pointer) the move of
     // the focus sends the picker no focus-out event.
     FinishTyping();
-    return QWidget::focusNextPrevChild(next);
+    return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void DatePicker::ShowCalendar() {
-    if (!calendarPopup() || isReadOnly())
+    if (!calendarPopup() || isReadOnly()) {
         return;
+    }
     // QDateTimeEdit opens its calendar only from a press on its arrow, and keeps the popup and
     // its placement to itself, so the keys take the same road as the mouse.
     QStyleOptionComboBox option;
@@ -103,8 +107,9 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (LeavesTyping(event))
+    if (LeavesTyping(event)) {
         FinishTyping();
+    }
     QDateEdit::keyPressEvent(event);
 }
 
@@ -126,50 +131,58 @@ void DatePicker::wheelEvent(QWheelEvent* event) {
 #endif
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+    if (watched == lineEdit() && (event->type() == QEvent::MouseButtonPress ||
+                                  event->type() == QEvent::MouseButtonDblClick)) {
         FinishTyping();
+    }
     return QDateEdit::eventFilter(watched, event);
 }
 
 QValidator::State DatePicker::validate(QString& text, int& pos) const {
     // QDateTimeEdit's own reading would cut a typed 29 to the days of the held month.
-    if (!typedText_.isEmpty() && text == typedText_)
+    if (!typedText_.isEmpty() && text == typedText_) {
         return QValidator::Intermediate;
+    }
     return QDateEdit::validate(text, pos);
 }
 
 bool DatePicker::TypingKey(QKeyEvent* event) {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
+    }
     const bool backspace = event->key() == Qt::Key_Backspace;
     const QString text = event->text();
-    if (!backspace && text.isEmpty())
+    if (!backspace && text.isEmpty()) {
         return false;
+    }
     const bool digit = !backspace && text[0].isDigit();
     const bool separator = !backspace && !digit && IsSeparatorKey(text);
-    if (!backspace && !digit && !separator)
+    if (!backspace && !digit && !separator) {
         return false;
+    }
 
     PrepareTyping();
     if (!typedUsable_) {
-        if (!separator)
+        if (!separator) {
             return false;
+        }
         // A format this class cannot follow is typed through QDateTimeEdit; its separator
         // key must still stay inside the picker.
         setCurrentSectionIndex(std::min(currentSectionIndex() + 1, sectionCount() - 1));
         return true;
     }
-    if (!typed_.Typing())
+    if (!typed_.Typing()) {
         typed_.Begin(currentSectionIndex(), date());
+    }
 
     bool lastFieldFull = false;
-    if (separator)
+    if (separator) {
         typed_.Separator();
-    else if (backspace)
+    } else if (backspace) {
         typed_.Backspace();
-    else
+    } else {
         lastFieldFull = typed_.Digit(text[0].digitValue());
+    }
     AfterTypedKey(lastFieldFull);
     return true;
 }
@@ -177,16 +190,20 @@ bool DatePicker::TypingKey(QKeyEvent* event) {
 bool DatePicker::IsSeparatorKey(const QString& text) const {
     const QChar c = text[0];
     // Return, Escape and the like carry control characters; they are no separators.
-    if (!c.isPrint())
+    if (!c.isPrint()) {
         return false;
-    if (c.isSpace() || c.isPunct() || c.isSymbol())
+    }
+    if (c.isSpace() || c.isPunct() || c.isSymbol()) {
         return true;
+    }
     // Letters that the format writes between its fields, such as 年 and 月.
-    if (!c.isLetter())
+    if (!c.isLetter()) {
         return false;
+    }
     for (const FormatPiece& piece : ReadDisplayFormat(displayFormat())) {
-        if (piece.Type == FormatPiece::Text && piece.Letters.contains(c))
+        if (piece.Type == FormatPiece::Text && piece.Letters.contains(c)) {
             return true;
+        }
     }
     return false;
 }
@@ -194,8 +211,9 @@ bool DatePicker::IsSeparatorKey(const QString& text) const {
 void DatePicker::PrepareTyping() {
     const QString key = displayFormat() + QLatin1Char('\n') + locale().name() + QLatin1Char('\n') +
                         calendar().name();
-    if (key == typedFormat_)
+    if (key == typedFormat_) {
         return;
+    }
     typedFormat_ = key;
     typedText_.clear();
     typed_ = TypedDate(ReadDisplayFormat(displayFormat()), calendar());
@@ -203,8 +221,9 @@ void DatePicker::PrepareTyping() {
     // does: the same fields in the same order, and the same text for the held date.
     typedUsable_ = typed_.Usable() && typed_.FieldCount() == sectionCount() &&
                    typed_.Render(date(), locale()) == textFromDateTime(dateTime());
-    for (int i = 0; typedUsable_ && i < typed_.FieldCount(); ++i)
+    for (int i = 0; typedUsable_ && i < typed_.FieldCount(); ++i) {
         typedUsable_ = SectionOf(typed_.FieldKind(i)) == sectionAt(i);
+    }
 }
 
 void DatePicker::AfterTypedKey(bool lastFieldFull) {
@@ -214,8 +233,9 @@ void DatePicker::AfterTypedKey(bool lastFieldFull) {
         return;
     }
     // Every whole date on the way is held and reported, as each step of a field is.
-    if (whole && *whole != date())
+    if (whole && *whole != date()) {
         setDate(*whole);
+    }
     ShowTyped();
 }
 
@@ -226,15 +246,17 @@ void DatePicker::ShowTyped() {
     // QDateTimeEdit must not see this text: it would read it as its own and correct it.
     const QSignalBlocker quiet(edit);
     edit->setText(shown.Text);
-    if (typed_.CurrentFieldBegun())
+    if (typed_.CurrentFieldBegun()) {
         edit->setCursorPosition(shown.FieldStart + shown.FieldLength);
-    else
+    } else {
         edit->setSelection(shown.FieldStart, shown.FieldLength);
+    }
 }
 
 void DatePicker::FinishTyping() {
-    if (!typed_.Typing())
+    if (!typed_.Typing()) {
         return;
+    }
     const int field = typed_.CurrentField();
     const std::optional<QDate> result = typed_.Result(minimumDate(), maximumDate(), true);
     typed_.Clear();
@@ -243,3 +265,5 @@ void DatePicker::FinishTyping() {
     setDate(result.value_or(date()));
     setCurrentSectionIndex(field);
 }
+
+} // namespace app

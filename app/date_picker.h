@@ -4,6 +4,8 @@
 
 #include <QDateEdit>
 
+namespace app {
+
 // A date edit with a drop-down month calendar that is typed the way people write dates.
 //
 // Tab and Shift+Tab leave the picker at once, as on the desktop's native date pickers, instead
@@ -51,3 +53,5 @@ private:
     QString typedText_;
     bool typedUsable_ = false;
 };
+
+} // namespace app

@@ -1,7 +1,12 @@
 #include "app/error_text.h"
 
+namespace app {
+
 QString ErrorBoxText(const QString& message) {
-    if (message.isEmpty() || message.back() <= QLatin1Char('.'))
+    if (message.isEmpty() || message.back() <= QLatin1Char('.')) {
         return message;
+    }
     return message + QLatin1Char('.');
 }
+
+} // namespace app

@@ -24,6 +24,8 @@
 #include <exception>
 #include <new>
 
+namespace app {
+
 namespace {
 
 const QString Title = QStringLiteral("Umlaufuhr");
@@ -171,9 +173,11 @@ void TForm1::BuildPickers() {
 }
 
 void TForm1::ConnectEvents() {
-    connect(Paintbox1, &PaintBox::PaintRequested, this, &TForm1::PB3P);
-    connect(Mc1, &QDateEdit::dateChanged, this, &TForm1::DateChanged);
-    connect(Mc2, &QDateEdit::dateChanged, this, &TForm1::DateChanged);
+    // Every drawing runs inside the event that asks for it, to its end, before the next event:
+    // said here rather than left to AutoConnection's choice for objects of one thread.
+    connect(Paintbox1, &PaintBox::PaintRequested, this, &TForm1::PB3P, Qt::DirectConnection);
+    connect(Mc1, &QDateEdit::dateChanged, this, &TForm1::DateChanged, Qt::DirectConnection);
+    connect(Mc2, &QDateEdit::dateChanged, this, &TForm1::DateChanged, Qt::DirectConnection);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -188,8 +192,9 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange && Mc1 != nullptr)
+    if (event->type() == QEvent::LocaleChange && Mc1 != nullptr) {
         ReadLocale();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -215,13 +220,10 @@ void TForm1::PlaceOnScreen() {
 }
 
 void TForm1::PB3P() {
-    chart::ChartInputs in;
-    in.Target = DateTimeFromDate(Mc2->date());
-    in.Birth = DateTimeFromDate(Mc1->date());
-    in.Width = Paintbox1->width();
-    in.Height = Paintbox1->height();
-    in.Sheet = &Image1->Picture();
-    in.DateSettings = &dateSettings_;
+    // The target date is read before the birth date.
+    const planets::TDateTime target = DateTimeFromDate(Mc2->date());
+    const planets::TDateTime birth = DateTimeFromDate(Mc1->date());
+    chart::ChartInputs in(birth, target, Paintbox1->size(), Image1->Picture(), dateSettings_);
     in.PixelsPerInch = pixelsPerInch_;
     // The chart is composed for the screen the window is on now, so it stays sharp there.
     in.DevicePixelRatio = Paintbox1->devicePixelRatio();
@@ -270,8 +272,9 @@ void TForm1::ReadLocale() {
 void TForm1::ReportDrawingFailure(planets::TDateTime birth, planets::TDateTime target,
                                   const QString& message) {
     const std::pair dates(birth, target);
-    if (reportedFailure_ == dates)
+    if (reportedFailure_ == dates) {
         return;
+    }
     reportedFailure_ = dates;
     // A modal box's own event loop must not run inside a paint event, so the box opens as soon
     // as this paint has ended.
@@ -282,3 +285,5 @@ void TForm1::ShowErrorBox(const QString& message) {
     QMessageBox box(QMessageBox::Critical, Title, ErrorBoxText(message), QMessageBox::Ok, this);
     box.exec();
 }
+
+} // namespace app

@@ -9,10 +9,13 @@
 #include <optional>
 #include <utility>
 
+class QLabel;
+
+namespace app {
+
 class DatePicker;
 class PaintBox;
 class PictureBox;
-class QLabel;
 
 // The program's one window: the chart above a bar with the birth date and the target date.
 // Every paint of the chart area and every change the user makes to either date draws the whole
@@ -68,3 +71,5 @@ private:
     DatePicker* Mc1 = nullptr;
     DatePicker* Mc2 = nullptr;
 };
+
+} // namespace app

@@ -25,12 +25,12 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Umlaufuhr"));
     QApplication::setApplicationDisplayName(QStringLiteral("Umlaufuhr"));
-    QApplication::setWindowIcon(WindowIcon());
+    QApplication::setWindowIcon(app::WindowIcon());
     // Wayland compositors and taskbars match the window to its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QLatin1String(assets::AppId));
 
-    TForm1 Form1;
-    CloseOnTerminationRequest(Form1);
+    app::TForm1 Form1;
+    app::CloseOnTerminationRequest(Form1);
     Form1.show();
     return app.exec();
 }

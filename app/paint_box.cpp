@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace app {
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallChartAccessibility();
@@ -51,3 +53,5 @@ void PaintBox::ShowText(const chart::ChartText& text) {
         QAccessible::updateAccessibility(&shown);
     }
 }
+
+} // namespace app

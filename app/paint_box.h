@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace app {
+
 // A bare surface that someone else paints: every paint event is handed on through PaintRequested,
 // and the receiver draws on the box while the event lasts. The box paints no background of its
 // own, so a receiver that draws nothing leaves what was on screen before.
@@ -31,3 +33,5 @@ protected:
 private:
     chart::ChartText text_;
 };
+
+} // namespace app

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 using planets::PatternToken;
@@ -54,13 +56,15 @@ public:
 
 private:
     void FlushLiteral() {
-        if (literal_.isEmpty())
+        if (literal_.isEmpty()) {
             return;
+        }
         // Only letters and the quote have a meaning of their own in QDateTimeEdit's formats;
         // separators such as ". /-" stay bare so the format reads as usual.
         bool needsQuotes = false;
-        for (QChar c : literal_)
+        for (QChar c : literal_) {
             needsQuotes = needsQuotes || c.isLetter() || c == QLatin1Char('\'');
+        }
         if (needsQuotes) {
             QString escaped = literal_;
             escaped.replace(QLatin1String("'"), QLatin1String("''"));
@@ -90,8 +94,9 @@ void Translate(const std::string& pattern, const planets::LocaleDateSettings& se
             out.Literal(FromUtf8(t.Text));
             break;
         case Kind::Separator:
-            for (int k = 0; k < n; ++k)
+            for (int k = 0; k < n; ++k) {
                 out.Literal(FromUtf8(settings.LocaleDateSeparator));
+            }
             break;
         case Kind::Library:
             if (t.Modifier == 'O' && (t.Letter == 'd' || t.Letter == 'e')) {
@@ -114,28 +119,28 @@ void Translate(const std::string& pattern, const planets::LocaleDateSettings& se
         case Kind::Field:
             switch (t.Letter) {
             case 'd':
-                if (n <= 2)
+                if (n <= 2) {
                     out.Field(n == 1 ? QStringLiteral("d") : QStringLiteral("dd"),
                               FormatBuilder::Day);
-                else if (n <= 4)
+                } else if (n <= 4) {
                     out.Unshowable(0); // a weekday
-                else if (!nested)
+                } else if (!nested) {
                     Translate(n == 5 ? settings.LocaleDatePattern : settings.LongDatePattern,
                               settings, true, out);
+                }
                 break;
             case 'm':
-                if (n <= 2)
+                if (n <= 2) {
                     out.Field(n == 1 ? QStringLiteral("M") : QStringLiteral("MM"),
                               FormatBuilder::Month);
-                else
+                } else {
                     out.Unshowable(FormatBuilder::Month);
+                }
                 break;
             case 'y':
-                out.Field(QStringLiteral("yyyy"), FormatBuilder::Year);
-                break;
+            // The pattern language's own era year is the Gregorian year where no era calendar
+            // is at hand, which is always the case here.
             case 'e':
-                // The pattern language's own era year is the Gregorian year where no era
-                // calendar is at hand, which is always the case here.
                 out.Field(QStringLiteral("yyyy"), FormatBuilder::Year);
                 break;
             case 'g':
@@ -170,8 +175,9 @@ QString NumericFormat(const std::vector<int>& order, const std::string& separato
 
 bool UsesAltDigits(const planets::LocaleDateSettings& settings) {
     for (const PatternToken& t : planets::TokenizeDatePattern(settings.LocaleDatePattern)) {
-        if (t.Type == Kind::Library && t.Modifier == 'O')
+        if (t.Type == Kind::Library && t.Modifier == 'O') {
             return !settings.AltDigits[0].empty();
+        }
     }
     return false;
 }
@@ -179,8 +185,9 @@ bool UsesAltDigits(const planets::LocaleDateSettings& settings) {
 // Whether Qt writes the ten digits of locale as digits.
 bool HasDigits(const QLocale& locale, const std::array<QString, 10>& digits) {
     for (int k = 0; k < 10; ++k) {
-        if (locale.toString(k) != digits[static_cast<std::size_t>(k)])
+        if (locale.toString(k) != digits[static_cast<std::size_t>(k)]) {
             return false;
+        }
     }
     return true;
 }
@@ -190,9 +197,10 @@ bool HasDigits(const QLocale& locale, const std::array<QString, 10>& digits) {
 QString PickerDisplayFormat(const planets::LocaleDateSettings& settings) {
     FormatBuilder out;
     Translate(settings.LocaleDatePattern, settings, false, out);
-    if (out.HasWholeDate())
+    if (out.HasWholeDate()) {
         return out.Showable() ? out.Finish()
                               : NumericFormat(out.Order(), settings.LocaleDateSeparator);
+    }
     return QStringLiteral("M/d/yyyy");
 }
 
@@ -206,17 +214,22 @@ QLocale PickerLocale(const planets::LocaleDateSettings& settings, const QLocale&
     }
     std::vector<QLocale> candidates{user};
     for (const QLocale& l :
-         QLocale::matchingLocales(user.language(), QLocale::AnyScript, QLocale::AnyTerritory))
+         QLocale::matchingLocales(user.language(), QLocale::AnyScript, QLocale::AnyTerritory)) {
         candidates.push_back(l);
+    }
     if (UsesAltDigits(settings)) {
         for (const QLocale& l : candidates) {
-            if (HasDigits(l, native))
+            if (HasDigits(l, native)) {
                 return l;
+            }
         }
     }
     for (const QLocale& l : candidates) {
-        if (HasDigits(l, ascii))
+        if (HasDigits(l, ascii)) {
             return l;
+        }
     }
     return QLocale::c();
 }
+
+} // namespace app

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace app {
+
 // The display format, in QDateTimeEdit's language, under which a date picker shows a date the
 // way the chart writes it with settings.LocaleDatePattern, so that the pickers and the chart
 // agree, as far as a picker that is typed with digits alone can follow:
@@ -18,10 +20,13 @@
 //   shows the day, month and four-digit Gregorian year as numbers (dd MM yyyy) in the order of
 //   the pattern, joined by its separator where that is ".", "/" or "-", otherwise by "/".
 // - A pattern without a day, a month or a year gives M/d/yyyy.
-QString PickerDisplayFormat(const planets::LocaleDateSettings& settings);
+[[nodiscard]] QString PickerDisplayFormat(const planets::LocaleDateSettings& settings);
 
 // The locale a picker uses for its digits (its format holds no names): one of the user's
 // language whose digits are the chart's: the locale's own digits where the chart writes them
 // (settings.AltDigits, when the pattern uses them) and Qt knows them, otherwise ASCII digits.
 // The first such locale of the user's language, else the C locale.
-QLocale PickerLocale(const planets::LocaleDateSettings& settings, const QLocale& user);
+[[nodiscard]] QLocale PickerLocale(const planets::LocaleDateSettings& settings,
+                                   const QLocale& user);
+
+} // namespace app

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace app {
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setVisible(false);
 }
@@ -10,3 +12,5 @@ void PictureBox::SetPicture(QImage picture) {
     picture_ = std::move(picture);
     resize(picture_.size());
 }
+
+} // namespace app

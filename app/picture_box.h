@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace app {
+
 // Keeps a picture for others to read; it is never shown and paints nothing. It takes the size
 // of its picture. A second version of the picture at twice the resolution can travel with it,
 // for screens with more than one device pixel per pixel.
@@ -24,3 +26,5 @@ private:
     QImage picture_;
     QImage picture2x_;
 };
+
+} // namespace app

@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace app {
+
 namespace {
 
 // A signal handler may do next to nothing; it writes one byte into a socket that the event loop
@@ -22,8 +24,9 @@ extern "C" void OnTerminationSignal(int signal) {
 
 void CloseOnTerminationRequest(QWidget& window) {
     if (SignalSocket[0] != -1 ||
-        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SignalSocket) != 0)
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SignalSocket) != 0) {
         return;
+    }
     auto* notifier = new QSocketNotifier(SignalSocket[1], QSocketNotifier::Read, &window);
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
         char byte = 0;
@@ -34,6 +37,9 @@ void CloseOnTerminationRequest(QWidget& window) {
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         sigaction(signal, &action, nullptr);
+    }
 }
+
+} // namespace app

@@ -2,21 +2,25 @@
 
 #include <utility>
 
+namespace app {
+
 namespace {
 
 // The number of times format[i] repeats from i, at most limit.
 qsizetype RunLength(QStringView format, qsizetype i, qsizetype limit) {
     qsizetype end = i + 1;
-    while (end < format.size() && end - i < limit && format[end] == format[i])
+    while (end < format.size() && end - i < limit && format[end] == format[i]) {
         ++end;
+    }
     return end - i;
 }
 
 void AppendText(std::vector<FormatPiece>& pieces, QStringView text) {
-    if (!pieces.empty() && pieces.back().Type == FormatPiece::Text)
+    if (!pieces.empty() && pieces.back().Type == FormatPiece::Text) {
         pieces.back().Letters += text;
-    else
+    } else {
         pieces.push_back({FormatPiece::Text, text.toString()});
+    }
 }
 
 } // namespace
@@ -41,8 +45,9 @@ std::vector<FormatPiece> ReadDisplayFormat(QStringView format) {
                 }
                 text += format[j++];
             }
-            if (i + 1 < format.size() && format[i + 1] == QLatin1Char('\'') && text.isEmpty())
+            if (i + 1 < format.size() && format[i + 1] == QLatin1Char('\'') && text.isEmpty()) {
                 text = QStringLiteral("'");
+            }
             AppendText(pieces, text);
             i = j + 1;
             continue;
@@ -80,8 +85,9 @@ TypedDate::TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar)
     int kinds = 0;
     for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
         const FormatPiece& piece = pieces_[i];
-        if (piece.Type == FormatPiece::Text)
+        if (piece.Type == FormatPiece::Text) {
             continue;
+        }
         fields_.push_back({piece.Type, piece.Letters, i, std::nullopt});
         kinds |= 1 << piece.Type;
     }
@@ -99,8 +105,9 @@ bool TypedDate::TakesDigits(int field) const {
 
 int TypedDate::NextDigitField(int field) const {
     for (int i = field; i < FieldCount(); ++i) {
-        if (TakesDigits(i))
+        if (TakesDigits(i)) {
             return i;
+        }
     }
     return -1;
 }
@@ -119,8 +126,9 @@ void TypedDate::Begin(int field, QDate held) {
 }
 
 void TypedDate::Clear() {
-    for (Field& field : fields_)
+    for (Field& field : fields_) {
         field.Digits.reset();
+    }
     typing_ = false;
     justFilled_ = false;
 }
@@ -130,33 +138,40 @@ int TypedDate::MaxDigits(const Field& field) const {
 }
 
 bool TypedDate::IsFull(const Field& field) const {
-    if (!field.Digits)
+    if (!field.Digits) {
         return false;
+    }
     const QString& digits = *field.Digits;
-    if (digits.size() >= MaxDigits(field))
+    if (digits.size() >= MaxDigits(field)) {
         return true;
+    }
     // A single digit that no second digit could follow.
     if (digits.size() == 1) {
         const int value = digits[0].digitValue();
-        if (field.Type == FormatPiece::Day)
+        if (field.Type == FormatPiece::Day) {
             return value >= 4;
-        if (field.Type == FormatPiece::Month)
+        }
+        if (field.Type == FormatPiece::Month) {
             return value >= 2;
+        }
     }
     return false;
 }
 
 bool TypedDate::Digit(int value) {
     Field& field = fields_[current_];
-    if (!field.Digits || IsFull(field))
+    if (!field.Digits || IsFull(field)) {
         field.Digits = QString();
+    }
     *field.Digits += QChar(u'0' + value);
     justFilled_ = false;
-    if (!IsFull(field))
+    if (!IsFull(field)) {
         return false;
+    }
     const int next = NextDigitField(current_ + 1);
-    if (next < 0)
+    if (next < 0) {
         return true;
+    }
     current_ = next;
     justFilled_ = true;
     return false;
@@ -170,21 +185,25 @@ bool TypedDate::Separator() {
     // A year of one or two digits that the user moves on from is finished.
     Field& field = fields_[current_];
     if (field.Type == FormatPiece::Year && field.Letters.size() == 4 && field.Digits &&
-        !field.Digits->isEmpty() && field.Digits->size() <= 2)
+        !field.Digits->isEmpty() && field.Digits->size() <= 2) {
         field.Digits = QString::number(PosixFullYear(field.Digits->toInt()));
+    }
     const int next = NextDigitField(current_ + 1);
-    if (next < 0)
+    if (next < 0) {
         return false;
+    }
     current_ = next;
     return true;
 }
 
 void TypedDate::Backspace() {
     Field& field = fields_[current_];
-    if (!field.Digits)
+    if (!field.Digits) {
         field.Digits = HeldDigits(field);
-    if (!field.Digits->isEmpty())
+    }
+    if (!field.Digits->isEmpty()) {
         field.Digits->chop(1);
+    }
     justFilled_ = false;
 }
 
@@ -209,11 +228,13 @@ std::optional<QDate> TypedDate::Result(QDate first, QDate last, bool leaving) co
     int month = held_.month(calendar_);
     int day = held_.day(calendar_);
     for (const Field& field : fields_) {
-        if (!field.Digits || field.Type == FormatPiece::Weekday)
+        if (!field.Digits || field.Type == FormatPiece::Weekday) {
             continue;
+        }
         const QString& digits = *field.Digits;
-        if (digits.isEmpty())
+        if (digits.isEmpty()) {
             return std::nullopt;
+        }
         const int value = digits.toInt();
         switch (field.Type) {
         case FormatPiece::Day:
@@ -223,35 +244,39 @@ std::optional<QDate> TypedDate::Result(QDate first, QDate last, bool leaving) co
             month = value;
             break;
         case FormatPiece::Year:
-            if (digits.size() <= 2 && (leaving || field.Letters.size() == 2))
+            if (digits.size() <= 2 && (leaving || field.Letters.size() == 2)) {
                 year = PosixFullYear(value);
-            else if (digits.size() < MaxDigits(field))
+            } else if (digits.size() < MaxDigits(field)) {
                 return std::nullopt;
-            else
+            } else {
                 year = value;
+            }
             break;
         default:
             break;
         }
     }
     const QDate date(year, month, day, calendar_);
-    if (!date.isValid() || date < first || date > last)
+    if (!date.isValid() || date < first || date > last) {
         return std::nullopt;
+    }
     return date;
 }
 
 QString TypedDate::FieldText(const Field& field, const QLocale& locale) const {
     if (field.Digits) {
         QString text;
-        for (QChar digit : *field.Digits)
+        for (QChar digit : *field.Digits) {
             text += locale.toString(digit.digitValue());
+        }
         return text;
     }
     QDate date = held_;
     if (field.Type == FormatPiece::Weekday) {
         // The weekday follows the typed date as soon as it is one.
-        if (std::optional<QDate> typed = Result(QDate(1, 1, 1), QDate(9999, 12, 31), false))
+        if (std::optional<QDate> typed = Result(QDate(1, 1, 1), QDate(9999, 12, 31), false)) {
             date = *typed;
+        }
     }
     return locale.toString(date, field.Letters, calendar_);
 }
@@ -259,9 +284,9 @@ QString TypedDate::FieldText(const Field& field, const QLocale& locale) const {
 TypedDate::Shown TypedDate::Show(const QLocale& locale) const {
     Shown shown{{}, 0, 0};
     auto field = fields_.begin();
-    for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
-        if (pieces_[i].Type == FormatPiece::Text) {
-            shown.Text += pieces_[i].Letters;
+    for (const FormatPiece& piece : pieces_) {
+        if (piece.Type == FormatPiece::Text) {
+            shown.Text += piece.Letters;
             continue;
         }
         const QString text = FieldText(*field, locale);
@@ -283,3 +308,5 @@ QString TypedDate::Render(QDate date, const QLocale& locale) const {
     }
     return text;
 }
+
+} // namespace app

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace app {
+
 // One piece of a date edit's display format, in QDateTimeEdit's format language.
 struct FormatPiece {
     enum Kind { Text, Day, Month, Year, Weekday };
@@ -21,11 +23,11 @@ struct FormatPiece {
 // The pieces of a date-only display format as QDateTimeEdit reads it: runs of d and M of up to
 // four letters, yyyy and yy, text in single quotes ('' is a quote), and every other character
 // as literal text. Neighbouring literal text is joined into one piece.
-std::vector<FormatPiece> ReadDisplayFormat(QStringView format);
+[[nodiscard]] std::vector<FormatPiece> ReadDisplayFormat(QStringView format);
 
 // POSIX's %y rule for a year written with one or two digits: 69-99 are 1969-1999 and 00-68 are
 // 2000-2068.
-int PosixFullYear(int twoDigitYear);
+[[nodiscard]] int PosixFullYear(int twoDigitYear);
 
 // The date a user is typing into a date edit, field by field, the way it is written: each field
 // the user has begun holds the digits typed so far, the others show the held date. Fields are
@@ -111,3 +113,5 @@ private:
     QDate held_;
     QCalendar calendar_;
 };
+
+} // namespace app

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace app {
+
 QIcon WindowIcon() {
     QIcon icon;
     for (const int size : assets::ThemeIconSizes) {
@@ -14,3 +16,5 @@ QIcon WindowIcon() {
     }
     return icon;
 }
+
+} // namespace app

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 // The Motif window-manager hints as window managers read them: flags, functions, decorations,
@@ -55,8 +57,9 @@ std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t
         xcb_get_property_reply(
             connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr),
         &std::free);
-    if (!reply || reply->format != 32)
+    if (!reply || reply->format != 32) {
         return {};
+    }
     const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     const auto count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4;
     return {first, first + count};
@@ -68,8 +71,9 @@ std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t
 bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
     const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
     const auto onRoot = Property32(connection, root, check, XCB_ATOM_WINDOW);
-    if (onRoot.size() != 1)
+    if (onRoot.size() != 1) {
         return false;
+    }
     const auto onChild = Property32(connection, onRoot[0], check, XCB_ATOM_WINDOW);
     return onChild.size() == 1 && onChild[0] == onRoot[0];
 }
@@ -99,22 +103,27 @@ std::optional<std::array<std::uint32_t, 4>> AwaitFrameExtents(xcb_connection_t* 
     for (;;) {
         while (
             const ReplyPtr<xcb_generic_event_t> event{xcb_poll_for_event(connection), &std::free}) {
-            if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+            if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) {
                 continue;
+            }
             const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
-            if (change->window != window || change->atom != extents)
+            if (change->window != window || change->atom != extents) {
                 continue;
+            }
             const auto values = Property32(connection, window, extents, XCB_ATOM_CARDINAL);
-            if (values.size() != 4)
+            if (values.size() != 4) {
                 return std::nullopt;
+            }
             return std::array<std::uint32_t, 4>{values[0], values[1], values[2], values[3]};
         }
-        if (xcb_connection_has_error(connection) != 0)
+        if (xcb_connection_has_error(connection) != 0) {
             return std::nullopt;
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || poll(&channel, 1, static_cast<int>(left.count())) <= 0)
+        if (left.count() <= 0 || poll(&channel, 1, static_cast<int>(left.count())) <= 0) {
             return std::nullopt;
+        }
     }
 }
 
@@ -122,13 +131,15 @@ std::optional<std::array<std::uint32_t, 4>> AwaitFrameExtents(xcb_connection_t* 
 
 std::optional<QMargins> PrepareForWindowManager(QWidget* window,
                                                 std::chrono::milliseconds timeout) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return std::nullopt;
+    }
     // A connection of our own: Qt's event reader would take the window manager's answer away.
     // Qt's own connection uses the same display, as the program takes no -display option.
     const Connection connection(xcb_connect(nullptr, nullptr));
-    if (xcb_connection_has_error(connection.get()) != 0)
+    if (xcb_connection_has_error(connection.get()) != 0) {
         return std::nullopt;
+    }
     xcb_connection_t* const c = connection.get();
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -154,8 +165,9 @@ std::optional<QMargins> PrepareForWindowManager(QWidget* window,
     }
     // The hints must be on the server before Qt, on its own connection, maps the window.
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    if (!extents)
+    if (!extents) {
         return std::nullopt;
+    }
 
     // The window manager counts device pixels; the widget lays out in logical ones.
     const qreal ratio = window->devicePixelRatioF();
@@ -165,3 +177,5 @@ std::optional<QMargins> PrepareForWindowManager(QWidget* window,
     return QMargins(logical((*extents)[0]), logical((*extents)[2]), logical((*extents)[1]),
                     logical((*extents)[3]));
 }
+
+} // namespace app

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace app {
+
 // What the program tells an X11 window manager about its one window before the window is first
 // mapped, and what it learns back. Elsewhere (Wayland, offscreen) there is nothing to say: the
 // compositor places and decorates the window.
@@ -27,3 +29,5 @@ class QWidget;
 std::optional<QMargins>
 PrepareForWindowManager(QWidget* window,
                         std::chrono::milliseconds timeout = std::chrono::milliseconds(250));
+
+} // namespace app

@@ -1,6 +1,7 @@
 // One complete drawing of the chart, as every date change and every paint request runs it.
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
+#include "chart/tests/window_chart.h"
 
 #include "planets/calendar.h"
 #include "planets/locale_settings.h"
@@ -14,11 +15,8 @@ namespace {
 void BM_ComposeChart(benchmark::State& state) {
     const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
-    chart::ChartInputs in;
-    in.Birth = planets::MakeDate(1980, 5, 3);
-    in.Target = planets::MakeDate(2024, 6, 1);
-    in.Sheet = &sheet;
-    in.DateSettings = &settings;
+    const chart::ChartInputs in = chart_test::WindowChart(
+        planets::MakeDate(1980, 5, 3), planets::MakeDate(2024, 6, 1), sheet, settings);
     for (auto _ : state) {
         QImage image = chart::ComposeChart(in);
         benchmark::DoNotOptimize(image);
@@ -53,12 +51,9 @@ void BM_ComposeChartAtRatio(benchmark::State& state) {
     const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const QImage sheet2x{QLatin1String(assets::PlanetSheet2xPath)};
     const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
-    chart::ChartInputs in;
-    in.Birth = planets::MakeDate(1980, 5, 3);
-    in.Target = planets::MakeDate(2024, 6, 1);
-    in.Sheet = &sheet;
+    chart::ChartInputs in = chart_test::WindowChart(planets::MakeDate(1980, 5, 3),
+                                                    planets::MakeDate(2024, 6, 1), sheet, settings);
     in.Sheet2x = &sheet2x;
-    in.DateSettings = &settings;
     in.DevicePixelRatio = static_cast<double>(state.range(0)) / 10.0;
     for (auto _ : state) {
         QImage image = chart::ComposeChart(in);

@@ -1,4 +1,5 @@
 #include "chart/chart.h"
+#include "chart/layout.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,7 +10,7 @@ QRect CentredText(QPainter& painter, int x, int y, const QString& text) {
     const QFontMetrics metrics = painter.fontMetrics();
     const int width = metrics.horizontalAdvance(text);
     const int left = x - width / 2;
-    const int top = y + 10;
+    const int top = y + layout::TextTopBelowLine;
     // The background is opaque: where cells of neighbouring lines overlap at high resolutions,
     // the line drawn later wins.
     const QRect cell(left, top, width, metrics.height());

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -30,14 +31,21 @@ struct PlanetText {
 // The texts of a whole chart, the planets in table order (Merkur, Venus, Erde, ... Neptun).
 using ChartText = std::array<PlanetText, 8>;
 
-// Everything one drawing of the chart depends on. Nothing else is read.
+// Everything one drawing of the chart depends on. Nothing else is read. The constructor takes
+// what a drawing cannot do without; the sheet and the date settings are borrowed and must
+// outlive the inputs.
 struct ChartInputs {
-    planets::TDateTime Birth = 0;
-    planets::TDateTime Target = 0;
-    int Width = 956; // size of the paint surface
-    int Height = 595;
-    const QImage* Sheet = nullptr; // the 938 x 117 planet picture sheet; required
-    const planets::LocaleDateSettings* DateSettings = nullptr; // required
+    ChartInputs(planets::TDateTime birth, planets::TDateTime target, QSize surface,
+                const QImage& sheet, const planets::LocaleDateSettings& dateSettings)
+        : Birth(birth), Target(target), Width(surface.width()), Height(surface.height()),
+          Sheet(sheet), DateSettings(dateSettings) {}
+
+    planets::TDateTime Birth;
+    planets::TDateTime Target;
+    int Width; // size of the paint surface
+    int Height;
+    const QImage& Sheet; // the 938 x 117 planet picture sheet
+    const planets::LocaleDateSettings& DateSettings;
     double PixelsPerInch = 96; // the screen's vertical resolution, read once at start-up
     // Device pixels per logical pixel of the surface (Qt's devicePixelRatio); every size and
     // position above is in logical pixels.
@@ -74,7 +82,7 @@ struct ChartInputs {
 // Throws what the arithmetic throws (planets::DateEncodingError) and std::bad_alloc when the
 // image cannot be allocated; a partial image is never returned. A surface without area gives
 // a null image and draws nothing.
-QImage ComposeChart(const ChartInputs& in);
+[[nodiscard]] QImage ComposeChart(const ChartInputs& in);
 
 // "Verdana" with an em height of 14 points at the given resolution, in pixels so that the
 // paint device's own resolution plays no part: round(14 * pixelsPerInch / 72) with halves
@@ -82,14 +90,14 @@ QImage ComposeChart(const ChartInputs& in);
 // weight 700, regular 400; no italic, underline or strike-out, and no kerning, so a text's
 // width is the plain sum of its characters' advances. Where "Verdana" is not installed,
 // DejaVu Sans stands in (FontFamilies).
-QFont ChartFont(double pixelsPerInch, bool bold);
+[[nodiscard]] QFont ChartFont(double pixelsPerInch, bool bold);
 
 // "Verdana", then "DejaVu Sans" where Verdana is not installed. Naming the stand-in keeps the
 // letters the same on every machine: fontconfig's own substitute for a missing Verdana is
 // whatever sans-serif family ranks first, which changes as soon as another font package (Noto,
 // for the scripts of the locales' dates) is installed. Scripts neither family covers still
 // fall back to fonts that do, glyph by glyph.
-QStringList FontFamilies();
+[[nodiscard]] QStringList FontFamilies();
 
 // Draws text in the painter's current font, in black, with its character cell's top-left
 // corner at (x - width / 2, y + 10), where width is the text's horizontal advance, trailing
@@ -103,7 +111,7 @@ struct BlockContext {
     double AgeDays = 0;
     planets::TDateTime Target = 0;
     planets::TDateTime Birth = 0;
-    const planets::LocaleDateSettings* DateSettings = nullptr; // required
+    const planets::LocaleDateSettings& DateSettings;
 };
 
 // Draws the planet's four lines under its name line y, each centred on x by CentredText, from
@@ -128,7 +136,7 @@ namespace chart {
 
 // The widest a date line may be: the two columns' width between neighbouring planets' centres,
 // less a gap of 4 pixels, so 234 pixels on the 956-pixel-wide chart.
-int DateLineWidthLimit(int chartWidth);
+[[nodiscard]] int DateLineWidthLimit(int chartWidth);
 
 // The date settings the chart can show: settings as they are when the widest date line they
 // give for any date of the chart's range (years 1601 to the five-digit years of the furthest
@@ -138,7 +146,7 @@ int DateLineWidthLimit(int chartWidth);
 //   2. with the month, too, as a number in the digits the day is written in.
 // Day, month and the full year always stay. When even the last form is too wide it is used all
 // the same: it is the shortest the locale writes.
-planets::LocaleDateSettings FitDateSettings(planets::LocaleDateSettings settings, int maxWidth,
-                                            double pixelsPerInch);
+[[nodiscard]] planets::LocaleDateSettings FitDateSettings(planets::LocaleDateSettings settings,
+                                                          int maxWidth, double pixelsPerInch);
 
 } // namespace chart

@@ -5,6 +5,14 @@
 
 namespace chart {
 
+namespace {
+
+// The chart's letters are 14 points high; a point is 1/72 inch.
+constexpr double FontPoints = 14.0;
+constexpr double PointsPerInch = 72.0;
+
+} // namespace
+
 QStringList FontFamilies() {
     return {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
 }
@@ -14,7 +22,7 @@ QFont ChartFont(double pixelsPerInch, bool bold) {
     // A point size would be converted with the resolution of whatever device the painter is
     // on (an image has its own); the chart's letters follow the screen's resolution instead.
     // std::round takes halves away from zero; Qt refuses pixel sizes below 1.
-    const double emPixels = std::round(14.0 * pixelsPerInch / 72.0);
+    const double emPixels = std::round(FontPoints * pixelsPerInch / PointsPerInch);
     font.setPixelSize(std::max(1, static_cast<int>(emPixels)));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);

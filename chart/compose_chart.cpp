@@ -1,28 +1,62 @@
 #include "chart/chart.h"
+#include "chart/layout.h"
 
 #include "planets/age_arithmetic.h"
 
 #include <QPainter>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
-#include <exception>
 #include <new>
 
 namespace chart {
 
 namespace {
 
-constexpr int TileSize = 117;
+using layout::TileSize;
 
-const planets::TPlanet& PlanetAt(int row, int column) {
+// The finer sheet is painted at this many device pixels per logical pixel, and is the nearer one
+// from this ratio on.
+constexpr int FineSheetRatio = 2;
+constexpr double FineSheetFromRatio = 1.5;
+// Device lengths within this of a whole pixel count as that pixel.
+constexpr double DeviceLengthTolerance = 1e-6;
+
+// Whether every cell of the grid holds exactly one planet of the table.
+constexpr bool EveryCellHoldsOnePlanet() {
+    int count[layout::GridRows][layout::GridColumns] = {};
     for (const planets::TPlanet& planet : planets::PlanetTable) {
-        if (planet.Row == row && planet.Column == column) {
-            return planet;
+        if (planet.Row < 0 || planet.Row >= layout::GridRows || planet.Column < 0 ||
+            planet.Column >= layout::GridColumns) {
+            return false;
+        }
+        ++count[planet.Row][planet.Column];
+    }
+    for (const auto& row : count) {
+        for (const int planets : row) {
+            if (planets != 1) {
+                return false;
+            }
         }
     }
-    // The table fills every cell of the 2 x 4 grid; reaching this is a broken table.
-    std::terminate();
+    return true;
+}
+static_assert(EveryCellHoldsOnePlanet(), "the planet table must fill the 2 x 4 grid, one each");
+
+// The table index of the planet in each cell of the grid.
+constexpr auto GridIndex = [] {
+    std::array<std::array<std::size_t, layout::GridColumns>, layout::GridRows> grid{};
+    for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
+        const planets::TPlanet& planet = planets::PlanetTable[i];
+        grid[static_cast<std::size_t>(planet.Row)][static_cast<std::size_t>(planet.Column)] = i;
+    }
+    return grid;
+}();
+
+constexpr const planets::TPlanet& PlanetAt(int row, int column) {
+    return planets::PlanetTable[GridIndex[static_cast<std::size_t>(row)]
+                                         [static_cast<std::size_t>(column)]];
 }
 
 // One to one, replacing what is below: the tile's frame and dark background must come out
@@ -43,10 +77,10 @@ struct TileSource {
 // The sheet nearer to the ratio, so that the smaller change of scale is left to smoothing; a
 // tie goes to the finer sheet, since shrinking loses less than enlarging.
 TileSource TileSourceFor(const ChartInputs& in) {
-    if (in.Sheet2x != nullptr && in.DevicePixelRatio >= 1.5) {
-        return {in.Sheet2x, 2 * TileSize};
+    if (in.Sheet2x != nullptr && in.DevicePixelRatio >= FineSheetFromRatio) {
+        return {in.Sheet2x, FineSheetRatio * TileSize};
     }
-    return {in.Sheet, TileSize};
+    return {&in.Sheet, TileSize};
 }
 
 // Tile at logical (left, top) on a painter that scales by ratio. Both corners are rounded to
@@ -73,7 +107,7 @@ void CopyTileAtRatio(QPainter& painter, const TileSource& source, int tile, int 
 // Device pixels needed to cover a logical length; the tolerance keeps a product such as
 // 956 * 1.1 = 1051.6000000000001 from asking for a pixel row nobody sees.
 int DeviceLength(int logical, double ratio) {
-    return static_cast<int>(std::ceil(logical * ratio - 1e-6));
+    return static_cast<int>(std::ceil(logical * ratio - DeviceLengthTolerance));
 }
 
 QString NameText(const planets::TPlanet& planet) {
@@ -97,10 +131,15 @@ QImage ComposeChart(const ChartInputs& in) {
     }
     image.fill(Qt::white);
 
-    const int columnWidth = in.Width / 8;
-    const int rowUnit = in.Height / 15;
-    const int nameLine[2] = {2 * rowUnit + 90, 9 * rowUnit + 90};
-    const int tileTop[2] = {2 * rowUnit - 30, 9 * rowUnit - 30};
+    const int columnWidth = in.Width / layout::WidthDivisor;
+    const int rowUnit = in.Height / layout::HeightDivisor;
+    int nameLine[layout::GridRows];
+    int tileTop[layout::GridRows];
+    for (int row = 0; row < layout::GridRows; ++row) {
+        const int rowLine = layout::RowLineUnits[static_cast<std::size_t>(row)] * rowUnit;
+        nameLine[row] = rowLine + layout::NameLineBelowRowLine;
+        tileTop[row] = rowLine - layout::TileTopAboveRowLine;
+    }
     const TileSource tiles = TileSourceFor(in);
     ChartText text;
 
@@ -114,19 +153,20 @@ QImage ComposeChart(const ChartInputs& in) {
         }
 
         painter.setFont(ChartFont(in.PixelsPerInch, true));
-        for (int column = 0; column < 4; ++column) {
-            const int x = columnWidth * (2 * column + 1);
-            for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < layout::GridColumns; ++column) {
+            const int x = layout::ColumnCentre(columnWidth, column);
+            const int tileLeft = x - layout::TileLeftOfCentre;
+            for (int row = 0; row < layout::GridRows; ++row) {
                 const planets::TPlanet& planet = PlanetAt(row, column);
                 if (scaled) {
-                    CopyTileAtRatio(painter, tiles, planet.Tile, x - 60, tileTop[row], ratio);
+                    CopyTileAtRatio(painter, tiles, planet.Tile, tileLeft, tileTop[row], ratio);
                 } else {
-                    CopyTile(painter, *in.Sheet, planet.Tile, x - 60, tileTop[row]);
+                    CopyTile(painter, in.Sheet, planet.Tile, tileLeft, tileTop[row]);
                 }
                 PlanetText& planetText =
                     text[static_cast<std::size_t>(&planet - planets::PlanetTable.data())];
                 planetText.Name = NameText(planet);
-                planetText.Area = QRect(x - 60, tileTop[row], TileSize, TileSize) |
+                planetText.Area = QRect(tileLeft, tileTop[row], TileSize, TileSize) |
                                   CentredText(painter, x, nameLine[row], planetText.Name);
             }
         }
@@ -135,8 +175,9 @@ QImage ComposeChart(const ChartInputs& in) {
         const BlockContext ctx{ageDays, in.Target, in.Birth, in.DateSettings};
         for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
             const planets::TPlanet& planet = planets::PlanetTable[i];
-            const BlockText block = PlanetBlock(painter, columnWidth * (2 * planet.Column + 1),
-                                                nameLine[planet.Row], planet, ctx);
+            const BlockText block =
+                PlanetBlock(painter, layout::ColumnCentre(columnWidth, planet.Column),
+                            nameLine[planet.Row], planet, ctx);
             text[i].Lines = block.Lines;
             text[i].Area |= block.Area;
         }

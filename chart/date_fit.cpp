@@ -1,4 +1,5 @@
 #include "chart/chart.h"
+#include "chart/layout.h"
 
 #include "planets/date_pattern.h"
 
@@ -29,7 +30,9 @@ bool IsMonthName(const PatternToken& t) {
 const std::vector<planets::TDateTime>& WidestCandidates() {
     static const std::vector<planets::TDateTime> dates = [] {
         std::vector<planets::TDateTime> out;
-        for (const int year : {1601, 9999, 10164}) {
+        // The first and last years of the pickers, and the furthest anniversary's year.
+        constexpr int Years[] = {1601, 9999, 10164};
+        for (const int year : Years) {
             for (int month = 1; month <= 12; ++month) {
                 for (int day = 22; day <= 28; ++day) {
                     out.push_back(planets::MakeDate(year, month, day));
@@ -99,7 +102,7 @@ std::vector<PatternToken> WithNumericMonth(std::vector<PatternToken> tokens) {
 } // namespace
 
 int DateLineWidthLimit(int chartWidth) {
-    return 2 * (chartWidth / 8) - 4;
+    return 2 * (chartWidth / layout::WidthDivisor) - layout::DateLineGap;
 }
 
 planets::LocaleDateSettings FitDateSettings(planets::LocaleDateSettings settings, int maxWidth,

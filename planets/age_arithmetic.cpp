@@ -1,15 +1,10 @@
 #include "planets/age_arithmetic.h"
 
-#include <cfloat>
+#include "planets/extended.h"
+
 #include <cmath>
 
-// The figures are defined on the x87 extended format; a platform whose long double is plain
-// double would still compile but give other last digits.
-static_assert(LDBL_MANT_DIG == 64, "long double must be the 80-bit extended format");
-
 namespace planets {
-
-using Extended = long double;
 
 double AgeDays(TDateTime birth, TDateTime target) {
     return static_cast<double>(Extended{target} - Extended{birth});

@@ -9,13 +9,13 @@
 namespace planets {
 
 // target - birth in days, negative when the target lies before the birth.
-double AgeDays(TDateTime birth, TDateTime target);
+[[nodiscard]] double AgeDays(TDateTime birth, TDateTime target);
 
 // (ageDays / OrbitYears) / SiderealYearDays.
-double PlanetYears(double ageDays, const TPlanet& planet);
+[[nodiscard]] double PlanetYears(double ageDays, const TPlanet& planet);
 
 // ageDays / RotationDays.
-double PlanetDays(double ageDays, const TPlanet& planet);
+[[nodiscard]] double PlanetDays(double ageDays, const TPlanet& planet);
 
 // The span d from the target to the next anniversary, stored as double: with
 // q = (ageDays / OrbitYears) / TropicalYearDays and f = q - trunc(q), d = ((1 - f) * OrbitYears)
@@ -26,14 +26,14 @@ double AnniversarySpan(double ageDays, const TPlanet& planet);
 // measured with the tropical year: with q = (ageDays / OrbitYears) / TropicalYearDays and
 // f = q - trunc(q), it is target + ((1 - f) * OrbitYears) * TropicalYearDays. For a target
 // before the birth f is negative, so the result lies one to two planet years after target.
-TDateTime NextAnniversary(double ageDays, TDateTime target, const TPlanet& planet);
+[[nodiscard]] TDateTime NextAnniversary(double ageDays, TDateTime target, const TPlanet& planet);
 
 // True only for the stem "Erd", compared exactly.
-bool IsEarth(const TPlanet& planet);
+[[nodiscard]] bool IsEarth(const TPlanet& planet);
 
 // The birthday (month and day of birth) in the calendar year of earthAnniversary, with a
 // 29 February birthday always given as 28 February. Throws DateEncodingError only if that
 // year is below 1.
-TDateTime NextBirthday(TDateTime birth, TDateTime earthAnniversary);
+[[nodiscard]] TDateTime NextBirthday(TDateTime birth, TDateTime earthAnniversary);
 
 } // namespace planets

@@ -2,14 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace planets {
 namespace {
 
 // Day numbers here count from 1 January 1970, as in the civil-from-days algorithms; the
 // program's day 0, 30 December 1899, is day -25569 of that count.
-constexpr std::int64_t UnixDaysOfDayZero = -25569;
+constexpr std::int64_t UnixEpochJulianDay = 2440588;
+constexpr std::int64_t UnixDaysOfDayZero = DayZeroJulianDay - UnixEpochJulianDay;
 constexpr std::int64_t MsPerDay = 86400000;
 
 constexpr bool IsLeapYear(std::int64_t y) {
@@ -70,14 +70,15 @@ std::int64_t Milliseconds(TDateTime x) {
     return std::llrint(static_cast<long double>(x) * static_cast<long double>(MsPerDay));
 }
 
+// The whole-day part of x after the rounding to milliseconds, cut toward zero.
+std::int64_t DayNumber(TDateTime x) {
+    return Milliseconds(x) / MsPerDay;
+}
+
 } // namespace
 
 DateEncodingError::DateEncodingError()
     : std::runtime_error("Ungültiges Argument zum Codieren des Datums") {}
-
-std::int64_t DayNumber(TDateTime x) {
-    return Milliseconds(x) / MsPerDay;
-}
 
 int TimeOfDayMs(TDateTime x) {
     const std::int64_t ms = Milliseconds(x) % MsPerDay;
@@ -89,10 +90,8 @@ CivilDate SplitDate(TDateTime x) {
     if (n < FirstDayNumber) {
         return {0, 0, 0};
     }
+    // |x| < 10^11 days keeps the year within a few hundred million, far inside int.
     const LongCivil c = CivilFromDays(n + UnixDaysOfDayZero);
-    if (c.Year > std::numeric_limits<int>::max()) {
-        return {0, 0, 0};
-    }
     return {static_cast<int>(c.Year), c.Month, c.Day};
 }
 

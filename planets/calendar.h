@@ -9,6 +9,9 @@ namespace planets {
 // Before that day the integer part (cut toward zero) is the day and |fraction| the time.
 using TDateTime = double;
 
+// The Julian day number of day 0, 30 December 1899.
+inline constexpr std::int64_t DayZeroJulianDay = 2415019;
+
 struct CivilDate {
     int Year;
     int Month;
@@ -26,21 +29,18 @@ struct DateEncodingError : std::runtime_error {
 // even, formed in extended precision), so a value within half a millisecond below midnight
 // belongs to the next day. Years above 9999 come out as they are; a day before 1 January 0001
 // gives {0, 0, 0}. Requires |x| < 10^11.
-CivilDate SplitDate(TDateTime x);
-
-// The whole-day part of x after the same rounding to milliseconds, cut toward zero.
-std::int64_t DayNumber(TDateTime x);
+[[nodiscard]] CivilDate SplitDate(TDateTime x);
 
 // Milliseconds since the start of the day of x, after the same rounding; for values before
 // day 0 the time of day is the magnitude of the fraction.
-int TimeOfDayMs(TDateTime x);
+[[nodiscard]] int TimeOfDayMs(TDateTime x);
 
 // The weekday of x, 0 = Sunday .. 6 = Saturday.
-int WeekDay(TDateTime x);
+[[nodiscard]] int WeekDay(TDateTime x);
 
 // The value of year-month-day at 00:00 in the proleptic Gregorian calendar. Every year from 1
 // upward is accepted. Throws DateEncodingError for a year below 1, a month outside 1..12 or a
 // day outside the length of that month.
-TDateTime MakeDate(int year, int month, int day);
+[[nodiscard]] TDateTime MakeDate(int year, int month, int day);
 
 } // namespace planets

@@ -132,7 +132,7 @@ std::string WriteDatePattern(const std::vector<PatternToken>& tokens) {
                                     ? static_cast<char>(token.Letter - 'a' + 'A')
                                     : token.Letter;
             out.append(static_cast<std::size_t>(token.Count > 0 ? token.Count : 1), letter);
-            previousField = letter == token.Letter ? token.Letter : 0;
+            previousField = letter == token.Letter ? token.Letter : '\0';
             break;
         }
         case PatternToken::Kind::Separator:

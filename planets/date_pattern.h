@@ -27,7 +27,7 @@ struct PatternToken {
 // day, month, year and century in the locale's own digits (%Od %Oe %Om %Oy %OC). They stand
 // for what the locale's strftime writes, which no table of names could give: an era changes
 // with the date and alternative digits are not a plain digit-for-digit swap.
-bool IsLibraryConversion(char modifier, char conversion);
+[[nodiscard]] bool IsLibraryConversion(char modifier, char conversion);
 
 // Reads a pattern left to right, the only reader of the pattern grammar:
 //   a run of one field letter (case-insensitive, but "Dd" is two runs) is a Field;
@@ -36,11 +36,11 @@ bool IsLibraryConversion(char modifier, char conversion);
 //   "%" followed by a conversion that IsLibraryConversion accepts ("%Ey", "%Od") is Library;
 //   every other character, a lone "%" included, is Literal.
 // Neighbouring literal pieces are joined into one token.
-std::vector<PatternToken> TokenizeDatePattern(std::string_view pattern);
+[[nodiscard]] std::vector<PatternToken> TokenizeDatePattern(std::string_view pattern);
 
 // The pattern that TokenizeDatePattern reads back into the same tokens (neighbouring
 // literals joined), quoting literal text wherever it would otherwise be read as something
 // else. The only writer of the grammar.
-std::string WriteDatePattern(const std::vector<PatternToken>& tokens);
+[[nodiscard]] std::string WriteDatePattern(const std::vector<PatternToken>& tokens);
 
 } // namespace planets

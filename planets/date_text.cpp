@@ -1,6 +1,7 @@
 #include "planets/date_text.h"
 
 #include "planets/date_pattern.h"
+#include "planets/utf8.h"
 
 #include <string_view>
 
@@ -145,7 +146,7 @@ void Truncate(std::string& text) {
         return;
     }
     std::size_t cut = MaxLength;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+    while (cut > 0 && IsUtf8Continuation(static_cast<unsigned char>(text[cut]))) {
         --cut;
     }
     text.resize(cut);

@@ -1,13 +1,15 @@
 #include "planets/locale_settings.h"
 
 #include "planets/date_pattern.h"
+#include "planets/utf8.h"
 
 #include <array>
 #include <cerrno>
 #include <clocale>
 #include <cstddef>
 #include <iconv.h>
-#include <locale.h>
+// newlocale and uselocale are POSIX and declared only here, not in <clocale>.
+#include <locale.h> // NOLINT(modernize-deprecated-headers)
 #include <utility>
 #include <vector>
 
@@ -29,7 +31,7 @@ bool IsAsciiAlnum(char c) {
 std::string CharacterAt(const std::string& text, std::size_t i) {
     std::size_t end = i + 1;
     while (end < text.size() && end < i + 4 &&
-           (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+           IsUtf8Continuation(static_cast<unsigned char>(text[end]))) {
         ++end;
     }
     return text.substr(i, end - i);
@@ -305,7 +307,7 @@ std::array<std::string, 10> AltDigitsOf(const LibraryFieldRenderer& render) {
         std::size_t start = text.size();
         while (start > 0) {
             --start;
-            if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) {
+            if (!IsUtf8Continuation(static_cast<unsigned char>(text[start]))) {
                 break;
             }
         }
@@ -367,7 +369,8 @@ public:
         }
         const std::string from(codeset);
         const iconv_t cd = iconv_open("UTF-8", from.c_str());
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
+        // POSIX spells iconv_open's failure as (iconv_t)-1.
+        if (cd == reinterpret_cast<iconv_t>(-1)) { // NOLINT(performance-no-int-to-ptr)
             return std::nullopt;
         }
         std::string in(text);
@@ -419,7 +422,7 @@ bool IsCleanUtf8(std::string_view text) {
             return false;
         }
         for (std::size_t k = 1; k < length; ++k) {
-            if ((byte(i + k) & 0xC0) != 0x80) {
+            if (!IsUtf8Continuation(byte(i + k))) {
                 return false;
             }
             code = (code << 6) | (byte(i + k) & 0x3F);

@@ -30,7 +30,7 @@ public:
 // The queries for the named locale ("" is the one the environment selects, as for
 // setlocale), independent of the process's current locale; nullptr when glibc has no such
 // locale.
-std::shared_ptr<const LocaleQueries> GlibcLocaleQueries(const char* name);
+[[nodiscard]] std::shared_ptr<const LocaleQueries> GlibcLocaleQueries(const char* name);
 
 // The date settings of a locale: its date format D_FMT (what strftime's %x writes) translated
 // by TranslateStrftimeDateFormat, its month and day names, and a renderer for the era and
@@ -38,11 +38,12 @@ std::shared_ptr<const LocaleQueries> GlibcLocaleQueries(const char* name);
 // the locale's codeset to UTF-8. A query that fails, or whose text cannot be converted, is
 // longer than makes sense or holds control characters, keeps the defaults of
 // LocaleDateSettings (the names as a whole group of 12 or 7).
-LocaleDateSettings ReadLocaleDateSettingsFrom(std::shared_ptr<const LocaleQueries> queries);
+[[nodiscard]] LocaleDateSettings
+ReadLocaleDateSettingsFrom(std::shared_ptr<const LocaleQueries> queries);
 
 // The settings of the C library's current LC_TIME locale (so after the program's
 // setlocale(LC_ALL, "")); the defaults when that locale cannot be opened.
-LocaleDateSettings ReadLocaleDateSettings();
+[[nodiscard]] LocaleDateSettings ReadLocaleDateSettings();
 
 // Translates a strftime date format into the pattern language of DateText:
 // %d dd, %-d %e %_d d, %m mm, %-m %_m m, %y yy, %Y yyyy, %b %h mmm, %B mmmm, %a ddd, %A dddd,
@@ -58,9 +59,9 @@ struct TranslatedDateFormat {
     std::string Pattern;
     std::string Separator;
 };
-TranslatedDateFormat TranslateStrftimeDateFormat(std::string_view format);
+[[nodiscard]] TranslatedDateFormat TranslateStrftimeDateFormat(std::string_view format);
 
 // Whether text is well-formed UTF-8 without control characters (what a date text may hold).
-bool IsCleanUtf8(std::string_view text);
+[[nodiscard]] bool IsCleanUtf8(std::string_view text);
 
 } // namespace planets

@@ -1,15 +1,14 @@
 #include "planets/number_text.h"
 
+#include "planets/extended.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
-
-static_assert(LDBL_MANT_DIG == 64, "the scaling is defined on the x87 extended format");
 
 namespace planets {
 namespace {

@@ -37,7 +37,9 @@ using RgbaRaster = Raster<Rgba8>;
 // Rounds a 0..1 channel to a byte; out-of-range values saturate.
 inline std::uint8_t ToByte(double v) {
     const double clamped = v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
-    return static_cast<std::uint8_t>(clamped * 255.0 + 0.5);
+    // Not lround: the committed pictures must regenerate bit for bit, and the two differ for
+    // values just below a half.
+    return static_cast<std::uint8_t>(clamped * 255.0 + 0.5); // NOLINT(bugprone-incorrect-roundings)
 }
 
 } // namespace assetgen

@@ -5,6 +5,7 @@
 
 #include "app/date_conversion.h"
 #include "assets/resource_paths.h"
+#include "chart/tests/window_chart.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+
+namespace app {
 
 namespace {
 
@@ -101,14 +104,12 @@ protected:
         const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
         const planets::LocaleDateSettings settings = GermanDates();
         chart::ChartText text;
-        chart::ChartInputs in;
-        in.Birth = DateTimeFromDate(birth);
-        in.Target = DateTimeFromDate(target);
-        in.Sheet = &sheet;
-        in.DateSettings = &settings;
+        chart::ChartInputs in = chart_test::WindowChart(DateTimeFromDate(birth),
+                                                        DateTimeFromDate(target), sheet, settings);
         in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
         in.Text = &text;
-        chart::ComposeChart(in);
+        // Only the texts are wanted here, not the picture.
+        static_cast<void>(chart::ComposeChart(in));
         return text;
     }
 
@@ -309,3 +310,5 @@ TEST_F(AccessibilityTest, BarTextsMeetWcagAAAgainstTheBar) {
 }
 
 } // namespace
+
+} // namespace app

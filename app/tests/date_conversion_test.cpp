@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace app {
+
 namespace {
 
 struct DayCase {
@@ -56,11 +58,14 @@ TEST(DateConversion, AgreesWithSplitDateOnEveryPickerDay) {
         const QDate date = DateFromDateTime(n);
         const planets::CivilDate civil = planets::SplitDate(n);
         if (date != QDate(civil.Year, civil.Month, civil.Day) || DateTimeFromDate(date) != n) {
-            if (++mismatches <= 5)
+            if (++mismatches <= 5) {
                 ADD_FAILURE() << "day " << n << ": " << date.toString(Qt::ISODate).toStdString();
+            }
         }
     }
     EXPECT_EQ(mismatches, 0);
 }
 
 } // namespace
+
+} // namespace app

@@ -18,6 +18,7 @@
 #include "app/date_conversion.h"
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
+#include "chart/tests/window_chart.h"
 #include "planets/locale_settings.h"
 
 #include <QDate>
@@ -42,8 +43,8 @@
 
 namespace {
 
-constexpr int ChartWidth = 956;
-constexpr int ChartHeight = 595;
+constexpr int ChartWidth = chart_test::WindowChartSize.width();
+constexpr int ChartHeight = chart_test::WindowChartSize.height();
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -117,19 +118,14 @@ QDate IsoDate(const char* text) {
 // resolution and pixel ratio. With text, the lines drawn are handed out too.
 QImage ExpectedChart(QDate birth, QDate target, chart::ChartText* text = nullptr) {
     QScreen* screen = QGuiApplication::primaryScreen();
-    const int ppi = screen->logicalDotsPerInchY();
+    const double ppi = screen->logicalDotsPerInchY();
     const planets::LocaleDateSettings settings = chart::FitDateSettings(
         planets::ReadLocaleDateSettings(), chart::DateLineWidthLimit(ChartWidth), ppi);
     const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const QImage sheet2x{QLatin1String(assets::PlanetSheet2xPath)};
-    chart::ChartInputs in;
-    in.Birth = DateTimeFromDate(birth);
-    in.Target = DateTimeFromDate(target);
-    in.Width = ChartWidth;
-    in.Height = ChartHeight;
-    in.Sheet = &sheet;
+    chart::ChartInputs in = chart_test::WindowChart(app::DateTimeFromDate(birth),
+                                                    app::DateTimeFromDate(target), sheet, settings);
     in.Sheet2x = &sheet2x;
-    in.DateSettings = &settings;
     in.PixelsPerInch = ppi;
     in.DevicePixelRatio = screen->devicePixelRatio();
     in.Text = text;
@@ -141,8 +137,9 @@ bool ChartAt(const QImage& picture, const QImage& chart, int left, int top) {
         const auto* want = reinterpret_cast<const QRgb*>(chart.constScanLine(y));
         const auto* have = reinterpret_cast<const QRgb*>(picture.constScanLine(top + y)) + left;
         for (int x = 0; x < chart.width(); ++x) {
-            if ((want[x] & 0xFFFFFF) != (have[x] & 0xFFFFFF))
+            if ((want[x] & 0xFFFFFF) != (have[x] & 0xFFFFFF)) {
                 return false;
+            }
         }
     }
     return true;
@@ -204,8 +201,9 @@ int Chart(int argc, char** argv) {
     for (;;) {
         shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         area = shot.copy(left, top, deviceWidth, deviceHeight);
-        if (area == expected || clock.elapsed() > seconds * 1000)
+        if (area == expected || clock.elapsed() > qint64{seconds} * 1000) {
             break;
+        }
         QThread::msleep(100);
     }
     shot.save(screenshot);
@@ -250,8 +248,9 @@ int Lines(int argc, char** argv) {
     for (const chart::PlanetText& planet : text) {
         if (planet.Name == QString::fromUtf8(argv[4])) {
             QFile out(QString::fromLocal8Bit(argv[5]));
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
                 return 2;
+            }
             out.write(QStringList(planet.Lines.begin(), planet.Lines.end())
                           .join(QLatin1Char('\n'))
                           .toUtf8());
@@ -265,10 +264,12 @@ int Lines(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "close") == 0)
+    if (argc >= 3 && std::strcmp(argv[1], "close") == 0) {
         return Close(argv[2]);
-    if (argc >= 3 && std::strcmp(argv[1], "maximize") == 0)
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "maximize") == 0) {
         return Maximize(argv[2]);
+    }
     if (argc >= 2 && std::strcmp(argv[1], "chart") == 0) {
         std::setlocale(LC_ALL, "");
         QGuiApplication app(argc, argv);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace app {
+
 namespace {
 
 TEST(ErrorBoxText, AddsFullStopOnlyAfterCharactersAboveTheFullStop) {
@@ -32,3 +34,5 @@ TEST(ErrorBoxText, AddsFullStopOnlyAfterCharactersAboveTheFullStop) {
 }
 
 } // namespace
+
+} // namespace app

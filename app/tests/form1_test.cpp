@@ -2,8 +2,8 @@
 
 #include "app/date_conversion.h"
 #include "app/picker_format.h"
-#include "app/window_placement.h"
 #include "assets/resource_paths.h"
+#include "chart/tests/window_chart.h"
 #include "planets/locale_settings.h"
 
 #include <QAbstractButton>
@@ -24,10 +24,14 @@
 #include <clocale>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+namespace app {
 
 void PrintTo(const QDate& date, std::ostream* out) {
     *out << date.toString(Qt::ISODate).toStdString();
@@ -60,6 +64,15 @@ struct SeenBox {
     bool HasOk;
 };
 
+// Notes that the event posted to it has been delivered.
+struct QueueMarker : QObject {
+    bool Arrived = false;
+    bool event(QEvent* e) override {
+        Arrived = Arrived || e->type() == QEvent::User;
+        return QObject::event(e);
+    }
+};
+
 // The window shown and active on the offscreen platform, its compositions recorded and, where a
 // test asks for it, failing.
 class Form1Test : public ::testing::Test {
@@ -68,9 +81,10 @@ protected:
         form_ = std::make_unique<TForm1>(
             [this](const chart::ChartInputs& in) {
                 compositions_.push_back({in.Birth, in.Target, QSize(in.Width, in.Height),
-                                         in.DateSettings->LocaleDatePattern, *in.DateSettings});
-                if (failWhen_ && failWhen_(in))
+                                         in.DateSettings.LocaleDatePattern, in.DateSettings});
+                if (failWhen_ && failWhen_(in)) {
                     throw planets::DateEncodingError();
+                }
                 return chart::ComposeChart(in);
             },
             [this] { return settings_; });
@@ -117,13 +131,8 @@ protected:
     static QImage ExpectedChart(QDate birth, QDate target,
                                 const planets::LocaleDateSettings& settings) {
         static const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
-        chart::ChartInputs in;
-        in.Birth = DateTimeFromDate(birth);
-        in.Target = DateTimeFromDate(target);
-        in.Width = 956;
-        in.Height = 595;
-        in.Sheet = &sheet;
-        in.DateSettings = &settings;
+        chart::ChartInputs in = chart_test::WindowChart(DateTimeFromDate(birth),
+                                                        DateTimeFromDate(target), sheet, settings);
         in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
         return chart::ComposeChart(in);
     }
@@ -134,22 +143,30 @@ protected:
     void WatchForBoxes() {
         QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
+            if (box == nullptr || !box->isVisible()) {
                 return;
+            }
             boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
                               static_cast<int>(box->buttons().size()),
                               box->button(QMessageBox::Ok) != nullptr});
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
                 ok->click();
-            else
+            } else {
                 box->reject();
+            }
         });
         boxCloser_.start(10);
     }
 
-    // The boxes seen so far and while the event loop runs for the given time.
-    std::vector<SeenBox> BoxesAfter(int milliseconds) {
-        QTest::qWait(milliseconds);
+    // The boxes seen so far and those that the events already queued open. A marker posted at
+    // the lowest priority arrives only after every event queued before it, paints included; a
+    // box opened by then stays the active modal widget until the watcher has recorded and
+    // closed it.
+    std::vector<SeenBox> SettledBoxes() {
+        QueueMarker marker;
+        QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), Qt::LowEventPriority);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&marker] { return marker.Arrived && QApplication::activeModalWidget() == nullptr; }));
         return std::exchange(boxes_, {});
     }
 
@@ -232,8 +249,11 @@ TEST_F(Form1Test, TitleBarOffersOnlySystemMenuAndClose) {
 TEST_F(Form1Test, CentredOnTheWholePrimaryScreen) {
     ShowActive();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(screen, QRect(0, 0, 1280, 1024)) << "the test screen of offscreen.json";
     const QRect frame = form_->frameGeometry();
-    EXPECT_EQ(frame.topLeft(), CentredTopLeft(frame.size(), screen));
+    ASSERT_EQ(frame.size(), QSize(960, 653)) << "the offscreen platform's frame is 2 pixels";
+    // (1280 - 960) / 2 and (1024 - 653) / 2, truncated.
+    EXPECT_EQ(frame.topLeft(), QPoint(160, 185));
     // Guards against a test screen too small to tell centring from clamping.
     EXPECT_GT(frame.left(), 0);
     EXPECT_GT(frame.top(), 0);
@@ -295,55 +315,64 @@ TEST_F(Form1Test, PickersShowTheLocaleFormatWithFourDigitYears) {
 }
 
 // A user's edit must be on screen, complete, as soon as the key has been handled: the screen is
-// grabbed without giving the event loop a turn.
-TEST_F(Form1Test, UserEditRedrawsTheChartAtOnce) {
-    const QDate today = QDate::currentDate();
-    const struct {
-        const char* Name;
-        bool TabToTarget;
-        std::function<void(QWidget*)> Keys;
-        QDate Birth;
-        QDate Target;
-    } cases[] = {
-        {"day of birth typed", false, [](QWidget* w) { QTest::keyClicks(w, "03"); },
-         QDate(2011, 8, 3), today},
-        {"birth date stepped up", false, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); },
-         QDate(2011, 8, 9), today},
-        {"birth year typed", false,
-         [](QWidget* w) {
-             QTest::keyClick(w, Qt::Key_End);
-             QTest::keyClicks(w, "\b\b\b\b1980");
-         },
-         QDate(1980, 8, 8), today},
-        {"target day stepped down", true, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
-         QDate(2011, 8, 8), today.addDays(-1)},
-        {"target before birth", true, [](QWidget* w) { QTest::keyClicks(w, "01012000"); },
-         QDate(2011, 8, 8), QDate(2000, 1, 1)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        // Each case starts from a fresh window, as the program does.
-        TearDown();
-        SetUp();
-        ShowActive();
-        QDateEdit* picker = mc1_;
-        if (c.TabToTarget) {
-            QTest::keyClick(mc1_, Qt::Key_Tab);
-            picker = mc2_;
-        }
-        ASSERT_EQ(QApplication::focusWidget(), picker);
-        const std::size_t before = compositions_.size();
+// grabbed without giving the event loop a turn. Each case starts from a fresh window, as the
+// program does.
+struct UserEditCase {
+    const char* Name;
+    bool TabToTarget;
+    void (*Keys)(QWidget*);
+    QDate Birth;
+    QDate Target; // or, where it is null, today plus TargetDaysFromToday
+    int TargetDaysFromToday;
+};
 
-        c.Keys(picker);
-
-        EXPECT_EQ(mc1_->date(), c.Birth);
-        EXPECT_EQ(mc2_->date(), c.Target);
-        ASSERT_GT(compositions_.size(), before);
-        EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
-        EXPECT_EQ(compositions_.back().Target, DateTimeFromDate(c.Target));
-        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, c.Target));
-    }
+void PrintTo(const UserEditCase& c, std::ostream* os) {
+    *os << c.Name;
 }
+
+const UserEditCase UserEditCases[] = {
+    {"day of birth typed", false, [](QWidget* w) { QTest::keyClicks(w, "03"); }, QDate(2011, 8, 3),
+     QDate(), 0},
+    {"birth date stepped up", false, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); },
+     QDate(2011, 8, 9), QDate(), 0},
+    {"birth year typed", false,
+     [](QWidget* w) {
+         QTest::keyClick(w, Qt::Key_End);
+         QTest::keyClicks(w, "\b\b\b\b1980");
+     },
+     QDate(1980, 8, 8), QDate(), 0},
+    {"target day stepped down", true, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
+     QDate(2011, 8, 8), QDate(), -1},
+    {"target before birth", true, [](QWidget* w) { QTest::keyClicks(w, "01012000"); },
+     QDate(2011, 8, 8), QDate(2000, 1, 1), 0},
+};
+
+class UserEdit : public Form1Test, public testing::WithParamInterface<UserEditCase> {};
+
+TEST_P(UserEdit, RedrawsTheChartAtOnce) {
+    const UserEditCase& c = GetParam();
+    const QDate target =
+        c.Target.isValid() ? c.Target : QDate::currentDate().addDays(c.TargetDaysFromToday);
+    ShowActive();
+    QDateEdit* picker = mc1_;
+    if (c.TabToTarget) {
+        QTest::keyClick(mc1_, Qt::Key_Tab);
+        picker = mc2_;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), picker);
+    const std::size_t before = compositions_.size();
+
+    c.Keys(picker);
+
+    EXPECT_EQ(mc1_->date(), c.Birth);
+    EXPECT_EQ(mc2_->date(), target);
+    ASSERT_GT(compositions_.size(), before);
+    EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
+    EXPECT_EQ(compositions_.back().Target, DateTimeFromDate(target));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, UserEdit, testing::ValuesIn(UserEditCases));
 
 TEST_F(Form1Test, DayZeroIsAnOrdinaryBirthDate) {
     ShowActive();
@@ -351,7 +380,7 @@ TEST_F(Form1Test, DayZeroIsAnOrdinaryBirthDate) {
     QTest::keyClicks(mc1_, "30121899");
     EXPECT_EQ(mc1_->date(), QDate(1899, 12, 30));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1899, 12, 30), QDate::currentDate()));
-    EXPECT_TRUE(BoxesAfter(200).empty());
+    EXPECT_TRUE(SettledBoxes().empty());
     EXPECT_EQ(compositions_.back().Birth, 0);
 }
 
@@ -370,7 +399,7 @@ TEST_F(Form1Test, FailedDrawingKeepsTheScreenAndReportsOnceAfterThePaint) {
     // Repaints with the same failing dates, as an uncovered window would get them.
     paintbox_->repaint();
     paintbox_->update();
-    const std::vector<SeenBox> boxes = BoxesAfter(300);
+    const std::vector<SeenBox> boxes = SettledBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Title, QStringLiteral("Umlaufuhr"));
     EXPECT_EQ(boxes[0].Text, QStringLiteral("Ungültiges Argument zum Codieren des Datums."));
@@ -384,10 +413,10 @@ TEST_F(Form1Test, FailedDrawingKeepsTheScreenAndReportsOnceAfterThePaint) {
     QTest::keyClick(mc1_, Qt::Key_Up);
     EXPECT_EQ(mc1_->date(), QDate(2011, 8, 4));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 4), QDate::currentDate()));
-    EXPECT_TRUE(BoxesAfter(100).empty());
+    EXPECT_TRUE(SettledBoxes().empty());
     QTest::keyClick(mc1_, Qt::Key_Down);
     EXPECT_EQ(mc1_->date(), QDate(2011, 8, 3));
-    EXPECT_EQ(BoxesAfter(200).size(), 1u);
+    EXPECT_EQ(SettledBoxes().size(), 1u);
 }
 
 TEST_F(Form1Test, LocaleChangeTakesEffectFromTheNextDrawing) {
@@ -441,8 +470,9 @@ QString KeysFor(const QDateEdit* picker, const QString& day, const QString& mont
         switch (picker->sectionAt(i)) {
         case QDateTimeEdit::DaySection:
             // A weekday is a day section too, but one that shows letters; it takes no keys.
-            if (!picker->displayFormat().contains(QStringLiteral("ddd")) || !fields.contains(day))
+            if (!picker->displayFormat().contains(QStringLiteral("ddd")) || !fields.contains(day)) {
                 fields << day;
+            }
             break;
         case QDateTimeEdit::MonthSection:
             fields << month;
@@ -466,129 +496,145 @@ QString OwnSeparator(const QDateEdit* picker) {
             quoted = !quoted;
             continue;
         }
-        if (!c.isLetter() && !c.isSpace())
+        if (!c.isLetter() && !c.isSpace()) {
             return c;
+        }
     }
     return QStringLiteral("/");
 }
 
-TEST_F(Form1Test, DatesTypedAsWrittenInEachLocale) {
-    const char* locales[] = {"de_DE.UTF-8", "en_US.UTF-8", "en_GB.UTF-8", "hu_HU.UTF-8",
-                             "ja_JP.UTF-8", "ar_SA.UTF-8", "fa_IR",       "th_TH.UTF-8"};
-    const QDate today = QDate::currentDate();
-    const QString none;
-    struct Case {
-        const char* Name;
-        QString Day, Month, Year;
-        QString Separator; // empty: the picker's own
-        Qt::Key Leave;     // Qt::Key_unknown: the picker is not left
-        QDate StartBirth;  // invalid: the layout's
-        QDate Birth;
-    };
-    const Case cases[] = {
-        {"one-digit fields, own separator",
-         "3",
-         "5",
-         "1980",
-         none,
-         Qt::Key_unknown,
-         {},
-         QDate(1980, 5, 3)},
-        {"two-digit fields, full stop",
-         "03",
-         "05",
-         "1980",
-         QStringLiteral("."),
-         Qt::Key_unknown,
-         {},
-         QDate(1980, 5, 3)},
-        {"slash", "3", "12", "1980", QStringLiteral("/"), Qt::Key_unknown, {}, QDate(1980, 12, 3)},
-        {"hyphen", "25", "5", "1980", QStringLiteral("-"), Qt::Key_unknown, {}, QDate(1980, 5, 25)},
-        {"space", "3", "5", "1980", QStringLiteral(" "), Qt::Key_unknown, {}, QDate(1980, 5, 3)},
-        {"no separators",
-         "03",
-         "05",
-         "1980",
-         QStringLiteral(""),
-         Qt::Key_unknown,
-         {},
-         QDate(1980, 5, 3)},
-        {"29 February",
-         "29",
-         "02",
-         "1980",
-         QStringLiteral(""),
-         Qt::Key_unknown,
-         {},
-         QDate(1980, 2, 29)},
-        {"31 May over 15 April", "31", "05", "2020", QStringLiteral(""), Qt::Key_unknown,
-         QDate(2020, 4, 15), QDate(2020, 5, 31)},
-        {"two-digit year, then Tab", "3", "5", "80", none, Qt::Key_Tab, {}, QDate(1980, 5, 3)},
-        {"two-digit year, then Enter", "1", "1", "04", none, Qt::Key_Return, {}, QDate(2004, 1, 1)},
-    };
-    for (const char* locale : locales) {
-        UserLocale user(locale);
-        if (!user.Installed()) {
-            ADD_FAILURE() << locale << " is not installed";
-            continue;
-        }
+// Keys as a user of the locale types them: the fields in the picker's order, with a separator.
+struct TypingCase {
+    const char* Name;
+    QString Day, Month, Year;
+    QString Separator; // null: the picker's own
+    Qt::Key Leave;     // Qt::Key_unknown: the picker is not left
+    QDate StartBirth;  // invalid: the layout's
+    QDate Birth;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+const TypingCase TypingCases[] = {
+    {"one-digit fields, own separator",
+     "3",
+     "5",
+     "1980",
+     QString(),
+     Qt::Key_unknown,
+     {},
+     QDate(1980, 5, 3)},
+    {"two-digit fields, full stop",
+     "03",
+     "05",
+     "1980",
+     QStringLiteral("."),
+     Qt::Key_unknown,
+     {},
+     QDate(1980, 5, 3)},
+    {"slash", "3", "12", "1980", QStringLiteral("/"), Qt::Key_unknown, {}, QDate(1980, 12, 3)},
+    {"hyphen", "25", "5", "1980", QStringLiteral("-"), Qt::Key_unknown, {}, QDate(1980, 5, 25)},
+    {"space", "3", "5", "1980", QStringLiteral(" "), Qt::Key_unknown, {}, QDate(1980, 5, 3)},
+    {"no separators",
+     "03",
+     "05",
+     "1980",
+     QStringLiteral(""),
+     Qt::Key_unknown,
+     {},
+     QDate(1980, 5, 3)},
+    {"29 February",
+     "29",
+     "02",
+     "1980",
+     QStringLiteral(""),
+     Qt::Key_unknown,
+     {},
+     QDate(1980, 2, 29)},
+    {"31 May over 15 April", "31", "05", "2020", QStringLiteral(""), Qt::Key_unknown,
+     QDate(2020, 4, 15), QDate(2020, 5, 31)},
+    {"two-digit year, then Tab", "3", "5", "80", QString(), Qt::Key_Tab, {}, QDate(1980, 5, 3)},
+    {"two-digit year, then Enter",
+     "1",
+     "1",
+     "04",
+     QString(),
+     Qt::Key_Return,
+     {},
+     QDate(2004, 1, 1)},
+};
+
+const char* const TypingLocales[] = {"de_DE.UTF-8", "en_US.UTF-8", "en_GB.UTF-8", "hu_HU.UTF-8",
+                                     "ja_JP.UTF-8", "ar_SA.UTF-8", "fa_IR",       "th_TH.UTF-8"};
+
+// A fresh window in the user's locale for every locale and case.
+class TypedInLocale : public Form1Test,
+                      public testing::WithParamInterface<std::tuple<const char*, TypingCase>> {
+protected:
+    void SetUp() override {
+        const char* locale = std::get<0>(GetParam());
+        user_.emplace(locale);
+        ASSERT_TRUE(user_->Installed()) << locale << " is not installed";
         settings_ = planets::ReadLocaleDateSettings();
-        for (const Case& c : cases) {
-            TearDown();
-            SetUp();
-            ShowActive();
-            const QString separator = c.Separator.isNull() ? OwnSeparator(mc1_) : c.Separator;
-            const QString keys = KeysFor(mc1_, c.Day, c.Month, c.Year, separator);
-            SCOPED_TRACE(std::string(locale) + ", " + c.Name + ": \"" + keys.toStdString() +
-                         "\" into " + mc1_->displayFormat().toStdString());
-            if (c.StartBirth.isValid())
-                mc1_->setDate(c.StartBirth);
-            ASSERT_EQ(QApplication::focusWidget(), mc1_);
-            ASSERT_EQ(mc1_->currentSectionIndex(), 0);
-            const std::size_t before = compositions_.size();
+        Form1Test::SetUp();
+    }
 
-            QTest::keyClicks(mc1_, keys);
-            if (c.Leave != Qt::Key_unknown)
-                QTest::keyClick(mc1_, c.Leave);
+    void TearDown() override {
+        Form1Test::TearDown();
+        user_.reset();
+    }
 
-            EXPECT_EQ(mc1_->date(), c.Birth);
-            EXPECT_EQ(mc2_->date(), today);
-            EXPECT_EQ(QApplication::focusWidget(), c.Leave == Qt::Key_Tab ? mc2_ : mc1_);
-            ASSERT_GT(compositions_.size(), before);
-            EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
-            // Written as the window writes dates in this locale, whatever that is.
-            EXPECT_TRUE(ChartOnScreen() ==
-                        ExpectedChart(c.Birth, today, compositions_.back().Settings));
-            if (c.Leave != Qt::Key_unknown) {
-                EXPECT_EQ(mc1_->text(), mc1_->locale().toString(c.Birth, mc1_->displayFormat()));
-            }
-        }
+    std::optional<UserLocale> user_;
+};
+
+TEST_P(TypedInLocale, DatesTypedAsWritten) {
+    const auto& [locale, c] = GetParam();
+    const QDate today = QDate::currentDate();
+    ShowActive();
+    const QString separator = c.Separator.isNull() ? OwnSeparator(mc1_) : c.Separator;
+    const QString keys = KeysFor(mc1_, c.Day, c.Month, c.Year, separator);
+    SCOPED_TRACE(std::string(locale) + ", " + c.Name + ": \"" + keys.toStdString() + "\" into " +
+                 mc1_->displayFormat().toStdString());
+    if (c.StartBirth.isValid()) {
+        mc1_->setDate(c.StartBirth);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), mc1_);
+    ASSERT_EQ(mc1_->currentSectionIndex(), 0);
+    const std::size_t before = compositions_.size();
+
+    QTest::keyClicks(mc1_, keys);
+    if (c.Leave != Qt::Key_unknown) {
+        QTest::keyClick(mc1_, c.Leave);
+    }
+
+    EXPECT_EQ(mc1_->date(), c.Birth);
+    EXPECT_EQ(mc2_->date(), today);
+    EXPECT_EQ(QApplication::focusWidget(), c.Leave == Qt::Key_Tab ? mc2_ : mc1_);
+    ASSERT_GT(compositions_.size(), before);
+    EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
+    // Written as the window writes dates in this locale, whatever that is.
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, today, compositions_.back().Settings));
+    if (c.Leave != Qt::Key_unknown) {
+        EXPECT_EQ(mc1_->text(), mc1_->locale().toString(c.Birth, mc1_->displayFormat()));
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Locales, TypedInLocale,
+                         testing::Combine(testing::ValuesIn(TypingLocales),
+                                          testing::ValuesIn(TypingCases)));
+
 // What cannot be a whole date when the user leaves the picker gives way to the held date, and
 // the picker shows that again.
-TEST_F(Form1Test, AnUnfinishedDateGivesWayToTheHeldOne) {
-    const struct {
-        const char* Name;
-        const char* Keys;
-        QDate Birth;
-    } cases[] = {
-        {"31 February", "31.02.1980", QDate(2011, 8, 31)},
-        {"three-digit year", "3.5.198", QDate(2011, 5, 3)},
-        {"year before 1601", "3.5.1600", QDate(2011, 5, 3)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TearDown();
-        SetUp();
-        ShowActive();
-        QTest::keyClicks(mc1_, QString::fromLatin1(c.Keys));
-        QTest::keyClick(mc1_, Qt::Key_Tab);
-        EXPECT_EQ(mc1_->date(), c.Birth);
-        EXPECT_EQ(mc1_->text(), c.Birth.toString(QStringLiteral("dd.MM.yyyy")));
-        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
-    }
+struct UnfinishedCase {
+    const char* Name;
+    const char* Keys;
+    QDate Birth;
+};
+
+void PrintTo(const UnfinishedCase& c, std::ostream* os) {
+    *os << c.Name;
 }
 
 // Without a window manager, or with one whose focus follows the pointer, keys reach a window that
@@ -608,6 +654,26 @@ TEST_F(Form1Test, TabEndsTypingInAWindowThatIsNotActive) {
     EXPECT_EQ(mc2_->date(), QDate::currentDate());
 }
 
+const UnfinishedCase UnfinishedCases[] = {
+    {"31 February", "31.02.1980", QDate(2011, 8, 31)},
+    {"three-digit year", "3.5.198", QDate(2011, 5, 3)},
+    {"year before 1601", "3.5.1600", QDate(2011, 5, 3)},
+};
+
+class UnfinishedDate : public Form1Test, public testing::WithParamInterface<UnfinishedCase> {};
+
+TEST_P(UnfinishedDate, GivesWayToTheHeldOne) {
+    const UnfinishedCase& c = GetParam();
+    ShowActive();
+    QTest::keyClicks(mc1_, QString::fromLatin1(c.Keys));
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    EXPECT_EQ(mc1_->date(), c.Birth);
+    EXPECT_EQ(mc1_->text(), c.Birth.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, UnfinishedDate, testing::ValuesIn(UnfinishedCases));
+
 // After typing, the other keys work on the field the typing ended in.
 TEST_F(Form1Test, StepsTheFieldTypedLast) {
     ShowActive();
@@ -621,42 +687,49 @@ TEST_F(Form1Test, StepsTheFieldTypedLast) {
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2012, 6, 3), QDate::currentDate()));
 }
 
-TEST_F(Form1Test, KeysOpenTheCalendarAndPickInIt) {
-    const struct {
-        const char* Name;
-        Qt::Key Open;
-        Qt::KeyboardModifiers Modifiers;
-        Qt::Key Move;
-        Qt::Key Close;
-        QDate Birth;
-    } cases[] = {
-        {"F4, Right, Escape", Qt::Key_F4, Qt::NoModifier, Qt::Key_Right, Qt::Key_Escape,
-         QDate(2011, 8, 9)},
-        {"Alt+Down, Down, Return", Qt::Key_Down, Qt::AltModifier, Qt::Key_Down, Qt::Key_Return,
-         QDate(2011, 8, 15)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TearDown();
-        SetUp();
-        ShowActive();
-        QTest::keyClick(mc1_, c.Open, c.Modifiers);
-        QWidget* popup = mc1_->calendarWidget()->window();
-        ASSERT_TRUE(popup->isVisible());
-        EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8)) << "the key stepped the date";
-        QWidget* keys = QApplication::focusWidget();
-        ASSERT_NE(keys, nullptr);
-        ASSERT_TRUE(popup->isAncestorOf(keys));
+struct CalendarKeysCase {
+    const char* Name;
+    Qt::Key Open;
+    Qt::KeyboardModifiers Modifiers;
+    Qt::Key Move;
+    Qt::Key Close;
+    QDate Birth;
+};
 
-        QTest::keyClick(keys, c.Move);
-        EXPECT_EQ(mc1_->date(), c.Birth);
-        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
-        QTest::keyClick(keys, c.Close);
-        EXPECT_FALSE(popup->isVisible());
-        EXPECT_EQ(mc1_->date(), c.Birth);
-        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
-    }
+void PrintTo(const CalendarKeysCase& c, std::ostream* os) {
+    *os << c.Name;
 }
+
+const CalendarKeysCase CalendarKeysCases[] = {
+    {"F4, Right, Escape", Qt::Key_F4, Qt::NoModifier, Qt::Key_Right, Qt::Key_Escape,
+     QDate(2011, 8, 9)},
+    {"Alt+Down, Down, Return", Qt::Key_Down, Qt::AltModifier, Qt::Key_Down, Qt::Key_Return,
+     QDate(2011, 8, 15)},
+};
+
+class CalendarKeys : public Form1Test, public testing::WithParamInterface<CalendarKeysCase> {};
+
+TEST_P(CalendarKeys, OpenTheCalendarAndPickInIt) {
+    const CalendarKeysCase& c = GetParam();
+    ShowActive();
+    QTest::keyClick(mc1_, c.Open, c.Modifiers);
+    QWidget* popup = mc1_->calendarWidget()->window();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8)) << "the key stepped the date";
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_TRUE(popup->isAncestorOf(keys));
+
+    QTest::keyClick(keys, c.Move);
+    EXPECT_EQ(mc1_->date(), c.Birth);
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+    QTest::keyClick(keys, c.Close);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(mc1_->date(), c.Birth);
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CalendarKeys, testing::ValuesIn(CalendarKeysCases));
 
 TEST_F(Form1Test, AClickInTheCalendarPicksTheDate) {
     ShowActive();
@@ -670,8 +743,9 @@ TEST_F(Form1Test, AClickInTheCalendarPicksTheDate) {
     for (int row = 0; row < view->model()->rowCount(); ++row) {
         for (int column = 0; column < view->model()->columnCount(); ++column) {
             const QModelIndex index = view->model()->index(row, column);
-            if (row > 1 && index.data().toString() == QStringLiteral("20"))
+            if (row > 1 && index.data().toString() == QStringLiteral("20")) {
                 twentieth = index;
+            }
         }
     }
     ASSERT_TRUE(twentieth.isValid());
@@ -682,3 +756,5 @@ TEST_F(Form1Test, AClickInTheCalendarPicksTheDate) {
 }
 
 } // namespace
+
+} // namespace app

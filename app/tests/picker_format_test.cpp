@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace app {
+
 namespace {
 
 planets::LocaleDateSettings Settings(const char* pattern, const char* separator,
@@ -123,8 +125,9 @@ TEST(PickerDisplayFormat, EveryFormatIsNumeric) {
         SCOPED_TRACE(settings.LocaleDatePattern + " -> " + format.toStdString());
         EXPECT_FALSE(format.contains(QLatin1String("MMM")));
         EXPECT_FALSE(format.contains(QLatin1String("ddd")));
-        for (const QDate& date : {QDate(1601, 1, 1), QDate(2026, 12, 24), QDate(9999, 12, 31)})
+        for (const QDate& date : {QDate(1601, 1, 1), QDate(2026, 12, 24), QDate(9999, 12, 31)}) {
             EXPECT_EQ(QDate::fromString(date.toString(format), format), date);
+        }
     }
 }
 
@@ -151,8 +154,9 @@ TEST(PickerLocale, DigitsAreTheCharts) {
     for (const LocaleCase& c : cases) {
         SCOPED_TRACE(c.Name);
         planets::LocaleDateSettings settings = Settings(c.Pattern, "/");
-        for (std::size_t k = 0; k < 10; ++k)
+        for (std::size_t k = 0; k < 10; ++k) {
             settings.AltDigits[k] = c.AltDigits[k] != nullptr ? c.AltDigits[k] : "";
+        }
         const QLocale locale = PickerLocale(settings, QLocale(QLatin1String(c.UserLocale)));
         EXPECT_EQ(locale.toString(1234567890).remove(locale.groupSeparator()).toStdString(),
                   c.Digits);
@@ -163,3 +167,5 @@ TEST(PickerLocale, DigitsAreTheCharts) {
 }
 
 } // namespace
+
+} // namespace app

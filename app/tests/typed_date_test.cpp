@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace app {
+
 namespace {
 
 const QDate First(1601, 1, 1);
@@ -16,12 +18,13 @@ TypedDate Typed(const char* format, QDate held, const std::string& keys) {
     TypedDate typed(ReadDisplayFormat(QString::fromUtf8(format)));
     typed.Begin(0, held);
     for (const char key : keys) {
-        if (key >= '0' && key <= '9')
+        if (key >= '0' && key <= '9') {
             typed.Digit(key - '0');
-        else if (key == '\b')
+        } else if (key == '\b') {
             typed.Backspace();
-        else
+        } else {
             typed.Separator();
+        }
     }
     return typed;
 }
@@ -50,13 +53,14 @@ TEST(ReadDisplayFormat, FieldsAndTextAsQDateTimeEditReadsThem) {
         SCOPED_TRACE(c.Format);
         QString shown;
         for (const FormatPiece& piece : ReadDisplayFormat(QString::fromUtf8(c.Format))) {
-            if (piece.Type == FormatPiece::Text)
+            if (piece.Type == FormatPiece::Text) {
                 shown += QLatin1Char('[') + piece.Letters + QLatin1Char(']');
-            else
+            } else {
                 shown +=
                     (shown.isEmpty() || shown.endsWith(QLatin1Char(']')) ? QString()
                                                                          : QStringLiteral(" ")) +
                     piece.Letters;
+            }
         }
         EXPECT_EQ(shown.toStdString(), c.Pieces);
     }
@@ -64,8 +68,9 @@ TEST(ReadDisplayFormat, FieldsAndTextAsQDateTimeEditReadsThem) {
 
 TEST(PosixFullYear, SplitsTheCenturyAt69) {
     const int cases[][2] = {{0, 2000}, {8, 2008}, {68, 2068}, {69, 1969}, {80, 1980}, {99, 1999}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(PosixFullYear(c[0]), c[1]) << c[0];
+    }
 }
 
 TEST(TypedDate, WholeDatesAsPeopleTypeThem) {
@@ -171,8 +176,9 @@ TEST(TypedDate, ShowsTypedDigitsInTheLocalesDigits) {
     const QLocale arabic(QLocale::Arabic, QLocale::SaudiArabia);
     const TypedDate typed = Typed("dd/MM/yyyy", QDate(2011, 8, 8), "3/5/19");
     const QString zero = arabic.zeroDigit();
-    if (zero == QStringLiteral("0"))
+    if (zero == QStringLiteral("0")) {
         GTEST_SKIP() << "this Qt writes Arabic with ASCII digits";
+    }
     const TypedDate::Shown shown = typed.Show(arabic);
     EXPECT_EQ(shown.Text, arabic.toString(3) + QStringLiteral("/") + arabic.toString(5) +
                               QStringLiteral("/") + arabic.toString(1) + arabic.toString(9));
@@ -198,8 +204,9 @@ TEST(TypedDate, CountsInTheEditsCalendar) {
     const QCalendar jalali(QCalendar::System::Jalali);
     TypedDate typed(ReadDisplayFormat(u"yyyy/MM/dd"), jalali);
     typed.Begin(0, QDate(2011, 8, 8));
-    for (const int digit : {1, 3, 5, 9})
+    for (const int digit : {1, 3, 5, 9}) {
         typed.Digit(digit);
+    }
     typed.Separator();
     typed.Digit(2);
     typed.Separator();
@@ -217,3 +224,5 @@ TEST(TypedDate, UsableOnlyWithDayMonthAndYear) {
 }
 
 } // namespace
+
+} // namespace app

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+namespace app {
+
 void PrintTo(const QPoint& point, std::ostream* out) {
     *out << "(" << point.x() << ", " << point.y() << ")";
 }
@@ -37,3 +39,5 @@ TEST(CentredTopLeft, CentresOnTheWholeScreenAndClampsAtItsEdges) {
 }
 
 } // namespace
+
+} // namespace app

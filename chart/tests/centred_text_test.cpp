@@ -125,4 +125,23 @@ TEST(CentredText, LaterCellCoversTheOverlappingPartOfAnEarlierText) {
     EXPECT_TRUE(SameRegion(image, earlier, QRect(0, 0, 300, laterCell.top())));
 }
 
+// The cell is as wide as the characters' advances added up: the drawn run gets no kerning, which
+// would pull pairs such as "AV" and "Ty" together in some texts and not in others.
+TEST(CentredText, CellIsTheSumOfTheCharactersAdvances) {
+    for (const bool bold : {true, false}) {
+        const QFont font = chart::ChartFont(96, bold);
+        // Advances come in fractions of a pixel; the whole run is rounded once.
+        const QFontMetricsF metrics(font);
+        for (const char* raw : {"AVATAR", "Ty Te To", "WAVY LAWYER", "Jupiter", "Jahrestag am "}) {
+            const QString text = QString::fromUtf8(raw);
+            qreal sum = 0;
+            for (const QChar c : text) {
+                sum += metrics.horizontalAdvance(c);
+            }
+            EXPECT_EQ(chart_test::CellRect(font, 150, 20, text).width(), qRound(sum))
+                << raw << (bold ? ", bold" : ", regular");
+        }
+    }
+}
+
 } // namespace

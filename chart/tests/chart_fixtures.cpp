@@ -2,7 +2,6 @@
 
 #include "chart/chart.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace chart_test {
@@ -60,9 +59,23 @@ void DrawCentred(QImage& image, const QFont& font, int x, int y, const QString& 
 }
 
 QRect CellRect(const QFont& font, int x, int y, const QString& text) {
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(text);
-    return QRect(x - width / 2, y + 10, width, metrics.height());
+    // Found by looking, not by the placement formula: on black, only the white cell and the
+    // glyphs' smoothed edges inside it are anything but black. Placement does not depend on
+    // where the line is, so one spot far from the edges serves for every (x, y).
+    constexpr int Origin = 512;
+    QImage onBlack(2 * Origin, 128, QImage::Format_RGB32);
+    onBlack.fill(Qt::black);
+    DrawCentred(onBlack, font, Origin, 0, text);
+    QRect lit;
+    for (int row = 0; row < onBlack.height(); ++row) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(onBlack.constScanLine(row));
+        for (int column = 0; column < onBlack.width(); ++column) {
+            if (pixels[column] != qRgb(0, 0, 0)) {
+                lit |= QRect(column, row, 1, 1);
+            }
+        }
+    }
+    return lit.translated(x - Origin, y);
 }
 
 testing::AssertionResult SameRegion(const QImage& actual, const QImage& expected,

@@ -35,7 +35,7 @@ QImage WhiteImage(int width, int height);
 // Draws one text with CentredText on image in font.
 void DrawCentred(QImage& image, const QFont& font, int x, int y, const QString& text);
 
-// The character cell CentredText fills for text at (x, y).
+// The character cell CentredText fills for text at (x, y), as found in a drawing.
 QRect CellRect(const QFont& font, int x, int y, const QString& text);
 
 // Equal pixels inside rect (clipped to both images); the message names the first difference.

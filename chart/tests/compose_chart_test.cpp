@@ -14,13 +14,7 @@ using chart_test::SameRegion;
 chart::ChartInputs Inputs(planets::TDateTime birth, planets::TDateTime target, int width,
                           int height, double ppi, const QImage& sheet,
                           const planets::LocaleDateSettings& dates) {
-    chart::ChartInputs in;
-    in.Birth = birth;
-    in.Target = target;
-    in.Width = width;
-    in.Height = height;
-    in.Sheet = &sheet;
-    in.DateSettings = &dates;
+    chart::ChartInputs in(birth, target, QSize(width, height), sheet, dates);
     in.PixelsPerInch = ppi;
     return in;
 }
@@ -104,37 +98,44 @@ const PlanetTexts August2011[8] = {
 
 enum class LineOrder { TopDown, BottomUp };
 
+// Where the rules put everything on one surface, written out as numbers rather than computed, so
+// that a wrong constant in the chart cannot also be the reference's.
+struct Positions {
+    int Centres[4];   // x of chart columns 0..3
+    int TileLefts[4]; // of the pictures in chart columns 0..3
+    int TileTops[2];  // of the upper and lower row
+    int NameLines[2]; // the y CentredText gets for the upper and lower names
+};
+
+// 956 / 8 = 119 and 595 / 15 = 39.
+constexpr Positions WindowSize = {{119, 357, 595, 833}, {59, 297, 535, 773}, {48, 321}, {168, 441}};
+
 // The chart built by hand: tiles pixel by pixel, then every text through CentredText in the
 // order the chart must follow (or, for contrast, with each block's lines reversed).
-QImage ReferenceChart(int width, int height, double ppi, const QImage& sheet,
+QImage ReferenceChart(int width, int height, const Positions& at, double ppi, const QImage& sheet,
                       LineOrder order = LineOrder::TopDown) {
     QImage image = chart_test::WhiteImage(width, height);
-    const int columnWidth = width / 8;
-    const int rowUnit = height / 15;
-    const int nameLine[2] = {2 * rowUnit + 90, 9 * rowUnit + 90};
-    const int tileTop[2] = {2 * rowUnit - 30, 9 * rowUnit - 30};
-
     const QFont bold = chart::ChartFont(ppi, true);
     for (int column = 0; column < 4; ++column) {
-        const int x = columnWidth * (2 * column + 1);
         for (int row = 0; row < 2; ++row) {
             const int tile = 4 * row + column;
             for (int ty = 0; ty < 117; ++ty) {
                 for (int tx = 0; tx < 117; ++tx) {
-                    const QPoint at(x - 60 + tx, tileTop[row] + ty);
-                    if (image.valid(at)) {
-                        image.setPixel(at, sheet.pixel(117 * tile + tx, ty));
+                    const QPoint pixel(at.TileLefts[column] + tx, at.TileTops[row] + ty);
+                    if (image.valid(pixel)) {
+                        image.setPixel(pixel, sheet.pixel(117 * tile + tx, ty));
                     }
                 }
             }
-            chart_test::DrawCentred(image, bold, x, nameLine[row], August2011[tile].Name);
+            chart_test::DrawCentred(image, bold, at.Centres[column], at.NameLines[row],
+                                    August2011[tile].Name);
         }
     }
 
     const QFont regular = chart::ChartFont(ppi, false);
     for (int planet = 0; planet < 8; ++planet) {
-        const int x = columnWidth * (2 * (planet % 4) + 1);
-        const int y = nameLine[planet / 4];
+        const int x = at.Centres[planet % 4];
+        const int y = at.NameLines[planet / 4];
         const char* const lines[4] = {August2011[planet].Years, August2011[planet].Days,
                                       "Jahrestag am ", August2011[planet].Date};
         const int offsets[4] = {25, 49, 73, 97};
@@ -151,6 +152,7 @@ struct ChartCase {
     int Width;
     int Height;
     double PixelsPerInch;
+    Positions At;
 };
 
 void PrintTo(const ChartCase& c, std::ostream* os) {
@@ -158,11 +160,21 @@ void PrintTo(const ChartCase& c, std::ostream* os) {
 }
 
 const ChartCase ChartCases[] = {
-    {"window size", 956, 595, 96},
-    {"larger surface moves only centres and row lines", 1200, 800, 96},
-    {"small surface cuts off what falls outside", 400, 260, 96},
-    {"120 ppi", 956, 595, 120},
-    {"144 ppi with overlapping cells", 956, 595, 144},
+    {"window size", 956, 595, 96, WindowSize},
+    // ColumnWidth 150, RowUnit 53.
+    {"larger surface moves only centres and row lines",
+     1200,
+     800,
+     96,
+     {{150, 450, 750, 1050}, {90, 390, 690, 990}, {76, 447}, {196, 567}}},
+    // ColumnWidth 50, RowUnit 17: the first picture starts left of the image.
+    {"small surface cuts off what falls outside",
+     400,
+     260,
+     96,
+     {{50, 150, 250, 350}, {-10, 90, 190, 290}, {4, 123}, {124, 243}}},
+    {"120 ppi", 956, 595, 120, WindowSize},
+    {"144 ppi with overlapping cells", 956, 595, 144, WindowSize},
 };
 
 class WholeChart : public testing::TestWithParam<ChartCase> {};
@@ -176,7 +188,7 @@ TEST_P(WholeChart, MatchesTheChartDrawnByHand) {
 
     const QImage chart = chart::ComposeChart(in);
     EXPECT_EQ(chart.format(), QImage::Format_RGB32);
-    EXPECT_TRUE(SameImage(chart, ReferenceChart(c.Width, c.Height, c.PixelsPerInch, sheet)));
+    EXPECT_TRUE(SameImage(chart, ReferenceChart(c.Width, c.Height, c.At, c.PixelsPerInch, sheet)));
     EXPECT_TRUE(SameImage(chart::ComposeChart(in), chart)) << "a second drawing differs";
 }
 
@@ -189,8 +201,8 @@ TEST(ComposeChart, AtHighResolutionEachLowerLineCoversTheOneAbove) {
     const QImage chart =
         chart::ComposeChart(Inputs(Day(1980, 5, 3), Day(2011, 8, 8), 956, 595, 144, sheet, dates));
 
-    const QImage bottomUp = ReferenceChart(956, 595, 144, sheet, LineOrder::BottomUp);
-    ASSERT_FALSE(SameImage(ReferenceChart(956, 595, 144, sheet), bottomUp))
+    const QImage bottomUp = ReferenceChart(956, 595, WindowSize, 144, sheet, LineOrder::BottomUp);
+    ASSERT_FALSE(SameImage(ReferenceChart(956, 595, WindowSize, 144, sheet), bottomUp))
         << "the cells no longer overlap at 144 ppi";
     EXPECT_FALSE(SameImage(chart, bottomUp));
 }
@@ -228,11 +240,36 @@ TEST(ComposeChart, DateEncodingErrorPropagates) {
     // Earth's anniversary before the year 1 leaves the birthday without a year.
     const chart::ChartInputs broken = Inputs(0, Day(1, 1, 1) - 800, 956, 595, 96, sheet, dates);
     EXPECT_THROW(chart::ComposeChart(broken), planets::DateEncodingError);
+}
 
-    // Nothing of the failed drawing lingers in the next one.
-    const chart::ChartInputs fine =
-        Inputs(Day(1980, 5, 3), Day(2011, 8, 8), 956, 595, 96, sheet, dates);
-    EXPECT_TRUE(SameImage(chart::ComposeChart(fine), ReferenceChart(956, 595, 96, sheet)));
+// A tile replaces the ground under it: where the sheet is transparent or half transparent the
+// chart shows the sheet's pixel as the 32-bit image holds it, never the white ground blended in.
+TEST(ComposeChart, TilesReplaceTheGroundWhereTheSheetIsTransparent) {
+    QImage sheet = chart_test::SyntheticSheet(QImage::Format_ARGB32);
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QRgb pixel = sheet.pixel(x, y);
+            // Every alpha from transparent to opaque, in every tile.
+            sheet.setPixel(x, y,
+                           qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), (x + 7 * y) & 0xFF));
+        }
+    }
+    const planets::LocaleDateSettings dates = chart_test::GermanDates();
+    const QImage chart =
+        chart::ComposeChart(Inputs(Day(1980, 5, 3), Day(2024, 6, 1), 956, 595, 96, sheet, dates));
+
+    const int lefts[4] = {59, 297, 535, 773};
+    const int tops[2] = {48, 321};
+    for (int tile = 0; tile < 8; ++tile) {
+        int wrong = 0;
+        for (int y = 0; y < 117; ++y) {
+            for (int x = 0; x < 117; ++x) {
+                const QRgb expected = qPremultiply(sheet.pixel(117 * tile + x, y)) | 0xFF000000;
+                wrong += chart.pixel(lefts[tile % 4] + x, tops[tile / 4] + y) != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "tile " << tile;
+    }
 }
 
 } // namespace

@@ -22,14 +22,9 @@ struct Sheets {
 
 chart::ChartInputs Inputs(const Sheets& sheets, const planets::LocaleDateSettings& dates,
                           double ratio, int width = 956, int height = 595) {
-    chart::ChartInputs in;
-    in.Birth = Day(1980, 5, 3);
-    in.Target = Day(2024, 6, 1);
-    in.Width = width;
-    in.Height = height;
-    in.Sheet = &sheets.Plain;
+    chart::ChartInputs in(Day(1980, 5, 3), Day(2024, 6, 1), QSize(width, height), sheets.Plain,
+                          dates);
     in.Sheet2x = &sheets.Fine;
-    in.DateSettings = &dates;
     in.DevicePixelRatio = ratio;
     return in;
 }

@@ -99,7 +99,7 @@ TEST_P(PlanetBlockLines, FourCentredLinesTwentyFourPixelsApart) {
         QPainter painter(&drawn);
         painter.setFont(font);
         const chart::BlockContext ctx{planets::AgeDays(c.Birth, c.Target), c.Target, c.Birth,
-                                      &c.Dates};
+                                      c.Dates};
         chart::PlanetBlock(painter, x, y, c.Planet, ctx);
     }
 
@@ -126,7 +126,7 @@ TEST(PlanetBlock, LinesAreDrawnTopToBottomSoTheLowerCellWins) {
         QPainter painter(&drawn);
         painter.setFont(font);
         chart::PlanetBlock(painter, 250, 10, Mars,
-                           {planets::AgeDays(birth, target), target, birth, &german});
+                           {planets::AgeDays(birth, target), target, birth, german});
     }
 
     const char* const lines[4] = {"23,44 Marsjahre", "15692,67 Marstage", "Jahrestag am ",
@@ -153,7 +153,7 @@ TEST(PlanetBlock, BirthdayErrorComesAfterTheThirdLine) {
     {
         QPainter painter(&drawn);
         painter.setFont(font);
-        const chart::BlockContext ctx{planets::AgeDays(birth, target), target, birth, &german};
+        const chart::BlockContext ctx{planets::AgeDays(birth, target), target, birth, german};
         EXPECT_THROW(chart::PlanetBlock(painter, 200, 10, Earth, ctx), planets::DateEncodingError);
     }
 

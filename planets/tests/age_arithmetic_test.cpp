@@ -139,10 +139,37 @@ TEST(AgeArithmetic, NextBirthdayCases) {
     }
 }
 
-TEST(AgeArithmetic, FirstOfJanuaryYearsLine) {
-    const double age = AgeDays(MakeDate(2000, 1, 1), MakeDate(2020, 12, 31));
-    EXPECT_EQ(age, 7670.0);
-    EXPECT_EQ(Fixed(PlanetYears(age, Planet("Erd")), 10), "20,9989498641");
+// Single figures of worked examples, at the decimals the chart or the example shows; a null
+// text is not part of the example.
+struct ExampleFigures {
+    const char* Name;
+    TDateTime Birth;
+    TDateTime Target;
+    const char* Stem;
+    int Decimals;
+    const char* Years;
+    const char* Days;
+    const char* AnniversaryDate;
+};
+
+TEST(AgeArithmetic, WorkedExampleFigures) {
+    const ExampleFigures examples[] = {
+        {"1 January 2000 to 31 December 2020, Earth's years line", MakeDate(2000, 1, 1),
+         MakeDate(2020, 12, 31), "Erd", 10, "20,9989498641", "7670", nullptr},
+        {"3 May 1980 to 1 June 2024, Earth", MakeDate(1980, 5, 3), MakeDate(2024, 6, 1), "Erd", 2,
+         "44,08", "16100", "02.05.2025"},
+        {"3 May 1980 to 1 June 2024, Mars", MakeDate(1980, 5, 3), MakeDate(2024, 6, 1), "Mars", 2,
+         "23,44", "15692,67", "23.06.2025"},
+    };
+    for (const ExampleFigures& e : examples) {
+        const TPlanet& p = Planet(e.Stem);
+        const double age = AgeDays(e.Birth, e.Target);
+        EXPECT_EQ(Fixed(PlanetYears(age, p), e.Decimals), e.Years) << e.Name;
+        EXPECT_EQ(Fixed(PlanetDays(age, p), e.Decimals), e.Days) << e.Name;
+        if (e.AnniversaryDate != nullptr) {
+            EXPECT_EQ(Date(NextAnniversary(age, e.Target, p)), e.AnniversaryDate) << e.Name;
+        }
+    }
 }
 
 TEST(AgeArithmetic, LastPickerDayGivesFiveDigitYears) {
@@ -163,17 +190,6 @@ TEST(AgeArithmetic, LastPickerDayGivesFiveDigitYears) {
     // The birthday that the original arithmetic could not encode.
     const TDateTime earth = NextAnniversary(age, target, Planet("Erd"));
     EXPECT_EQ(Date(NextBirthday(birth, earth)), "03.05.10000");
-}
-
-TEST(AgeArithmetic, EarthFiguresFollowTheYearLengths) {
-    const double age = 16100;
-    const TPlanet& earth = Planet("Erd");
-    EXPECT_EQ(PlanetDays(age, earth), age);
-    EXPECT_EQ(PlanetYears(age, earth), static_cast<double>(age / SiderealYearDays));
-    EXPECT_EQ(Fixed(PlanetYears(age, earth), 2), "44,08");
-    EXPECT_EQ(Fixed(PlanetYears(age, Planet("Mars")), 2), "23,44");
-    EXPECT_EQ(Fixed(PlanetDays(age, Planet("Mars")), 2), "15692,67");
-    EXPECT_EQ(Date(NextAnniversary(age, MakeDate(2024, 6, 1), Planet("Mars"))), "23.06.2025");
 }
 
 } // namespace

@@ -62,15 +62,16 @@ TEST(MakeDate, RefusesDatesThatDoNotExist) {
                              {2100, 2, 29}, {2012, 4, 31}, {10001, 2, 29}};
     for (const auto& c : cases) {
         try {
-            MakeDate(c.Year, c.Month, c.Day);
-            ADD_FAILURE() << c.Year << "-" << c.Month << "-" << c.Day << " was accepted";
+            const TDateTime accepted = MakeDate(c.Year, c.Month, c.Day);
+            ADD_FAILURE() << accepted << " for " << c.Year << "-" << c.Month << "-" << c.Day
+                          << " was accepted";
         } catch (const DateEncodingError& e) {
             EXPECT_STREQ(e.what(), "Ungültiges Argument zum Codieren des Datums");
         }
     }
-    EXPECT_NO_THROW(MakeDate(2000, 2, 29));
-    EXPECT_NO_THROW(MakeDate(2012, 2, 29));
-    EXPECT_NO_THROW(MakeDate(10000, 2, 29));
+    EXPECT_EQ(MakeDate(2000, 2, 29), 36585);
+    EXPECT_EQ(MakeDate(2012, 2, 29), 40968);
+    EXPECT_EQ(MakeDate(10000, 2, 29), 2958525);
 }
 
 // Every day from 1 January 0001 to the year 12000 survives MakeDate -> SplitDate, and

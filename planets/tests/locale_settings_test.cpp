@@ -93,15 +93,30 @@ TEST(TranslateStrftimeDateFormat, NoDateFieldGivesTheDefaults) {
     }
 }
 
-TEST(ReadLocaleDateSettings, CLocale) {
+// The process's locale as set by setlocale: the C locale, and a German one whose names differ
+// from the defaults, so a reader that kept the defaults would fail here.
+TEST(ReadLocaleDateSettings, FromTheProcesssLocale) {
+    struct Case {
+        const char* Locale;
+        const char* Pattern;
+        const char* Separator;
+        const char* May;
+        const char* Sunday;
+    };
+    const Case cases[] = {
+        {"C", "mm/dd/yy", "/", "May", "Sun"},
+        {"de_DE.UTF-8", "dd.mm.yyyy", ".", "Mai", "So"},
+    };
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "C");
-    const LocaleDateSettings s = ReadLocaleDateSettings();
-    std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(s.LocaleDatePattern, "mm/dd/yy");
-    EXPECT_EQ(s.LocaleDateSeparator, "/");
-    EXPECT_EQ(s.LongMonthNames[4], "May");
-    EXPECT_EQ(s.ShortDayNames[0], "Sun");
+    for (const Case& c : cases) {
+        ASSERT_NE(std::setlocale(LC_ALL, c.Locale), nullptr) << c.Locale << " is not installed";
+        const LocaleDateSettings s = ReadLocaleDateSettings();
+        std::setlocale(LC_ALL, saved.c_str());
+        EXPECT_EQ(s.LocaleDatePattern, c.Pattern) << c.Locale;
+        EXPECT_EQ(s.LocaleDateSeparator, c.Separator) << c.Locale;
+        EXPECT_EQ(s.LongMonthNames[4], c.May) << c.Locale;
+        EXPECT_EQ(s.ShortDayNames[0], c.Sunday) << c.Locale;
+    }
 }
 
 // A locale as the C library would answer for it; the codeset "LATIN1" stands for every legacy

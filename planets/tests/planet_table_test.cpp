@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string_view>
+
 namespace planets {
 namespace {
+
+long double Parsed(std::string_view decimal) {
+    long double value = 0;
+    std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
+    return value;
+}
 
 TEST(PlanetTable, RowsFitTheChart) {
     bool seen[2][4] = {};
@@ -39,7 +48,10 @@ TEST(PlanetTable, YearLengthsAreTheNearestExtendedValues) {
     // Each constant is the extended value nearest to its decimal, not a widened double.
     EXPECT_NE(SiderealYearDays, static_cast<long double>(365.25636042));
     EXPECT_NE(TropicalYearDays, static_cast<long double>(365.24219879));
-    EXPECT_LT(std::abs(SiderealYearDays - 365.25636042L), 1e-16L);
+    // Read from the decimal at run time by the library, independently of how the constant was
+    // written: a digit lost or added in the table shows here.
+    EXPECT_EQ(SiderealYearDays, Parsed("365.25636042"));
+    EXPECT_EQ(TropicalYearDays, Parsed("365.24219879"));
 }
 
 } // namespace

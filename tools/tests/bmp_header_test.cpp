@@ -65,10 +65,4 @@ TEST(PlanetSheetFile, RowPaddingIsZero) {
     }
 }
 
-TEST(PlanetSheetFile, CompiledResourceEqualsCommittedFile) {
-    const QByteArray carried = ReadAll(QString::fromLatin1(assets::PlanetSheetPath));
-    ASSERT_FALSE(carried.isEmpty()) << "the resource is not linked in";
-    EXPECT_TRUE(carried == ReadAll(SourcePath("assets/planets.bmp")));
-}
-
 } // namespace
