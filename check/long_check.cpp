@@ -247,7 +247,9 @@ int main(int argc, char** argv) {
             ok = ok && exact::DayOfDate(e.Year, e.Month, e.Day) == n;
             // The last representable moments of the day and the first of the next.
             const double late = std::nextafter(x + 1, x);
-            ok = ok && planets::DayNumber(late) == exact::DayNumberOf(late);
+            const planets::CivilDate l = planets::SplitDate(late);
+            const exact::Date le = exact::DateOfDay(exact::DayNumberOf(late));
+            ok = ok && l.Year == le.Year && l.Month == le.Month && l.Day == le.Day;
             if (!ok) {
                 findings.Report(CalendarRoundTrip,
                                 "calendar: day " + std::to_string(n) + " (" + Ymd(n) + ")");

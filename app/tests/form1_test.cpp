@@ -2,6 +2,7 @@
 
 #include "app/date_conversion.h"
 #include "app/picker_format.h"
+#include "app/tests/event_queue.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
 #include "planets/locale_settings.h"
@@ -65,14 +66,6 @@ struct SeenBox {
 };
 
 // Notes that the event posted to it has been delivered.
-struct QueueMarker : QObject {
-    bool Arrived = false;
-    bool event(QEvent* e) override {
-        Arrived = Arrived || e->type() == QEvent::User;
-        return QObject::event(e);
-    }
-};
-
 // The window shown and active on the offscreen platform, its compositions recorded and, where a
 // test asks for it, failing.
 class Form1Test : public ::testing::Test {
@@ -158,15 +151,9 @@ protected:
         boxCloser_.start(10);
     }
 
-    // The boxes seen so far and those that the events already queued open. A marker posted at
-    // the lowest priority arrives only after every event queued before it, paints included; a
-    // box opened by then stays the active modal widget until the watcher has recorded and
-    // closed it.
+    // The boxes seen so far and those that the events already queued open.
     std::vector<SeenBox> SettledBoxes() {
-        QueueMarker marker;
-        QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), Qt::LowEventPriority);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&marker] { return marker.Arrived && QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_TRUE(SettleEvents());
         return std::exchange(boxes_, {});
     }
 

@@ -3,7 +3,9 @@
 // leave the last good chart, report once, and not stop the next date change from drawing.
 #include "app/date_conversion.h"
 #include "app/form1.h"
+#include "app/tests/event_queue.h"
 #include "assets/resource_paths.h"
+#include "chart/tests/window_chart.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <unistd.h>
 #include <vector>
 
+namespace app {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -111,11 +114,8 @@ protected:
     QImage ExpectedChart(QDate birth) const {
         static const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
         const planets::LocaleDateSettings settings = GermanDates();
-        chart::ChartInputs in;
-        in.Birth = DateTimeFromDate(birth);
-        in.Target = DateTimeFromDate(QDate::currentDate());
-        in.Sheet = &sheet;
-        in.DateSettings = &settings;
+        chart::ChartInputs in = chart_test::WindowChart(
+            DateTimeFromDate(birth), DateTimeFromDate(QDate::currentDate()), sheet, settings);
         in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
         return chart::ComposeChart(in);
     }
@@ -171,7 +171,7 @@ TEST_F(SoakAndFaults, ImageThatCannotBeCreatedLeavesTheLastChartAndReportsOnce) 
     // Paint requests with the same dates, as an uncovered window gets them, add no box.
     paintbox_->repaint();
     paintbox_->update();
-    QTest::qWait(300);
+    ASSERT_TRUE(SettleEvents());
     ASSERT_EQ(boxTexts_.size(), 1u);
     EXPECT_EQ(boxTexts_[0], QStringLiteral("Zu wenig Arbeitsspeicher."));
     EXPECT_TRUE(ChartOnScreen() == before);
@@ -181,8 +181,9 @@ TEST_F(SoakAndFaults, ImageThatCannotBeCreatedLeavesTheLastChartAndReportsOnce) 
     QTest::keyClick(mc1_, Qt::Key_Up);
     ASSERT_EQ(mc1_->date(), QDate(2011, 8, 4));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 4)));
-    QTest::qWait(100);
+    ASSERT_TRUE(SettleEvents());
     EXPECT_EQ(boxTexts_.size(), 1u);
 }
 
 } // namespace
+} // namespace app
