@@ -28,11 +28,14 @@ constexpr int SubPixels = 64;
 struct GlyphImage {
     QRect Box;
     std::vector<QRgb> Pixels;
+    // The changed pixels row by row as runs between white ones, so that drawing copies runs.
+    struct Run {
+        int Row, Column, Length; // from the box's top-left corner
+        friend bool operator==(const Run&, const Run&) = default;
+    };
+    std::vector<Run> Runs;
     bool Usable = true; // false when the glyph did not fit the scratch image it was drawn on
 
-    QRgb At(int x, int y) const { // from the box's top-left corner
-        return Pixels[static_cast<std::size_t>(y * Box.width() + x)];
-    }
     friend bool operator==(const GlyphImage&, const GlyphImage&) = default;
 };
 
@@ -191,6 +194,21 @@ GlyphImage DrawAlone(const FontGlyphs& fonts, QChar c, int subPixel) {
         glyph.Pixels.insert(glyph.Pixels.end(), line + left, line + right + 1);
     }
     glyph.Box.translate(-pen);
+    const int boxWidth = glyph.Box.width();
+    for (int row = 0; row < glyph.Box.height(); ++row) {
+        const QRgb* line = glyph.Pixels.data() + static_cast<std::size_t>(row * boxWidth);
+        for (int column = 0; column < boxWidth;) {
+            if (line[column] == White) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < boxWidth && line[column] != White) {
+                ++column;
+            }
+            glyph.Runs.push_back({row, start, column - start});
+        }
+    }
     return glyph;
 }
 
@@ -224,18 +242,62 @@ const GlyphImage& ImageAt(const FontGlyphs& fonts, QChar c, Glyph& glyph, int su
     return *slot;
 }
 
+// A glyph image where the run puts it, its box in image pixels: columns left to right - 1, rows
+// top to bottom - 1. Plain integers, since the loops below run for every pixel of every line.
 struct Placed {
     const GlyphImage* Image;
-    QRect Box; // in image pixels
+    int Left, Top, Right, Bottom;
+
+    const QRgb* Row(int y) const { // the image's row y, from column Left
+        return Image->Pixels.data() + static_cast<std::size_t>((y - Top) * (Right - Left));
+    }
 };
+
+struct Span {
+    int Left, Top, Right, Bottom; // as in Placed
+
+    bool Empty() const { return Left >= Right || Top >= Bottom; }
+};
+
+inline Span Common(const Span& a, const Span& b) {
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+}
+
+Span SpanOf(const Placed& p) {
+    return {p.Left, p.Top, p.Right, p.Bottom};
+}
 
 // Whether two glyphs change a common pixel.
 bool Touch(const Placed& a, const Placed& b) {
-    const QRect common = a.Box & b.Box;
-    for (int y = common.top(); y <= common.bottom(); ++y) {
-        for (int x = common.left(); x <= common.right(); ++x) {
-            if (a.Image->At(x - a.Box.left(), y - a.Box.top()) != White &&
-                b.Image->At(x - b.Box.left(), y - b.Box.top()) != White) {
+    const Span common = Common(SpanOf(a), SpanOf(b));
+    for (int y = common.Top; y < common.Bottom; ++y) {
+        const QRgb* rowA = a.Row(y);
+        const QRgb* rowB = b.Row(y);
+        for (int x = common.Left; x < common.Right; ++x) {
+            if (rowA[x - a.Left] != White && rowB[x - b.Left] != White) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether a glyph changes a pixel outside the cell that is not white. Row by row, only the
+// columns outside the cell are looked at.
+bool LandsOnColour(const Placed& glyph, const Span& cell, const Span& bounds, const uchar* bits,
+                   qsizetype stride) {
+    const Span visible = Common(SpanOf(glyph), bounds);
+    for (int y = visible.Top; y < visible.Bottom; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(bits + y * stride);
+        const QRgb* row = glyph.Row(y);
+        const bool rowInCell = y >= cell.Top && y < cell.Bottom;
+        for (int x = visible.Left; x < visible.Right; ++x) {
+            if (rowInCell && x >= cell.Left && x < cell.Right) {
+                x = cell.Right - 1;
+                continue;
+            }
+            if (line[x] != White && row[x - glyph.Left] != White) {
                 return true;
             }
         }
@@ -264,10 +326,10 @@ std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString
     const int left = x - width / 2;
     const int top = y + 10;
     const int baseline = top + fonts.Ascent;
-    const QRect cell(left, top, width, fonts.Height);
+    const Span cell{left, top, left + width, top + fonts.Height};
 
     auto& image = *static_cast<QImage*>(painter.device());
-    const QRect bounds = image.rect();
+    const Span bounds{0, 0, image.width(), image.height()};
     const qsizetype stride = image.bytesPerLine();
     const uchar* constBits = image.constBits();
     thread_local std::vector<Placed> placed;
@@ -282,25 +344,23 @@ std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString
         if (!drawn.Usable) {
             return std::nullopt;
         }
-        if (drawn.Box.isEmpty()) {
+        if (drawn.Pixels.empty()) {
             continue;
         }
-        const Placed glyph{&drawn, drawn.Box.translated(penX, baseline)};
+        const int glyphLeft = penX + drawn.Box.left();
+        const int glyphTop = baseline + drawn.Box.top();
+        const Placed glyph{&drawn, glyphLeft, glyphTop, glyphLeft + drawn.Box.width(),
+                           glyphTop + drawn.Box.height()};
         // Outside the white cell, a glyph is Qt's only where it lands on white.
-        if (!cell.contains(glyph.Box)) {
-            const QRect visible = glyph.Box & bounds;
-            for (int py = visible.top(); py <= visible.bottom(); ++py) {
-                const auto* line = reinterpret_cast<const QRgb*>(constBits + py * stride);
-                for (int px = visible.left(); px <= visible.right(); ++px) {
-                    if (!cell.contains(px, py) && line[px] != White &&
-                        drawn.At(px - glyph.Box.left(), py - glyph.Box.top()) != White) {
-                        return std::nullopt;
-                    }
-                }
-            }
+        const bool inCell = glyph.Left >= cell.Left && glyph.Right <= cell.Right &&
+                            glyph.Top >= cell.Top && glyph.Bottom <= cell.Bottom;
+        if (!inCell && LandsOnColour(glyph, cell, bounds, constBits, stride)) {
+            return std::nullopt;
         }
         for (const Placed& before : placed) {
-            if (before.Box.intersects(glyph.Box) && Touch(before, glyph)) {
+            const bool overlap = before.Left < glyph.Right && glyph.Left < before.Right &&
+                                 before.Top < glyph.Bottom && glyph.Top < before.Bottom;
+            if (overlap && Touch(before, glyph)) {
                 return std::nullopt;
             }
         }
@@ -308,24 +368,27 @@ std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString
     }
 
     uchar* bits = image.bits();
-    const QRect whiteCell = cell & bounds;
-    for (int py = whiteCell.top(); py <= whiteCell.bottom(); ++py) {
+    const Span whiteCell = Common(cell, bounds);
+    for (int py = whiteCell.Top; py < whiteCell.Bottom; ++py) {
         auto* line = reinterpret_cast<QRgb*>(bits + py * stride);
-        std::fill(line + whiteCell.left(), line + whiteCell.right() + 1, White);
+        std::fill(line + whiteCell.Left, line + whiteCell.Right, White);
     }
     for (const Placed& glyph : placed) {
-        const QRect visible = glyph.Box & bounds;
-        for (int py = visible.top(); py <= visible.bottom(); ++py) {
-            auto* line = reinterpret_cast<QRgb*>(bits + py * stride);
-            for (int px = visible.left(); px <= visible.right(); ++px) {
-                const QRgb colour = glyph.Image->At(px - glyph.Box.left(), py - glyph.Box.top());
-                if (colour != White) {
-                    line[px] = colour;
-                }
+        const int boxWidth = glyph.Right - glyph.Left;
+        for (const GlyphImage::Run& run : glyph.Image->Runs) {
+            const int py = glyph.Top + run.Row;
+            const int from = std::max(glyph.Left + run.Column, bounds.Left);
+            const int to = std::min(glyph.Left + run.Column + run.Length, bounds.Right);
+            if (py < bounds.Top || py >= bounds.Bottom || from >= to) {
+                continue;
             }
+            const QRgb* colours = glyph.Image->Pixels.data() +
+                                  static_cast<std::size_t>(run.Row * boxWidth + from - glyph.Left);
+            std::copy(colours, colours + (to - from),
+                      reinterpret_cast<QRgb*>(bits + py * stride) + from);
         }
     }
-    return cell;
+    return QRect(cell.Left, cell.Top, width, fonts.Height);
 }
 
 void EnableGlyphRuns(bool enabled) {
