@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +55,9 @@ struct FontGlyphs {
     int Ascent = 0;
     int Height = 0;
     std::unordered_map<char16_t, Glyph> Glyphs;
+    // Neighbours whose glyphs touch ("rt"), drawn together, since where their pixels meet Qt
+    // blends the second onto the first; by the characters and the first one's sub-pixel position.
+    std::map<std::pair<QString, int>, GlyphImage> Clusters;
 };
 
 bool& Enabled() {
@@ -152,12 +156,12 @@ bool PlainPainter(const QPainter& painter) {
            !font.kerning() && font.letterSpacing() == 0 && font.wordSpacing() == 0;
 }
 
-// Draws c alone with Qt on white at the sub-pixel position and keeps what changed.
-GlyphImage DrawAlone(const FontGlyphs& fonts, QChar c, int subPixel) {
+// Draws text (one character, or a few whose glyphs touch) alone with Qt on white at the sub-pixel position and keeps what changed.
+GlyphImage DrawAlone(const FontGlyphs& fonts, const QString& text, int subPixel) {
     const int em = std::max(fonts.Height, 1);
     const QPoint pen(2 * em, 2 * em + fonts.Ascent);
     static QImage scratch;
-    const QSize size(5 * em, 4 * em + fonts.Height);
+    const QSize size(static_cast<int>(text.size() + 4) * em, 4 * em + fonts.Height);
     if (scratch.size() != size) {
         scratch = QImage(size, QImage::Format_RGB32);
     }
@@ -167,7 +171,7 @@ GlyphImage DrawAlone(const FontGlyphs& fonts, QChar c, int subPixel) {
         painter.setRenderHints(fonts.Hints);
         painter.setFont(fonts.Font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(pen.x() + subPixel / double(SubPixels), pen.y()), QString(c));
+        painter.drawText(QPointF(pen.x() + subPixel / double(SubPixels), pen.y()), text);
     }
 
     int left = size.width(), right = -1, top = size.height(), bottom = -1;
@@ -227,7 +231,7 @@ Glyph& GlyphOf(FontGlyphs& fonts, QChar c) {
 const GlyphImage& ImageAt(const FontGlyphs& fonts, QChar c, Glyph& glyph, int subPixel) {
     std::shared_ptr<const GlyphImage>& slot = glyph.At[static_cast<std::size_t>(subPixel)];
     if (!slot) {
-        auto drawn = std::make_shared<const GlyphImage>(DrawAlone(fonts, c, subPixel));
+        auto drawn = std::make_shared<const GlyphImage>(DrawAlone(fonts, QString(c), subPixel));
         for (const std::shared_ptr<const GlyphImage>& known : glyph.Distinct) {
             if (*known == *drawn) {
                 slot = known;
@@ -247,6 +251,8 @@ const GlyphImage& ImageAt(const FontGlyphs& fonts, QChar c, Glyph& glyph, int su
 struct Placed {
     const GlyphImage* Image;
     int Left, Top, Right, Bottom;
+    qsizetype First; // the first character drawn by Image
+    int PenX, SubPixel; // of that character
 
     const QRgb* Row(int y) const { // the image's row y, from column Left
         return Image->Pixels.data() + static_cast<std::size_t>((y - Top) * (Right - Left));
@@ -268,8 +274,27 @@ Span SpanOf(const Placed& p) {
     return {p.Left, p.Top, p.Right, p.Bottom};
 }
 
+Placed Place(const GlyphImage& image, int penX, int baseline, qsizetype first, int subPixel) {
+    const int left = penX + image.Box.left();
+    const int top = baseline + image.Box.top();
+    return {&image, left, top, left + image.Box.width(), top + image.Box.height(), first, penX,
+            subPixel};
+}
+
+const GlyphImage& ClusterAt(FontGlyphs& fonts, const QString& text, int subPixel) {
+    const std::pair key(text, subPixel);
+    const auto found = fonts.Clusters.find(key);
+    if (found != fonts.Clusters.end()) {
+        return found->second;
+    }
+    return fonts.Clusters.emplace(key, DrawAlone(fonts, text, subPixel)).first->second;
+}
+
 // Whether two glyphs change a common pixel.
 bool Touch(const Placed& a, const Placed& b) {
+    if (a.Left >= b.Right || b.Left >= a.Right || a.Top >= b.Bottom || b.Top >= a.Bottom) {
+        return false;
+    }
     const Span common = Common(SpanOf(a), SpanOf(b));
     for (int y = common.Top; y < common.Bottom; ++y) {
         const QRgb* rowA = a.Row(y);
@@ -287,6 +312,10 @@ bool Touch(const Placed& a, const Placed& b) {
 // columns outside the cell are looked at.
 bool LandsOnColour(const Placed& glyph, const Span& cell, const Span& bounds, const uchar* bits,
                    qsizetype stride) {
+    if (glyph.Left >= cell.Left && glyph.Right <= cell.Right && glyph.Top >= cell.Top &&
+        glyph.Bottom <= cell.Bottom) {
+        return false;
+    }
     const Span visible = Common(SpanOf(glyph), bounds);
     for (int y = visible.Top; y < visible.Bottom; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(bits + y * stride);
@@ -347,22 +376,34 @@ std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString
         if (drawn.Pixels.empty()) {
             continue;
         }
-        const int glyphLeft = penX + drawn.Box.left();
-        const int glyphTop = baseline + drawn.Box.top();
-        const Placed glyph{&drawn, glyphLeft, glyphTop, glyphLeft + drawn.Box.width(),
-                           glyphTop + drawn.Box.height()};
+        Placed glyph = Place(drawn, penX, baseline, i, subPixel);
         // Outside the white cell, a glyph is Qt's only where it lands on white.
-        const bool inCell = glyph.Left >= cell.Left && glyph.Right <= cell.Right &&
-                            glyph.Top >= cell.Top && glyph.Bottom <= cell.Bottom;
-        if (!inCell && LandsOnColour(glyph, cell, bounds, constBits, stride)) {
+        if (LandsOnColour(glyph, cell, bounds, constBits, stride)) {
             return std::nullopt;
         }
-        for (const Placed& before : placed) {
-            const bool overlap = before.Left < glyph.Right && glyph.Left < before.Right &&
-                                 before.Top < glyph.Bottom && glyph.Top < before.Bottom;
-            if (overlap && Touch(before, glyph)) {
-                return std::nullopt;
-            }
+        const auto touched = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) {
+            return Touch(p, glyph);
+        });
+        if (touched == placed.end()) {
+            placed.push_back(glyph);
+            continue;
+        }
+        // Only a glyph touching the one just before it is drawn with it as one cluster.
+        if (touched != placed.end() - 1) {
+            return std::nullopt;
+        }
+        const Placed& last = placed.back();
+        const GlyphImage& cluster =
+            ClusterAt(fonts, text.mid(last.First, i - last.First + 1), last.SubPixel);
+        if (!cluster.Usable) {
+            return std::nullopt;
+        }
+        glyph = Place(cluster, last.PenX, baseline, last.First, last.SubPixel);
+        placed.pop_back();
+        if (LandsOnColour(glyph, cell, bounds, constBits, stride) ||
+            std::any_of(placed.begin(), placed.end(),
+                        [&](const Placed& p) { return Touch(p, glyph); })) {
+            return std::nullopt;
         }
         placed.push_back(glyph);
     }

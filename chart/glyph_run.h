@@ -29,8 +29,8 @@ namespace chart {
 //   other than a 32-bit image) or a font with kerning or extra spacing;
 // - a text with a character outside the Latin and common scripts, a mark, a control or format
 //   character, one that reads right to left, or a pair that a font may join into a ligature;
-// - a run whose glyphs would touch one another's pixels, or touch a pixel outside the cell that
-//   is not white, where Qt's blending of one onto the other would decide the colour.
+// - a run where a glyph touches the pixels of a glyph other than its neighbour, or a pixel
+//   outside the cell that is not white, where Qt's blending onto them decides the colour.
 //
 // Draws text with CentredText's placement in the painter's current font, in black: the cell
 // (x - width / 2, y + 10, width, font height) white, then the glyphs. Returns the cell.

@@ -202,14 +202,28 @@ TEST(GlyphRun, TextsNeedingShapingAreLeftToQt) {
     }
 }
 
-// Underscores run into each other, so their pixels overlap and Qt's blending of one onto the
-// other decides them; on a coloured ground, glyphs reaching out of their white cell land on
-// colour. Both are left to Qt, and the result is Qt's.
-TEST(GlyphRun, TouchingGlyphsAndColouredGroundAreLeftToQt) {
+// Neighbours whose pixels meet, where Qt blends the second onto the first: "rt" in every
+// Merkurtage, and underscores that run into one another in a chain.
+TEST(GlyphRun, TouchingNeighboursAreQtsPixels) {
+    for (const double ppi : {96.0, 144.0}) {
+        const QFont font = chart::ChartFont(ppi, false);
+        for (const QString& text : {QStringLiteral("461,77 Merkurtage"),
+                                    QStringLiteral("-12,5 Merkurtage"), QStringLiteral("______"),
+                                    QStringLiteral("rtrt_rt")}) {
+            for (int x = 200; x < 202; ++x) {
+                const Drawn drawn = Centred(font, x, text);
+                EXPECT_TRUE(drawn.Quick) << text.toStdString();
+                EXPECT_TRUE(SameImage(drawn.Image, Reference(font, x, text)))
+                    << text.toStdString() << " at " << ppi << " ppi";
+            }
+        }
+    }
+}
+
+// On a coloured ground, glyphs reaching out of their white cell land on colour; those texts are
+// left to Qt, and the result is Qt's.
+TEST(GlyphRun, ColouredGroundOutsideTheCellIsLeftToQt) {
     const QFont font = chart::ChartFont(144, false);
-    const QString touching = QStringLiteral("______");
-    EXPECT_FALSE(Centred(font, 200, touching).Quick);
-    EXPECT_TRUE(SameImage(Centred(font, 200, touching).Image, Reference(font, 200, touching)));
 
     const QColor ground(90, 160, 220);
     for (const QString& text : {QStringLiteral("j"), QStringLiteral("Jupiter"),
@@ -249,8 +263,9 @@ TEST(GlyphRun, PaintersOtherThanThePlainOneAreLeftToQt) {
     EXPECT_FALSE(chart::DrawGlyphRun(painter, 200, 20, text).has_value());
 }
 
-// Whole charts, dates stepping through four centuries in the German and two other locales' date
-// texts: the same image as with every line drawn by Qt.
+// Whole charts, 450 of them, dates stepping through four centuries in the German and two other
+// locales' date texts, at three resolutions (at 144 ppi cells of neighbouring lines overlap):
+// the same image as with every line drawn by Qt.
 TEST(GlyphRun, ChartsAreTheSameAsQtsDrawing) {
     const QImage sheet = chart_test::SyntheticSheet();
     std::vector<planets::LocaleDateSettings> locales{chart_test::GermanDates()};
@@ -261,13 +276,13 @@ TEST(GlyphRun, ChartsAreTheSameAsQtsDrawing) {
         }
     }
     for (const planets::LocaleDateSettings& settings : locales) {
-        for (int step = 0; step < 60; ++step) {
+        for (int step = 0; step < 150; ++step) {
             chart::ChartInputs in;
-            in.Birth = chart_test::Day(1700, 1, 1) + step * 2417;
+            in.Birth = chart_test::Day(1700, 1, 1) + step * 367;
             in.Target = chart_test::Day(2024, 6, 1) + step * 3;
             in.Sheet = &sheet;
             in.DateSettings = &settings;
-            in.PixelsPerInch = step % 3 == 0 ? 120 : 96;
+            in.PixelsPerInch = step % 3 == 0 ? 96 : step % 3 == 1 ? 120 : 144;
             const QImage quick = chart::ComposeChart(in);
             chart::EnableGlyphRuns(false);
             const QImage qt = chart::ComposeChart(in);
