@@ -124,13 +124,13 @@ void BM_KeyToScreen(benchmark::State& state) {
         state.SkipWithError("the keys did not change the birth date");
         return;
     }
-    const QImage shown = form.backingStore()->handle()->toImage().convertToFormat(
-        QImage::Format_RGB32);
+    const QImage shown =
+        form.backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint origin = paintbox->mapTo(&form, QPoint(0, 0));
     const QImage sheet(QLatin1String(assets::PlanetSheetPath));
-    const planets::LocaleDateSettings settings = chart::FitDateSettings(
-        planets::ReadLocaleDateSettings(), chart::DateLineWidthLimit(956),
-        QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    const planets::LocaleDateSettings settings =
+        chart::FitDateSettings(planets::ReadLocaleDateSettings(), chart::DateLineWidthLimit(956),
+                               QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     chart::ChartInputs in;
     const QDate birth = mc1->date(), target = mc2->date();
     in.Birth = planets::MakeDate(birth.year(), birth.month(), birth.day());

@@ -57,8 +57,11 @@ bool ProgramComplete(const Picture& p) {
 
 // The bare window is complete when it is white all over.
 bool BareComplete(const Picture& p) {
-    for (const auto& [x, y] : {std::pair{1, 1}, {Width - 2, Height - 2}, {Width / 2, Height / 2},
-                               {1, Height - 2}, {Width - 2, 1}}) {
+    for (const auto& [x, y] : {std::pair{1, 1},
+                               {Width - 2, Height - 2},
+                               {Width / 2, Height / 2},
+                               {1, Height - 2},
+                               {Width - 2, 1}}) {
         if (p.At(x, y) != 0xffffff) {
             return false;
         }
@@ -73,17 +76,15 @@ bool Grab(xcb_connection_t* x, xcb_window_t window, Picture& picture) {
         return false;
     }
     const auto image = std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)>(
-        xcb_get_image_reply(x,
-                            xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, Width,
-                                          Height, ~0u),
-                            nullptr),
+        xcb_get_image_reply(
+            x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, Width, Height, ~0u),
+            nullptr),
         &std::free);
     if (!image || xcb_get_image_data_length(image.get()) != Width * Height * 4) {
         return false;
     }
     picture.Pixels.resize(static_cast<std::size_t>(Width) * Height);
-    std::memcpy(picture.Pixels.data(), xcb_get_image_data(image.get()),
-                picture.Pixels.size() * 4);
+    std::memcpy(picture.Pixels.data(), xcb_get_image_data(image.get()), picture.Pixels.size() * 4);
     return true;
 }
 
@@ -129,36 +130,17 @@ Run StartOnce(xcb_connection_t* x, std::uint8_t damageEvent, const char* program
             }
             continue;
         }
-        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event,
-                                                                              &std::free);
+        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
         const int type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
             const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
             const xcb_damage_damage_t damage = xcb_generate_id(x);
-            xcb_damage_create(x, damage, created->window,
-                              XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+            xcb_damage_create(x, damage, created->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
             xcb_flush(x);
             watched[created->window] = damage;
         } else if (type == damageEvent + XCB_DAMAGE_NOTIFY) {
             const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
             const bool grabbed = Grab(x, damaged->drawable, picture);
-            if (std::getenv("STARTUP_DEBUG") != nullptr) {
-                std::fprintf(stderr, "damage on %x grabbed %d: %06x %d %d %d\n", damaged->drawable, grabbed,
-                             grabbed ? picture.At(3, 3) : 0, grabbed && picture.Dark(79, 53),
-                             grabbed && picture.AnyDark(733, 548, 933, 575),
-                             grabbed && picture.AnyDark(130, 612, 270, 632));
-                if (grabbed) {
-                    FILE* f = std::fopen("/tmp/startup_debug.ppm", "wb");
-                    std::fprintf(f, "P6 %d %d 255\n", Width, Height);
-                    for (std::uint32_t px : picture.Pixels) {
-                        const unsigned char rgb[3] = {static_cast<unsigned char>(px >> 16),
-                                                      static_cast<unsigned char>(px >> 8),
-                                                      static_cast<unsigned char>(px)};
-                        std::fwrite(rgb, 1, 3, f);
-                    }
-                    std::fclose(f);
-                }
-            }
             if (grabbed && complete(picture)) {
                 const auto end = std::chrono::steady_clock::now();
                 const Run run{std::chrono::duration<double, std::milli>(end - start).count(),

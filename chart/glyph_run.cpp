@@ -156,7 +156,8 @@ bool PlainPainter(const QPainter& painter) {
            !font.kerning() && font.letterSpacing() == 0 && font.wordSpacing() == 0;
 }
 
-// Draws text (one character, or a few whose glyphs touch) alone with Qt on white at the sub-pixel position and keeps what changed.
+// Draws text (one character, or a few whose glyphs touch) alone with Qt on white at the sub-pixel
+// position and keeps what changed.
 GlyphImage DrawAlone(const FontGlyphs& fonts, const QString& text, int subPixel) {
     const int em = std::max(fonts.Height, 1);
     const QPoint pen(2 * em, 2 * em + fonts.Ascent);
@@ -223,8 +224,8 @@ Glyph& GlyphOf(FontGlyphs& fonts, QChar c) {
     }
     Glyph& glyph = fonts.Glyphs[c.unicode()];
     // Measured as a text of its own, the way the whole line would be measured.
-    glyph.Advance = std::llround(QFontMetricsF(fonts.Font).horizontalAdvance(QString(c)) *
-                                 SubPixels);
+    glyph.Advance =
+        std::llround(QFontMetricsF(fonts.Font).horizontalAdvance(QString(c)) * SubPixels);
     return glyph;
 }
 
@@ -251,7 +252,7 @@ const GlyphImage& ImageAt(const FontGlyphs& fonts, QChar c, Glyph& glyph, int su
 struct Placed {
     const GlyphImage* Image;
     int Left, Top, Right, Bottom;
-    qsizetype First; // the first character drawn by Image
+    qsizetype First;    // the first character drawn by Image
     int PenX, SubPixel; // of that character
 
     const QRgb* Row(int y) const { // the image's row y, from column Left
@@ -277,8 +278,8 @@ Span SpanOf(const Placed& p) {
 Placed Place(const GlyphImage& image, int penX, int baseline, qsizetype first, int subPixel) {
     const int left = penX + image.Box.left();
     const int top = baseline + image.Box.top();
-    return {&image, left, top, left + image.Box.width(), top + image.Box.height(), first, penX,
-            subPixel};
+    return {&image, left, top,     left + image.Box.width(), top + image.Box.height(),
+            first,  penX, subPixel};
 }
 
 const GlyphImage& ClusterAt(FontGlyphs& fonts, const QString& text, int subPixel) {
@@ -367,8 +368,8 @@ std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int subPixel = static_cast<int>(pen64 & (SubPixels - 1));
         const auto penX = static_cast<int>(pen64 >> 6);
-        const GlyphImage& drawn = ImageAt(fonts, text[i], *glyphs[static_cast<std::size_t>(i)],
-                                          subPixel);
+        const GlyphImage& drawn =
+            ImageAt(fonts, text[i], *glyphs[static_cast<std::size_t>(i)], subPixel);
         pen64 += glyphs[static_cast<std::size_t>(i)]->Advance;
         if (!drawn.Usable) {
             return std::nullopt;
@@ -381,9 +382,8 @@ std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString
         if (LandsOnColour(glyph, cell, bounds, constBits, stride)) {
             return std::nullopt;
         }
-        const auto touched = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) {
-            return Touch(p, glyph);
-        });
+        const auto touched = std::find_if(placed.begin(), placed.end(),
+                                          [&](const Placed& p) { return Touch(p, glyph); });
         if (touched == placed.end()) {
             placed.push_back(glyph);
             continue;

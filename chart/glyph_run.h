@@ -42,4 +42,3 @@ std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString
 void EnableGlyphRuns(bool enabled);
 
 } // namespace chart
-

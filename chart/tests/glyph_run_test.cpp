@@ -75,10 +75,10 @@ std::vector<QString> ChartWords() {
     std::vector<QString> words{QStringLiteral("Jahrestag am ")};
     for (const planets::TPlanet& planet : planets::PlanetTable) {
         words.push_back(Utf8(std::string(planet.Name)));
-        words.push_back(Utf8(planets::NumberText(-1234.56, 1, 2) + " " +
-                             std::string(planet.Stem) + "jahre"));
-        words.push_back(Utf8(planets::NumberText(7890.1, 1, 2) + " " + std::string(planet.Stem) +
-                             "tage"));
+        words.push_back(
+            Utf8(planets::NumberText(-1234.56, 1, 2) + " " + std::string(planet.Stem) + "jahre"));
+        words.push_back(
+            Utf8(planets::NumberText(7890.1, 1, 2) + " " + std::string(planet.Stem) + "tage"));
     }
     words.push_back(QStringLiteral("0123456789,-. /"));
     return words;
@@ -138,9 +138,9 @@ TEST(GlyphRun, EveryLocalesDatesAreQtsPixels) {
     const std::vector<std::string> locales = InstalledLocales();
     ASSERT_GT(locales.size(), 100u) << "locales-all is not installed";
     const std::vector<planets::TDateTime> dates{
-        chart_test::Day(1601, 1, 1),   chart_test::Day(1987, 12, 28), chart_test::Day(2024, 6, 13),
-        chart_test::Day(2345, 9, 30),  chart_test::Day(9999, 11, 17), chart_test::Day(1776, 7, 4),
-        chart_test::Day(2000, 2, 29),  chart_test::Day(1950, 10, 25)};
+        chart_test::Day(1601, 1, 1),  chart_test::Day(1987, 12, 28), chart_test::Day(2024, 6, 13),
+        chart_test::Day(2345, 9, 30), chart_test::Day(9999, 11, 17), chart_test::Day(1776, 7, 4),
+        chart_test::Day(2000, 2, 29), chart_test::Day(1950, 10, 25)};
     const QFont font = chart::ChartFont(96, false);
     std::set<QString> seen;
     int quick = 0;
@@ -207,9 +207,9 @@ TEST(GlyphRun, TextsNeedingShapingAreLeftToQt) {
 TEST(GlyphRun, TouchingNeighboursAreQtsPixels) {
     for (const double ppi : {96.0, 144.0}) {
         const QFont font = chart::ChartFont(ppi, false);
-        for (const QString& text : {QStringLiteral("461,77 Merkurtage"),
-                                    QStringLiteral("-12,5 Merkurtage"), QStringLiteral("______"),
-                                    QStringLiteral("rtrt_rt")}) {
+        for (const QString& text :
+             {QStringLiteral("461,77 Merkurtage"), QStringLiteral("-12,5 Merkurtage"),
+              QStringLiteral("______"), QStringLiteral("rtrt_rt")}) {
             for (int x = 200; x < 202; ++x) {
                 const Drawn drawn = Centred(font, x, text);
                 EXPECT_TRUE(drawn.Quick) << text.toStdString();
@@ -229,8 +229,8 @@ TEST(GlyphRun, ColouredGroundOutsideTheCellIsLeftToQt) {
     for (const QString& text : {QStringLiteral("j"), QStringLiteral("Jupiter"),
                                 QStringLiteral("(Q)"), QStringLiteral("12,5 Erdjahre")}) {
         for (int x = 200; x < 202; ++x) {
-            EXPECT_TRUE(SameImage(Centred(font, x, text, ground).Image,
-                                  Reference(font, x, text, ground)))
+            EXPECT_TRUE(
+                SameImage(Centred(font, x, text, ground).Image, Reference(font, x, text, ground)))
                 << text.toStdString();
         }
     }
@@ -287,8 +287,7 @@ TEST(GlyphRun, ChartsAreTheSameAsQtsDrawing) {
             chart::EnableGlyphRuns(false);
             const QImage qt = chart::ComposeChart(in);
             chart::EnableGlyphRuns(true);
-            ASSERT_TRUE(SameImage(quick, qt))
-                << settings.LocaleDatePattern << ", step " << step;
+            ASSERT_TRUE(SameImage(quick, qt)) << settings.LocaleDatePattern << ", step " << step;
         }
     }
 }
