@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -46,6 +47,7 @@ struct Glyph {
     // shared rather than kept once per position.
     std::array<std::shared_ptr<const GlyphImage>, SubPixels> At;
     std::vector<std::shared_ptr<const GlyphImage>> Distinct;
+    std::bitset<SubPixels> Seen;
 };
 
 // Everything kept for one font, as the painter resolved it, under one set of render hints.
@@ -229,9 +231,16 @@ Glyph& GlyphOf(FontGlyphs& fonts, QChar c) {
     return glyph;
 }
 
-const GlyphImage& ImageAt(const FontGlyphs& fonts, QChar c, Glyph& glyph, int subPixel) {
+// The glyph's image at the sub-pixel position, or none the first time the position is asked
+// for: a glyph is drawn alone only when it comes back, so that a chart drawn once, as at start-up,
+// costs no more than Qt's drawing of it.
+const GlyphImage* ImageAt(const FontGlyphs& fonts, QChar c, Glyph& glyph, int subPixel) {
     std::shared_ptr<const GlyphImage>& slot = glyph.At[static_cast<std::size_t>(subPixel)];
     if (!slot) {
+        if (!glyph.Seen.test(static_cast<std::size_t>(subPixel))) {
+            glyph.Seen.set(static_cast<std::size_t>(subPixel));
+            return nullptr;
+        }
         auto drawn = std::make_shared<const GlyphImage>(DrawAlone(fonts, QString(c), subPixel));
         for (const std::shared_ptr<const GlyphImage>& known : glyph.Distinct) {
             if (*known == *drawn) {
@@ -244,7 +253,7 @@ const GlyphImage& ImageAt(const FontGlyphs& fonts, QChar c, Glyph& glyph, int su
             slot = drawn;
         }
     }
-    return *slot;
+    return slot.get();
 }
 
 // A glyph image where the run puts it, its box in image pixels: columns left to right - 1, rows
@@ -365,12 +374,22 @@ std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString
     thread_local std::vector<Placed> placed;
     placed.clear();
     std::int64_t pen64 = std::int64_t{left} * SubPixels;
+    bool missing = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int subPixel = static_cast<int>(pen64 & (SubPixels - 1));
         const auto penX = static_cast<int>(pen64 >> 6);
-        const GlyphImage& drawn =
+        const GlyphImage* image =
             ImageAt(fonts, text[i], *glyphs[static_cast<std::size_t>(i)], subPixel);
         pen64 += glyphs[static_cast<std::size_t>(i)]->Advance;
+        if (image == nullptr) {
+            // Every glyph of the line is noted as seen before the line is left to Qt.
+            missing = true;
+            continue;
+        }
+        if (missing) {
+            continue;
+        }
+        const GlyphImage& drawn = *image;
         if (!drawn.Usable) {
             return std::nullopt;
         }
@@ -406,6 +425,9 @@ std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString
             return std::nullopt;
         }
         placed.push_back(glyph);
+    }
+    if (missing) {
+        return std::nullopt;
     }
 
     uchar* bits = image.bits();

@@ -17,13 +17,15 @@ namespace chart {
 // glyph image into what lies below; on the white cell that CentredText lays down first, a
 // glyph whose pixels touch nothing but white comes out exactly as the same glyph drawn alone
 // on white at the same sub-pixel position. DrawGlyphRun keeps those images, made by Qt's own
-// drawText the first time a character is met at a sub-pixel position, and copies them; the
+// drawText the second time a character is met at a sub-pixel position, and copies them; the
 // pixels are therefore Qt's, not an imitation of them.
 //
 // Kept between drawings, like Qt's own glyph cache: per font, each character's advance and its
 // glyph image at each sub-pixel position met so far. Nothing of any chart image is kept.
 //
 // Everything else is left to Qt, by returning nothing and touching no pixel:
+// - a text with a glyph at a sub-pixel position met for the first time: a chart drawn only once,
+//   as at start-up, should not pay for drawing its glyphs alone as well;
 // - a painter that is not the plain one the chart uses (a transform such as a device pixel
 //   ratio, clipping, another composition mode or opacity, a right-to-left direction, a device
 //   other than a 32-bit image) or a font with kerning or extra spacing;

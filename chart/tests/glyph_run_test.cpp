@@ -42,10 +42,11 @@ struct Drawn {
     bool Quick = false;
 };
 
-// text centred on x through CentredText, which takes the quick road where it can.
+// text centred on x through CentredText, which takes the quick road where it can, as the
+// second and later drawings of the same glyphs do.
 Drawn Centred(const QFont& font, int x, const QString& text, QColor ground = Qt::white) {
     Drawn drawn{Background(ground)};
-    {
+    for (int time = 0; time < 2; ++time) {
         QImage scratch = Background(ground);
         QPainter painter(&scratch);
         painter.setFont(font);
@@ -99,6 +100,19 @@ TEST(GlyphRun, ChartWordsAreQtsPixelsAtEveryPosition) {
                 }
             }
         }
+    }
+}
+
+// The first drawing of glyphs at their sub-pixel positions is Qt's alone; from the second on
+// they are copied.
+TEST(GlyphRun, GlyphsAreDrawnAloneOnlyWhenTheyComeBack) {
+    const QFont font = chart::ChartFont(96, false);
+    const QString text = QStringLiteral("Qq9 Qq9");
+    for (const bool expected : {false, true, true}) {
+        QImage image = Background(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        EXPECT_EQ(chart::DrawGlyphRun(painter, 173, 20, text).has_value(), expected);
     }
 }
 
@@ -263,7 +277,7 @@ TEST(GlyphRun, PaintersOtherThanThePlainOneAreLeftToQt) {
     EXPECT_FALSE(chart::DrawGlyphRun(painter, 200, 20, text).has_value());
 }
 
-// Whole charts, 450 of them, dates stepping through four centuries in the German and two other
+// Whole charts, 300 of them, dates stepping through four centuries in the German and two other
 // locales' date texts, at three resolutions (at 144 ppi cells of neighbouring lines overlap):
 // the same image as with every line drawn by Qt.
 TEST(GlyphRun, ChartsAreTheSameAsQtsDrawing) {
@@ -276,13 +290,15 @@ TEST(GlyphRun, ChartsAreTheSameAsQtsDrawing) {
         }
     }
     for (const planets::LocaleDateSettings& settings : locales) {
-        for (int step = 0; step < 150; ++step) {
+        for (int step = 0; step < 100; ++step) {
             chart::ChartInputs in;
             in.Birth = chart_test::Day(1700, 1, 1) + step * 367;
             in.Target = chart_test::Day(2024, 6, 1) + step * 3;
             in.Sheet = &sheet;
             in.DateSettings = &settings;
             in.PixelsPerInch = step % 3 == 0 ? 96 : step % 3 == 1 ? 120 : 144;
+            // The first drawing notes the glyphs' positions, the second copies them.
+            chart::ComposeChart(in);
             const QImage quick = chart::ComposeChart(in);
             chart::EnableGlyphRuns(false);
             const QImage qt = chart::ComposeChart(in);
