@@ -149,7 +149,7 @@ void TForm1::BuildBar() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(888, 16);
     Image1->SetPicture(ReadEmbeddedImage(assets::PlanetSheetPath, "bmp"));
-    Image1->SetPicture2x(ReadEmbeddedImage(assets::PlanetSheet2xPath, "bmp"));
+    // The sheet of twice the resolution (1.7 MB) is read by the first drawing that can use it.
 }
 
 void TForm1::BuildPickers() {
@@ -229,6 +229,8 @@ void TForm1::PB3P() {
     in.PixelsPerInch = pixelsPerInch_;
     // The chart is composed for the screen the window is on now, so it stays sharp there.
     in.DevicePixelRatio = Paintbox1->devicePixelRatio();
+    if (in.DevicePixelRatio != 1.0 && Image1->Picture2x().isNull())
+        Image1->SetPicture2x(ReadEmbeddedImage(assets::PlanetSheet2xPath, "bmp"));
     in.Sheet2x = &Image1->Picture2x();
     chart::ChartText text;
     in.Text = &text;
