@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -344,6 +345,27 @@ bool LandsOnColour(const Placed& glyph, const Span& cell, const Span& bounds, co
     return false;
 }
 
+// Most runs of a glyph row are one to four pixels (the edges of strokes); a library call per
+// run would cost more than the copy.
+inline void CopyPixels(QRgb* to, const QRgb* from, int count) {
+    switch (count) {
+    case 4:
+        to[3] = from[3];
+        [[fallthrough]];
+    case 3:
+        to[2] = from[2];
+        [[fallthrough]];
+    case 2:
+        to[1] = from[1];
+        [[fallthrough]];
+    case 1:
+        to[0] = from[0];
+        break;
+    default:
+        std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(QRgb));
+    }
+}
+
 } // namespace
 
 std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString& text) {
@@ -447,8 +469,7 @@ std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString
             }
             const QRgb* colours = glyph.Image->Pixels.data() +
                                   static_cast<std::size_t>(run.Row * boxWidth + from - glyph.Left);
-            std::copy(colours, colours + (to - from),
-                      reinterpret_cast<QRgb*>(bits + py * stride) + from);
+            CopyPixels(reinterpret_cast<QRgb*>(bits + py * stride) + from, colours, to - from);
         }
     }
     return QRect(cell.Left, cell.Top, width, fonts.Height);
