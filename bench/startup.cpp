@@ -19,6 +19,7 @@
 #include <memory>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -102,6 +103,7 @@ long PeakResidentKb(pid_t pid) {
 struct Run {
     double Milliseconds;
     long PeakKb;
+    double CpuMilliseconds; // the process's own user and system time until then
 };
 
 Run StartOnce(xcb_connection_t* x, std::uint8_t damageEvent, const char* program,
@@ -143,10 +145,13 @@ Run StartOnce(xcb_connection_t* x, std::uint8_t damageEvent, const char* program
             const bool grabbed = Grab(x, damaged->drawable, picture);
             if (grabbed && complete(picture)) {
                 const auto end = std::chrono::steady_clock::now();
-                const Run run{std::chrono::duration<double, std::milli>(end - start).count(),
-                              PeakResidentKb(pid)};
+                Run run{std::chrono::duration<double, std::milli>(end - start).count(),
+                        PeakResidentKb(pid), 0};
                 kill(pid, SIGKILL);
-                waitpid(pid, nullptr, 0);
+                rusage usage{};
+                wait4(pid, nullptr, 0, &usage);
+                run.CpuMilliseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                                      (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
                 // Damage objects go with their windows; the ones of windows that live on are
                 // dropped here.
                 for (const auto& [window, damage] : watched) {
@@ -192,7 +197,7 @@ int main(int argc, char* argv[]) {
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
 
-    std::vector<double> programMs, bareMs, programKb, bareKb;
+    std::vector<double> programMs, bareMs, programKb, bareKb, programCpu, bareCpu;
     // Alternating, so that whatever else the machine does falls on both alike; one unmeasured
     // start of each first fills the page cache.
     StartOnce(x, damage->first_event, argv[2], ProgramComplete);
@@ -204,10 +209,14 @@ int main(int argc, char* argv[]) {
         bareMs.push_back(bare.Milliseconds);
         programKb.push_back(static_cast<double>(program.PeakKb));
         bareKb.push_back(static_cast<double>(bare.PeakKb));
+        programCpu.push_back(program.CpuMilliseconds);
+        bareCpu.push_back(bare.CpuMilliseconds);
     }
     std::printf("{\"runs\": %d, \"startup_ms\": %.2f, \"bare_startup_ms\": %.2f, "
+                "\"startup_cpu_ms\": %.2f, \"bare_startup_cpu_ms\": %.2f, "
                 "\"peak_rss_kb\": %.0f, \"bare_peak_rss_kb\": %.0f}\n",
-                runs, Median(programMs), Median(bareMs), Median(programKb), Median(bareKb));
+                runs, Median(programMs), Median(bareMs), Median(programCpu), Median(bareCpu),
+                Median(programKb), Median(bareKb));
     xcb_disconnect(x);
     return 0;
 }
