@@ -34,6 +34,7 @@ struct GlyphImage {
     // The changed pixels row by row as runs between white ones, so that drawing copies runs.
     struct Run {
         int Row, Column, Length; // from the box's top-left corner
+        int Offset;              // of its first pixel in Pixels
         friend bool operator==(const Run&, const Run&) = default;
     };
     std::vector<Run> Runs;
@@ -214,7 +215,7 @@ GlyphImage DrawAlone(const FontGlyphs& fonts, const QString& text, int subPixel)
             while (column < boxWidth && line[column] != White) {
                 ++column;
             }
-            glyph.Runs.push_back({row, start, column - start});
+            glyph.Runs.push_back({row, start, column - start, row * boxWidth + start});
         }
     }
     return glyph;
@@ -459,7 +460,19 @@ std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString
         std::fill(line + whiteCell.Left, line + whiteCell.Right, White);
     }
     for (const Placed& glyph : placed) {
-        const int boxWidth = glyph.Right - glyph.Left;
+        const QRgb* pixels = glyph.Image->Pixels.data();
+        const bool inside = glyph.Left >= bounds.Left && glyph.Right <= bounds.Right &&
+                            glyph.Top >= bounds.Top && glyph.Bottom <= bounds.Bottom;
+        if (inside) {
+            // The usual case, without clipping.
+            uchar* origin = bits + glyph.Top * stride;
+            for (const GlyphImage::Run& run : glyph.Image->Runs) {
+                CopyPixels(reinterpret_cast<QRgb*>(origin + run.Row * stride) + glyph.Left +
+                               run.Column,
+                           pixels + run.Offset, run.Length);
+            }
+            continue;
+        }
         for (const GlyphImage::Run& run : glyph.Image->Runs) {
             const int py = glyph.Top + run.Row;
             const int from = std::max(glyph.Left + run.Column, bounds.Left);
@@ -467,9 +480,8 @@ std::optional<QRect> DrawGlyphRun(QPainter& painter, int x, int y, const QString
             if (py < bounds.Top || py >= bounds.Bottom || from >= to) {
                 continue;
             }
-            const QRgb* colours = glyph.Image->Pixels.data() +
-                                  static_cast<std::size_t>(run.Row * boxWidth + from - glyph.Left);
-            CopyPixels(reinterpret_cast<QRgb*>(bits + py * stride) + from, colours, to - from);
+            CopyPixels(reinterpret_cast<QRgb*>(bits + py * stride) + from,
+                       pixels + run.Offset + (from - glyph.Left - run.Column), to - from);
         }
     }
     return QRect(cell.Left, cell.Top, width, fonts.Height);

@@ -309,3 +309,32 @@ TEST(GlyphRun, ChartsAreTheSameAsQtsDrawing) {
 }
 
 } // namespace
+
+namespace {
+
+// Texts that run over the image's edges, as on a chart narrower than its texts: only what falls
+// inside is drawn, as Qt cuts it off.
+TEST(GlyphRun, TextsCutOffAtTheEdgesAreQtsPixels) {
+    const QFont font = chart::ChartFont(120, false);
+    const QString text = QStringLiteral("13560,96 Jupitertage");
+    const std::pair<int, int> places[] = {{10, 20}, {415, 20}, {200, -35}, {200, 65}, {3, -30}};
+    for (const auto& [x, y] : places) {
+        Drawn drawn{Background(Qt::white)};
+        for (int time = 0; time < 3; ++time) {
+            drawn.Image = Background(Qt::white);
+            QPainter painter(&drawn.Image);
+            painter.setFont(font);
+            drawn.Quick = chart::DrawGlyphRun(painter, x, y, text).has_value();
+        }
+        QImage expected = Background(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.setFont(font);
+            QtCentred(painter, x, y, text);
+        }
+        EXPECT_TRUE(drawn.Quick) << x << ", " << y;
+        EXPECT_TRUE(SameImage(drawn.Image, expected)) << x << ", " << y;
+    }
+}
+
+} // namespace
