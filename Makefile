@@ -32,7 +32,7 @@ test-sanitize: deps
 
 bench: build
 	./$(BUILD)/bench/planets_bench
-	./$(BUILD)/bench/chart_bench
+	python3 bench/report.py $(BUILD)
 
 # Regenerates the committed pictures; the result must equal what is committed.
 assets: build

@@ -2,6 +2,7 @@
 
 #include "app/date_conversion.h"
 #include "app/date_picker.h"
+#include "app/embedded_image.h"
 #include "app/error_text.h"
 #include "app/paint_box.h"
 #include "app/picker_format.h"
@@ -10,6 +11,7 @@
 #include "app/window_placement.h"
 #include "assets/resource_paths.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -81,6 +83,9 @@ TForm1::TForm1(ComposeFunction compose, LocaleReader readLocale)
       compose_(std::move(compose)), readLocale_(std::move(readLocale)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Title);
+    // Widgets that Qt makes before they have a parent, such as the pickers' line edits, take the
+    // application's font; with the window's font there too, start-up loads one family, not two.
+    QApplication::setFont(LayoutFont(false));
     setFont(LayoutFont(false));
     setFixedSize(ClientWidth, ClientHeight);
     // Read once: the chart's text size follows the density the program started with.
@@ -146,8 +151,8 @@ void TForm1::BuildBar() {
     Image1 = new PictureBox(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(888, 16);
-    Image1->SetPicture(QImage(QLatin1String(assets::PlanetSheetPath)));
-    Image1->SetPicture2x(QImage(QLatin1String(assets::PlanetSheet2xPath)));
+    Image1->SetPicture(ReadEmbeddedImage(assets::PlanetSheetPath, "bmp"));
+    // The sheet of twice the resolution (1.7 MB) is read by the first drawing that can use it.
 }
 
 void TForm1::BuildPickers() {
@@ -227,6 +232,8 @@ void TForm1::PB3P() {
     in.PixelsPerInch = pixelsPerInch_;
     // The chart is composed for the screen the window is on now, so it stays sharp there.
     in.DevicePixelRatio = Paintbox1->devicePixelRatio();
+    if (in.DevicePixelRatio != 1.0 && Image1->Picture2x().isNull())
+        Image1->SetPicture2x(ReadEmbeddedImage(assets::PlanetSheet2xPath, "bmp"));
     in.Sheet2x = &Image1->Picture2x();
     chart::ChartText text;
     in.Text = &text;

@@ -1,7 +1,9 @@
 #include "app/window_icon.h"
 
+#include "app/embedded_image.h"
 #include "assets/resource_paths.h"
 
+#include <QPixmap>
 #include <QString>
 
 namespace app {
@@ -9,10 +11,10 @@ namespace app {
 QIcon WindowIcon() {
     QIcon icon;
     for (const int size : assets::ThemeIconSizes) {
-        icon.addFile(QString::fromLatin1(assets::ThemeIconPathPattern)
-                         .arg(size)
-                         .arg(QLatin1String(assets::AppId)),
-                     QSize(size, size));
+        const QString path = QString::fromLatin1(assets::ThemeIconPathPattern)
+                                 .arg(size)
+                                 .arg(QLatin1String(assets::AppId));
+        icon.addPixmap(QPixmap::fromImage(ReadEmbeddedImage(path.toLatin1().constData(), "png")));
     }
     return icon;
 }

@@ -1,14 +1,25 @@
 // One complete drawing of the chart, as every date change and every paint request runs it.
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
+#include "chart/glyph_run.h"
 #include "chart/tests/window_chart.h"
 
 #include "planets/calendar.h"
 #include "planets/locale_settings.h"
 
-#include <QGuiApplication>
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+#include <qpa/qplatformbackingstore.h>
 
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 namespace {
 
@@ -38,8 +49,102 @@ void BM_ReadAndFitLocale(benchmark::State& state, const char* name) {
     }
 }
 
+// The whole drawing at the window's size, the birth date a different day in every iteration so
+// that each chart has texts of its own, as a user stepping through dates sees them.
+void BM_Compose(benchmark::State& state, bool glyphRuns) {
+    chart::EnableGlyphRuns(glyphRuns);
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
+    const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
+    const planets::TDateTime firstBirth = planets::MakeDate(1950, 1, 1);
+    chart::ChartInputs in =
+        chart_test::WindowChart(firstBirth, planets::MakeDate(2024, 6, 1), sheet, settings);
+    int day = 0;
+    for (auto _ : state) {
+        in.Birth = firstBirth + (day++ % 20000);
+        QImage image = chart::ComposeChart(in);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    chart::EnableGlyphRuns(true);
+}
+
+// What no drawing of the chart can go below: the fresh white image and the eight tile copies,
+// made the way ComposeChart makes them, without a single letter.
+void BM_Floor(benchmark::State& state) {
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
+    constexpr int Width = 956, Height = 595, Tile = 117;
+    for (auto _ : state) {
+        QImage image(Width, Height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (int tile = 0; tile < 8; ++tile) {
+                const int x = Width / 8 * (2 * (tile % 4) + 1);
+                const int top = (tile < 4 ? 2 : 9) * (Height / 15) - 30;
+                painter.drawImage(QPoint(x - 60, top), sheet, QRect(Tile * tile, 0, Tile, Tile));
+            }
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// A key on the birth-date picker until the new chart is in the window's backing store: the
+// picker's key handling, its change signal, the synchronous repaint, the drawing and its copy
+// onto the window. Up and Down alternate so that every key changes the date. After the timing
+// the backing store is compared with the chart composed for the picker's date.
+void BM_KeyToScreen(benchmark::State& state) {
+    app::TForm1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    auto* mc1 = form.findChild<QDateEdit*>(QStringLiteral("Mc1"));
+    auto* mc2 = form.findChild<QDateEdit*>(QStringLiteral("Mc2"));
+    QWidget* paintbox = form.findChild<QWidget*>(QStringLiteral("Paintbox1"));
+    if (mc1 == nullptr || mc2 == nullptr || paintbox == nullptr) {
+        state.SkipWithError("window without Mc1, Mc2 or Paintbox1");
+        return;
+    }
+    mc1->setFocus();
+    QApplication::processEvents();
+    const QDate firstDate = mc1->date();
+    bool up = true;
+    for (auto _ : state) {
+        const int key = up ? Qt::Key_Up : Qt::Key_Down;
+        up = !up;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(mc1, &press);
+        QApplication::sendEvent(mc1, &release);
+    }
+    // An even count of keys ends on the first date, an odd one a step away from it.
+    if (mc1->date() == firstDate && state.iterations() % 2 == 1) {
+        state.SkipWithError("the keys did not change the birth date");
+        return;
+    }
+    const QImage shown =
+        form.backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = paintbox->mapTo(&form, QPoint(0, 0));
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
+    const planets::LocaleDateSettings settings =
+        chart::FitDateSettings(planets::ReadLocaleDateSettings(), chart::DateLineWidthLimit(956),
+                               QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    const QDate birth = mc1->date(), target = mc2->date();
+    chart::ChartInputs in(planets::MakeDate(birth.year(), birth.month(), birth.day()),
+                          planets::MakeDate(target.year(), target.month(), target.day()),
+                          paintbox->size(), sheet, settings);
+    in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    const QImage expected = chart::ComposeChart(in);
+    if (shown.copy(QRect(origin, expected.size())) != expected) {
+        state.SkipWithError("the backing store does not hold the chart of the last date");
+    }
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(BM_Compose, , true)->Unit(benchmark::kMicrosecond);
+// The same with every line laid out and drawn by Qt, as before the glyph runs.
+BENCHMARK_CAPTURE(BM_Compose, QtText, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyToScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComposeChart)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadAndFitLocale, de_DE, "de_DE.UTF-8")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadAndFitLocale, en_PH, "en_PH.UTF-8")->Unit(benchmark::kMicrosecond);
@@ -68,7 +173,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "chart/chart.h"
 #include "chart/layout.h"
+#include "chart/glyph_run.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,6 +8,10 @@
 namespace chart {
 
 QRect CentredText(QPainter& painter, int x, int y, const QString& text) {
+    // The same pixels without laying the text out twice, wherever that can be guaranteed.
+    if (const std::optional<QRect> cell = DrawGlyphRun(painter, x, y, text)) {
+        return *cell;
+    }
     const QFontMetrics metrics = painter.fontMetrics();
     const int width = metrics.horizontalAdvance(text);
     const int left = x - width / 2;

@@ -1,0 +1,25 @@
+// The baseline of the start-up benchmark: a Qt Widgets window of the program's size that paints
+// itself white and nothing else.
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+class BareWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    BareWindow window;
+    window.setFixedSize(956, 649);
+    window.show();
+    return app.exec();
+}

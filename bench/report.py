@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Runs the chart benchmarks and the start-up benchmark and prints one table: each figure,
+its baseline and the ratio. Usage: report.py BUILD_DIR [START_UP_RUNS]"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+build = sys.argv[1]
+runs = sys.argv[2] if len(sys.argv) > 2 else "12"
+here = os.path.dirname(os.path.abspath(__file__))
+
+env = dict(os.environ)
+env.setdefault("QT_QPA_PLATFORM", "offscreen")
+with tempfile.NamedTemporaryFile(suffix=".json") as out:
+    # One binary, so that every figure and its floor are measured on the same machine in the
+    # same minute; repetitions give medians.
+    subprocess.run([os.path.join(build, "bench", "chart_bench"),
+                    "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
+                    "--benchmark_out=" + out.name, "--benchmark_out_format=json"],
+                   env=env, check=True)
+    results = json.load(open(out.name))["benchmarks"]
+
+def median(name, key="cpu_time"):
+    for r in results:
+        if r.get("run_name") == name and r.get("aggregate_name") == "median":
+            return r[key]
+    raise SystemExit("no median for " + name)
+
+startup = json.loads(subprocess.run([os.path.join(here, "run_startup.sh"), build, runs],
+                                    check=True, capture_output=True, text=True).stdout)
+
+floor = median("BM_Floor")
+compose = median("BM_Compose/")
+qt_text = median("BM_Compose/QtText")
+key = median("BM_KeyToScreen")
+rows = [
+    ("one chart composed (ComposeChart), CPU", f"{compose:.0f} us", f"floor {floor:.0f} us",
+     f"{compose / floor:.2f}x", "<= 3x"),
+    ("  the same, every line drawn by Qt", f"{qt_text:.0f} us", f"floor {floor:.0f} us",
+     f"{qt_text / floor:.2f}x", ""),
+    ("key on Mc1 until the chart is in the backing store, CPU", f"{key:.0f} us",
+     f"floor {floor:.0f} us", f"{key / floor:.2f}x", "<= 6x"),
+    (f"start-up, exec to first complete picture (Xvfb, median of {startup['runs']})",
+     f"{startup['startup_ms']:.1f} ms", f"bare window {startup['bare_startup_ms']:.1f} ms",
+     f"{startup['startup_ms'] / startup['bare_startup_ms']:.2f}x", "<= 1.25x"),
+    ("  the same, the process's own CPU time",
+     f"{startup['startup_cpu_ms']:.1f} ms", f"bare window {startup['bare_startup_cpu_ms']:.1f} ms",
+     f"{startup['startup_cpu_ms'] / startup['bare_startup_cpu_ms']:.2f}x", ""),
+    ("peak resident memory at the first picture", f"{startup['peak_rss_kb'] / 1024:.1f} MB",
+     f"bare window {startup['bare_peak_rss_kb'] / 1024:.1f} MB",
+     f"+{(startup['peak_rss_kb'] - startup['bare_peak_rss_kb']) / 1024:.1f} MB", "<= +4 MB"),
+]
+widths = [max(len(r[i]) for r in rows + [("figure", "now", "baseline", "ratio", "goal")])
+          for i in range(5)]
+print()
+for row in [("figure", "now", "baseline", "ratio", "goal")] + rows:
+    print(" | ".join(cell.ljust(widths[i]) for i, cell in enumerate(row)))
