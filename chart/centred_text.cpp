@@ -1,6 +1,6 @@
 #include "chart/chart.h"
-#include "chart/layout.h"
 #include "chart/glyph_run.h"
+#include "chart/layout.h"
 
 #include <QFontMetrics>
 #include <QPainter>
