@@ -232,8 +232,9 @@ void TForm1::PB3P() {
     in.PixelsPerInch = pixelsPerInch_;
     // The chart is composed for the screen the window is on now, so it stays sharp there.
     in.DevicePixelRatio = Paintbox1->devicePixelRatio();
-    if (in.DevicePixelRatio != 1.0 && Image1->Picture2x().isNull())
+    if (in.DevicePixelRatio != 1.0 && Image1->Picture2x().isNull()) {
         Image1->SetPicture2x(ReadEmbeddedImage(assets::PlanetSheet2xPath, "bmp"));
+    }
     in.Sheet2x = &Image1->Picture2x();
     chart::ChartText text;
     in.Text = &text;

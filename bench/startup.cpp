@@ -31,7 +31,9 @@ constexpr int Width = 956, Height = 649;
 struct Picture {
     std::vector<std::uint32_t> Pixels; // 0x00RRGGBB
     std::uint32_t At(int x, int y) const {
-        return Pixels[static_cast<std::size_t>(y * Width + x)] & 0xffffffu;
+        return Pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(Width)) +
+                      static_cast<std::size_t>(x)] &
+               0xffffffu;
     }
     bool Dark(int x, int y) const {
         const std::uint32_t p = At(x, y);
@@ -150,8 +152,9 @@ Run StartOnce(xcb_connection_t* x, std::uint8_t damageEvent, const char* program
                 kill(pid, SIGKILL);
                 rusage usage{};
                 wait4(pid, nullptr, 0, &usage);
-                run.CpuMilliseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                                      (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+                run.CpuMilliseconds =
+                    static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
                 // Damage objects go with their windows; the ones of windows that live on are
                 // dropped here.
                 for (const auto& [window, damage] : watched) {

@@ -199,7 +199,8 @@ GlyphImage DrawAlone(const FontGlyphs& fonts, const QString& text, int subPixel)
     }
     glyph.Usable = left > 0 && top > 0 && right < size.width() - 1 && bottom < size.height() - 1;
     glyph.Box = QRect(QPoint(left, top), QPoint(right, bottom));
-    glyph.Pixels.reserve(static_cast<std::size_t>(glyph.Box.width() * glyph.Box.height()));
+    glyph.Pixels.reserve(static_cast<std::size_t>(glyph.Box.width()) *
+                         static_cast<std::size_t>(glyph.Box.height()));
     for (int y = top; y <= bottom; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
         glyph.Pixels.insert(glyph.Pixels.end(), line + left, line + right + 1);

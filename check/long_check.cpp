@@ -77,6 +77,7 @@ template <typename Body> void Parallel(long long first, long long last, int thre
     std::atomic<long long> next{first};
     constexpr long long Block = 4096;
     std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) {
         pool.emplace_back([&] {
             for (;;) {
@@ -94,6 +95,13 @@ template <typename Body> void Parallel(long long first, long long last, int thre
     for (std::thread& t : pool) {
         t.join();
     }
+}
+
+// A finding's text from its pieces, appended in place.
+template <typename... Parts> std::string Joined(const Parts&... parts) {
+    std::string text;
+    (text += ... += parts);
+    return text;
 }
 
 std::string Ymd(long long day) {
@@ -128,7 +136,8 @@ Texts Program(TDateTime birth, TDateTime target) {
 // Rounded to milliseconds in double, then cut to the day.
 TDateTime DoubleDay(double x) {
     const auto ms = static_cast<long long>(std::nearbyint(x * 86400000.0));
-    return static_cast<double>(ms / 86400000);
+    // Whole days, cut toward zero as the program cuts them.
+    return static_cast<double>(ms / 86400000); // NOLINT(bugprone-integer-division)
 }
 
 Texts AllDouble(TDateTime birth, TDateTime target) {
@@ -281,27 +290,27 @@ int main(int argc, char** argv) {
                 std::string exactYears;
                 std::string exactDays;
                 exact::NumberTexts(age, i, exactYears, exactDays);
-                const std::string where = "day difference " + std::to_string(age) + ", " +
-                                          std::string(p.Stem) + ": program ";
+                const std::string where =
+                    Joined("day difference ", std::to_string(age), ", ", p.Stem, ": program ");
                 if (programYears != exactYears || programDays != exactDays) {
-                    findings.Report(NumberVsExact, where + programYears + " / " + programDays +
-                                                       ", exact model " + exactYears + " / " +
-                                                       exactDays);
+                    findings.Report(NumberVsExact,
+                                    Joined(where, programYears, " / ", programDays,
+                                           ", exact model ", exactYears, " / ", exactDays));
                 }
                 const std::string doubleYears =
                     planets::NumberText(a / p.OrbitYears / 365.25636042, 1, 2);
                 const std::string doubleDays = planets::NumberText(a / p.RotationDays, 1, 2);
                 if (programYears != doubleYears || programDays != doubleDays) {
-                    findings.Report(NumberVsDouble, where + programYears + " / " + programDays +
-                                                        ", all-double " + doubleYears + " / " +
-                                                        doubleDays);
+                    findings.Report(NumberVsDouble,
+                                    Joined(where, programYears, " / ", programDays, ", all-double ",
+                                           doubleYears, " / ", doubleDays));
                 }
                 const std::string decimalYears = exact::ExactTwoDecimals(years);
                 const std::string decimalDays = exact::ExactTwoDecimals(days);
                 if (programYears != decimalYears || programDays != decimalDays) {
-                    findings.Report(NumberVsExactDecimal, where + programYears + " / " +
-                                                              programDays + ", exact decimal " +
-                                                              decimalYears + " / " + decimalDays);
+                    findings.Report(NumberVsExactDecimal,
+                                    Joined(where, programYears, " / ", programDays,
+                                           ", exact decimal ", decimalYears, " / ", decimalDays));
                 }
             }
         });

@@ -83,8 +83,9 @@ protected:
         ASSERT_NE(paintbox_, nullptr);
         QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
+            if (box == nullptr || !box->isVisible()) {
                 return;
+            }
             boxTexts_.push_back(box->text());
             box->button(QMessageBox::Ok)->click();
         });
