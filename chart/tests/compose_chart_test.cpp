@@ -239,7 +239,7 @@ TEST(ComposeChart, DateEncodingErrorPropagates) {
     const planets::LocaleDateSettings dates = chart_test::GermanDates();
     // Earth's anniversary before the year 1 leaves the birthday without a year.
     const chart::ChartInputs broken = Inputs(0, Day(1, 1, 1) - 800, 956, 595, 96, sheet, dates);
-    EXPECT_THROW(chart::ComposeChart(broken), planets::DateEncodingError);
+    EXPECT_THROW(static_cast<void>(chart::ComposeChart(broken)), planets::DateEncodingError);
 }
 
 // A tile replaces the ground under it: where the sheet is transparent or half transparent the

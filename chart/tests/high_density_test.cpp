@@ -324,7 +324,7 @@ TEST(HighDensity, AFailedDrawingHandsOutNoTexts) {
     in.Birth = 0;
     in.Target = Day(1, 1, 1) - 800;
     in.Text = &text;
-    EXPECT_THROW(chart::ComposeChart(in), planets::DateEncodingError);
+    EXPECT_THROW(static_cast<void>(chart::ComposeChart(in)), planets::DateEncodingError);
     EXPECT_EQ(text[0].Name, QStringLiteral("untouched"));
     EXPECT_TRUE(text[2].Lines[0].isEmpty());
 }
