@@ -98,7 +98,10 @@ def announced(seconds, name, wanted, command):
         return False
 
     pyatspi.Registry.registerEventListener(on_change, "object:text-changed:insert")
-    GLib.idle_add(run_command)
+    # The listener is registered with the accessibility registry, which tells the program by a
+    # D-Bus signal; until that arrives the program's bridge sends no text events at all. On a
+    # loaded machine that signal can come after the first keys, so the keys wait a moment.
+    GLib.timeout_add(1000, run_command)
     GLib.timeout_add(int(seconds * 1000), give_up)
     pyatspi.Registry.start()
     read = planet_text(name)
