@@ -2,6 +2,7 @@
 // the way the platform bridge reads them; the keyboard-only use of the pickers and calendar; and
 // the contrast of the bar's texts.
 #include "app/form1.h"
+#include "app/tests/german_dates.h"
 
 #include "app/date_conversion.h"
 #include "assets/resource_paths.h"
@@ -29,13 +30,6 @@
 namespace app {
 
 namespace {
-
-planets::LocaleDateSettings GermanDates() {
-    planets::LocaleDateSettings settings;
-    settings.LocaleDatePattern = "dd/mm/yyyy";
-    settings.LocaleDateSeparator = ".";
-    return settings;
-}
 
 // One accessibility event as the platform bridge would get it.
 struct SeenEvent {

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/tests/german_dates.h"
 
 #include "app/date_conversion.h"
 #include "app/picker_format.h"
@@ -39,13 +40,6 @@ void PrintTo(const QDate& date, std::ostream* out) {
 }
 
 namespace {
-
-planets::LocaleDateSettings GermanDates() {
-    planets::LocaleDateSettings settings;
-    settings.LocaleDatePattern = "dd/mm/yyyy";
-    settings.LocaleDateSeparator = ".";
-    return settings;
-}
 
 // What one composition was asked for.
 struct Composition {

@@ -4,6 +4,7 @@
 #include "app/date_conversion.h"
 #include "app/form1.h"
 #include "app/tests/event_queue.h"
+#include "app/tests/german_dates.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
 
@@ -50,13 +51,6 @@ long long ResidentBytes() {
         std::fclose(statm);
     }
     return resident * sysconf(_SC_PAGESIZE);
-}
-
-planets::LocaleDateSettings GermanDates() {
-    planets::LocaleDateSettings settings;
-    settings.LocaleDatePattern = "dd/mm/yyyy";
-    settings.LocaleDateSeparator = ".";
-    return settings;
 }
 
 class SoakAndFaults : public ::testing::Test {

@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <cstdio>
+#include <memory>
+
 namespace chart_test {
 
 QRgb SheetColour(int x, int y) {
@@ -122,6 +125,25 @@ std::string TestName(const char* caseName) {
         }
     }
     return name;
+}
+
+std::vector<std::string> InstalledLocales() {
+    std::vector<std::string> names;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen("locale -a 2>/dev/null", "r"), pclose);
+    if (!pipe) {
+        return names;
+    }
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe.get()) != nullptr) {
+        std::string name(line);
+        while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) {
+            name.pop_back();
+        }
+        if (!name.empty()) {
+            names.push_back(name);
+        }
+    }
+    return names;
 }
 
 } // namespace chart_test

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace chart_test {
 
@@ -29,6 +30,9 @@ QRgb SheetColour2x(int x, int y);
 planets::LocaleDateSettings GermanDates();
 
 planets::TDateTime Day(int year, int month, int day);
+
+// The names `locale -a` lists on this machine, in its order; empty where it cannot be run.
+std::vector<std::string> InstalledLocales();
 
 QImage WhiteImage(int width, int height);
 

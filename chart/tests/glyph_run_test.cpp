@@ -128,29 +128,10 @@ TEST(GlyphRun, ChartWordsTakeTheQuickRoad) {
     EXPECT_GE(quick, static_cast<int>(words.size()) * 3 / 4);
 }
 
-std::vector<std::string> InstalledLocales() {
-    std::vector<std::string> names;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen("locale -a 2>/dev/null", "r"), pclose);
-    if (!pipe) {
-        return names;
-    }
-    char line[256];
-    while (std::fgets(line, sizeof line, pipe.get()) != nullptr) {
-        std::string name(line);
-        while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) {
-            name.pop_back();
-        }
-        if (!name.empty()) {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
-
 // Every locale's date line, with every digit, two-digit days and months, both ends of the
 // year range and a negative-free five-digit year: whichever road each takes, the pixels are Qt's.
 TEST(GlyphRun, EveryLocalesDatesAreQtsPixels) {
-    const std::vector<std::string> locales = InstalledLocales();
+    const std::vector<std::string> locales = chart_test::InstalledLocales();
     ASSERT_GT(locales.size(), 100u) << "locales-all is not installed";
     const std::vector<planets::TDateTime> dates{
         chart_test::Day(1601, 1, 1),  chart_test::Day(1987, 12, 28), chart_test::Day(2024, 6, 13),

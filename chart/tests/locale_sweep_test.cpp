@@ -1,6 +1,7 @@
 // Every locale the C library has: the chart's date line is what strftime's %x writes, or the
 // locale's shorter form where that would not fit its column, and it always fits.
 #include "chart/chart.h"
+#include "chart/tests/chart_fixtures.h"
 
 #include "planets/locale_settings.h"
 
@@ -15,25 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> InstalledLocales() {
-    std::vector<std::string> names;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen("locale -a 2>/dev/null", "r"), pclose);
-    if (!pipe) {
-        return names;
-    }
-    char line[256];
-    while (std::fgets(line, sizeof line, pipe.get()) != nullptr) {
-        std::string name(line);
-        while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) {
-            name.pop_back();
-        }
-        if (!name.empty()) {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
 
 // A strftime format cut into conversions ("%-d", "%Oy") and the text between them.
 std::vector<std::string> Pieces(const std::string& format) {
@@ -131,7 +113,7 @@ std::tm Tm(int year, int month, int day) {
 }
 
 TEST(LocaleSweep, ChartDateIsTheLocalesOwnAndFitsItsColumn) {
-    const std::vector<std::string> locales = InstalledLocales();
+    const std::vector<std::string> locales = chart_test::InstalledLocales();
     // tools/install-deps installs locales-all; without it this test would prove nothing.
     const std::set<std::string> installed(locales.begin(), locales.end());
     for (const char* required : {"de_DE.utf8", "th_TH.utf8", "ja_JP.eucjp", "ar_SA.utf8",
