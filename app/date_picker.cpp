@@ -225,6 +225,15 @@ bool DatePicker::EditingKey(QKeyEvent* event) {
     return true;
 }
 
+bool DatePicker::event(QEvent* event) {
+    // QAbstractSpinBox hands input methods' text straight to its line edit, past every rule.
+    if (event->type() == QEvent::InputMethod) {
+        inputMethodEvent(static_cast<QInputMethodEvent*>(event));
+        return true;
+    }
+    return QDateEdit::event(event);
+}
+
 void DatePicker::inputMethodEvent(QInputMethodEvent* event) {
     PrepareTyping();
     if (!typedUsable_) {
@@ -232,15 +241,14 @@ void DatePicker::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     event->accept();
+    if (!typing_ && (!event->commitString().isEmpty() || !event->preeditString().isEmpty())) {
+        BeginTyping(false);
+    }
+    // What is being composed is shown at the cursor but is no part of the text until committed.
     preedit_ = event->preeditString();
     if (!event->commitString().isEmpty()) {
         Insert(event->commitString());
-        return;
-    }
-    if (!preedit_.isEmpty() && !typing_) {
-        BeginTyping(false);
-    }
-    if (typing_) {
+    } else if (typing_) {
         ShowTyped();
     }
 }
