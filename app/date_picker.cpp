@@ -47,6 +47,8 @@ bool OpensCalendar(const QKeyEvent* event) {
 
 // How long a refused text is marked on the picker.
 constexpr int RefusalMilliseconds = 6000;
+// How much of a refused text the note quotes.
+constexpr qsizetype RefusalQuoteLength = 24;
 
 const QString RefusalNoteName = QStringLiteral("RefusalNote");
 
@@ -54,7 +56,8 @@ const QString RefusalNoteName = QStringLiteral("RefusalNote");
 // readers speak as soon as it is shown.
 class RefusalNoteAccessible : public QAccessibleWidget {
 public:
-    explicit RefusalNoteAccessible(QLabel* note) : QAccessibleWidget(note, QAccessible::AlertMessage) {}
+    explicit RefusalNoteAccessible(QLabel* note)
+        : QAccessibleWidget(note, QAccessible::AlertMessage) {}
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
             return static_cast<const QLabel*>(widget())->text();
@@ -319,8 +322,16 @@ bool DatePicker::TypedMouse(QEvent* event) {
             return true;
         }
         return false;
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            // The X11 selection pasted with the middle button is typed text like any other.
+            Insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
         return std::exchange(selectingWithMouse_, false);
+    }
     default:
         return false;
     }
@@ -437,8 +448,7 @@ TypedDate::Typing DatePicker::Current(bool finished) const {
 
 void DatePicker::AfterEdit() {
     // The chart always shows what the text says, or the date from before the typing.
-    const QDate held =
-        typed_.Read(Current(false), minimumDate(), maximumDate()).value_or(before_);
+    const QDate held = typed_.Read(Current(false), minimumDate(), maximumDate()).value_or(before_);
     if (held != date()) {
         setDate(held);
     }
@@ -466,8 +476,7 @@ void DatePicker::FinishTyping() {
         return;
     }
     const TypedDate::Typing typing = Current(true);
-    const int field =
-        typed_.InField(typing) ? field_ : typed_.FieldAt(text_, cursor_);
+    const int field = typed_.InField(typing) ? field_ : typed_.FieldAt(text_, cursor_);
     if (const std::optional<QDate> date = typed_.Read(typing, minimumDate(), maximumDate())) {
         EndTyping(*date, field);
         return;
@@ -494,7 +503,11 @@ void DatePicker::EndTyping(QDate date, int field) {
     setCurrentSectionIndex(field);
 }
 
-void DatePicker::Refuse(const QString& typed) {
+void DatePicker::Refuse(const QString& refused) {
+    // A long paste is named by its beginning.
+    const QString typed = refused.size() > RefusalQuoteLength
+                              ? refused.left(RefusalQuoteLength) + QChar(u'…')
+                              : refused;
     const QString kept = textFromDateTime(dateTime());
     const QString message =
         typed.trimmed().isEmpty()

@@ -68,7 +68,7 @@ private:
     void FinishTyping();
     void CancelTyping();
     void EndTyping(QDate date, int field);
-    void Refuse(const QString& typed);
+    void Refuse(const QString& refused);
     void ClearRefusal();
 
     TypedDate typed_;

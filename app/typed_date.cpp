@@ -188,10 +188,12 @@ std::optional<QDate> TypedDate::Read(const Typing& typing, QDate first, QDate la
     bool whole = false;
     if (numbers.size() == 1 && !separated && InField(typing)) {
         whole = assign(typing.Field, numbers[0].first, typing.Finished);
-    } else if (numbers.size() == 1 && (numbers[0].first.size() == 6 || numbers[0].first.size() == 8)) {
+    } else if (numbers.size() == 1 &&
+               (numbers[0].first.size() == 6 || numbers[0].first.size() == 8)) {
         // Two digits for day and month; the year takes the rest.
         const QString& digits = numbers[0].first;
-        const int yearDigits = static_cast<int>(digits.size()) - 2 * (static_cast<int>(digitFields.size()) - 1);
+        const int yearDigits =
+            static_cast<int>(digits.size()) - 2 * (static_cast<int>(digitFields.size()) - 1);
         qsizetype at = 0;
         whole = true;
         for (const int field : digitFields) {
@@ -204,8 +206,8 @@ std::optional<QDate> TypedDate::Read(const Typing& typing, QDate first, QDate la
     } else if (numbers.size() == digitFields.size()) {
         whole = true;
         for (std::size_t i = 0; i < numbers.size(); ++i) {
-            whole = whole && assign(digitFields[i], numbers[i].first,
-                                    typing.Finished || numbers[i].second);
+            whole = whole &&
+                    assign(digitFields[i], numbers[i].first, typing.Finished || numbers[i].second);
         }
     }
     if (!whole) {

@@ -11,13 +11,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QInputMethodEvent>
-#include <QLineEdit>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
@@ -522,7 +523,13 @@ const TypingCase TypingCases[] = {
     {"slash", "3", "12", "1980", QStringLiteral("/"), Qt::Key_unknown, {}, QDate(1980, 12, 3)},
     {"hyphen", "25", "5", "1980", QStringLiteral("-"), Qt::Key_unknown, {}, QDate(1980, 5, 25)},
     {"space", "3", "5", "1980", QStringLiteral(" "), Qt::Key_unknown, {}, QDate(1980, 5, 3)},
-    {"full stop and space", "3", "5", "1980", QStringLiteral(". "), Qt::Key_unknown, {},
+    {"full stop and space",
+     "3",
+     "5",
+     "1980",
+     QStringLiteral(". "),
+     Qt::Key_unknown,
+     {},
      QDate(1980, 5, 3)},
     {"no separators",
      "03",
@@ -764,7 +771,8 @@ const CursorCase CursorCases[] = {
     {"a click on the month", [](QDateEdit* birth, QDateEdit*) { ClickAt(birth, 3); }},
     {"a click on the year", [](QDateEdit* birth, QDateEdit*) { ClickAt(birth, 7); }},
     {"End", [](QDateEdit* birth, QDateEdit*) { QTest::keyClick(birth, Qt::Key_End); }},
-    {"Right to the month", [](QDateEdit* birth, QDateEdit*) {
+    {"Right to the month",
+     [](QDateEdit* birth, QDateEdit*) {
          QTest::keyClick(birth, Qt::Key_Right);
          QTest::keyClick(birth, Qt::Key_Right);
          QTest::keyClick(birth, Qt::Key_Right);
@@ -912,6 +920,29 @@ TEST_F(Form1Test, InputMethodTextFollowsTheSameRules) {
     QTest::keyClick(mc1_, Qt::Key_Tab);
     EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1980, 5, 3), QDate::currentDate()));
+}
+
+// A paste is typed text too, and a long one that is no date is named by its beginning.
+TEST_F(Form1Test, APasteIsTypedText) {
+    ShowActive();
+    auto* picker = qobject_cast<DatePicker*>(mc1_);
+    ASSERT_NE(picker, nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("3. 5. 1980"));
+    QTest::keyClick(mc1_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(mc1_->text(), QStringLiteral("3. 5. 1980"));
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+
+    QTest::keyClick(mc2_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Geboren am dritten Mai 1980 in Bonn"));
+    QTest::keyClick(mc1_, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    ASSERT_NE(picker->RefusalNote(), nullptr);
+    EXPECT_EQ(picker->RefusalNote()->text(),
+              QStringLiteral("„Geboren am dritten Mai 1…“ ist kein gültiges Datum; es bleibt beim "
+                             "03.05.1980."));
 }
 
 // Up and Down step the field the cursor is in, in the typed text too.

@@ -25,7 +25,7 @@ const char* const Czech = "d.M.yyyy";                // cs_CZ, where people writ
 const char* const American = "MM/dd/yyyy";           // en_US, C
 const char* const Iso8601 = "yyyy-MM-dd";            // sv_SE, hu_HU, lt_LT
 const char* const Korean = "yyyy'년 'MM'월 'dd'일'"; // ko_KR
-const char* const Japanese = "yyyy'年'MM'月'dd'日'";  // ja_JP, zh_CN
+const char* const Japanese = "yyyy'年'MM'月'dd'日'"; // ja_JP, zh_CN
 const char* const Persian = "yyyy/MM/dd";            // fa_IR, in Persian digits
 const char* const Thai = "dd/MM/yyyy";               // th_TH, Gregorian years
 
