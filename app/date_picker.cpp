@@ -530,6 +530,10 @@ void DatePicker::Refuse(const QString& refused) {
     refusalNote_->adjustSize();
     refusalNote_->move(mapToGlobal(QPoint(0, height())));
     refusalNote_->show();
+    // Screen readers speak an alert when it starts showing; Qt tells that of a tool-tip window
+    // to nobody by itself.
+    QAccessibleEvent showing(refusalNote_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&showing);
     QAccessibleEvent alert(refusalNote_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     refusalTimer_.start();

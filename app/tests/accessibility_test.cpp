@@ -303,6 +303,30 @@ TEST_F(AccessibilityTest, BarTextsMeetWcagAAAgainstTheBar) {
     }
 }
 
+// A typed text that is no date is refused with a note that screen readers are told of as an
+// alert that starts showing, named by what it says.
+TEST_F(AccessibilityTest, ARefusedDateIsAnnouncedAsAnAlert) {
+    QTest::keyClicks(mc1_, "31.02.2011");
+    events_.clear();
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    const QString note = QStringLiteral("„31.02.2011“ ist kein gültiges Datum; es bleibt beim "
+                                        "08.08.2011.");
+    bool shown = false;
+    for (const SeenEvent& event : events_) {
+        shown = shown || (event.Type == QAccessible::ObjectShow && event.Name == note);
+    }
+    EXPECT_TRUE(shown);
+    QAccessibleInterface* alert = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+        if (window->isVisible() && iface != nullptr && iface->role() == QAccessible::AlertMessage) {
+            alert = iface;
+        }
+    }
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->text(QAccessible::Name), note);
+}
+
 } // namespace
 
 } // namespace app
