@@ -523,8 +523,10 @@ void DatePicker::Refuse(const QString& refused) {
         refusalNote_->setObjectName(RefusalNoteName);
         refusalNote_->setTextFormat(Qt::PlainText);
         refusalNote_->setMargin(3);
-        refusalNote_->setStyleSheet(QStringLiteral("QLabel { background: #fff4f4; color: #a00000;"
-                                                   " border: 1px solid #c00000; }"));
+        // Dark red on a pale ground has a contrast of 6.0:1 (WCAG AA asks 4.5:1).
+        refusalNote_->setStyleSheet(
+            QStringLiteral("QLabel { background: #fff4f4; color: %1; border: 1px solid %1; }")
+                .arg(RefusalColour.name()));
     }
     refusalNote_->setText(message);
     refusalNote_->adjustSize();
