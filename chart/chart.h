@@ -104,9 +104,9 @@ struct ChartInputs {
 // Draws text in font, in black, with its character cell's top-left corner at
 // (x - width / 2, y + 10), where width is the text's horizontal advance, trailing spaces
 // included, and the division truncates. The cell (width x the font's height) is first filled
-// white, so it covers whatever was drawn below it. A plain text (see TextFont) on a painter
-// without a transform is drawn as a glyph run, everything else by drawText; the pixels are the
-// same. Changes the painter's pen to black and, for drawText, its font to font. Returns the
+// white, so it covers whatever was drawn below it. A plain text (see TextFont) is drawn as a
+// glyph run on a raster painter without a transform, everything else by drawText; the pixels
+// are the same. Changes the painter's pen to black and, for drawText, its font to font. Returns the
 // cell, in the painter's logical pixels.
 QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString& text);
 
