@@ -17,6 +17,8 @@ class QPainter;
 
 namespace chart {
 
+class TextFont;
+
 // The texts of one planet as the chart draws them: its name and the four lines of its block,
 // from top to bottom.
 struct PlanetText {
@@ -99,12 +101,14 @@ struct ChartInputs {
 // fall back to fonts that do, glyph by glyph.
 [[nodiscard]] QStringList FontFamilies();
 
-// Draws text in the painter's current font, in black, with its character cell's top-left
-// corner at (x - width / 2, y + 10), where width is the text's horizontal advance, trailing
-// spaces included, and the division truncates. The cell (width x the font's height) is first
-// filled white, so it covers whatever was drawn below it. Changes the painter's pen to black.
-// Returns the cell, in the painter's logical pixels.
-QRect CentredText(QPainter& painter, int x, int y, const QString& text);
+// Draws text in font, in black, with its character cell's top-left corner at
+// (x - width / 2, y + 10), where width is the text's horizontal advance, trailing spaces
+// included, and the division truncates. The cell (width x the font's height) is first filled
+// white, so it covers whatever was drawn below it. A plain text (see TextFont) is drawn as a
+// glyph run on a raster painter without a transform, everything else by drawText; the pixels
+// are the same. Changes the painter's pen to black and, for drawText, its font to font. Returns the
+// cell, in the painter's logical pixels.
+QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString& text);
 
 // What a planet block reads from the current drawing.
 struct BlockContext {
@@ -114,21 +118,20 @@ struct BlockContext {
     const planets::LocaleDateSettings& DateSettings;
 };
 
-// Draws the planet's four lines under its name line y, each centred on x by CentredText, from
-// top to bottom, and returns them as drawn with the cells they cover:
+// Draws the planet's four lines under its name line y in font, each centred on x by
+// CentredText, from top to bottom, and returns them as drawn with the cells they cover:
 //   y + 25: NumberText(PlanetYears, 1, 2) + " " + Stem + "jahre"
 //   y + 49: NumberText(PlanetDays, 1, 2) + " " + Stem + "tage"
 //   y + 73: "Jahrestag am "
 //   y + 97: DateText of the next anniversary, or for Earth (IsEarth) of NextBirthday in the
 //           anniversary's year.
-// Draws in the painter's current font. An error of the arithmetic propagates; the lines drawn
-// before it stay on the painter's device.
+// An error of the arithmetic propagates; the lines drawn before it stay on the painter's device.
 struct BlockText {
     std::array<QString, 4> Lines;
     QRect Area; // the four cells together, in the painter's logical pixels
 };
-BlockText PlanetBlock(QPainter& painter, int x, int y, const planets::TPlanet& planet,
-                      const BlockContext& ctx);
+BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
+                      const planets::TPlanet& planet, const BlockContext& ctx);
 
 } // namespace chart
 

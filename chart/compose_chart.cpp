@@ -1,5 +1,6 @@
 #include "chart/chart.h"
 #include "chart/layout.h"
+#include "chart/text_font.h"
 
 #include "planets/age_arithmetic.h"
 
@@ -152,7 +153,10 @@ QImage ComposeChart(const ChartInputs& in) {
             painter.scale(ratio, ratio);
         }
 
-        painter.setFont(ChartFont(in.PixelsPerInch, true));
+        // The chart's font set, with the glyphs and advances of the characters met, for this
+        // drawing.
+        TextFont bold(ChartFont(in.PixelsPerInch, true));
+        TextFont regular(ChartFont(in.PixelsPerInch, false));
         for (int column = 0; column < layout::GridColumns; ++column) {
             const int x = layout::ColumnCentre(columnWidth, column);
             const int tileLeft = x - layout::TileLeftOfCentre;
@@ -167,16 +171,15 @@ QImage ComposeChart(const ChartInputs& in) {
                     text[static_cast<std::size_t>(&planet - planets::PlanetTable.data())];
                 planetText.Name = NameText(planet);
                 planetText.Area = QRect(tileLeft, tileTop[row], TileSize, TileSize) |
-                                  CentredText(painter, x, nameLine[row], planetText.Name);
+                                  CentredText(painter, bold, x, nameLine[row], planetText.Name);
             }
         }
 
-        painter.setFont(ChartFont(in.PixelsPerInch, false));
         const BlockContext ctx{ageDays, in.Target, in.Birth, in.DateSettings};
         for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
             const planets::TPlanet& planet = planets::PlanetTable[i];
             const BlockText block =
-                PlanetBlock(painter, layout::ColumnCentre(columnWidth, planet.Column),
+                PlanetBlock(painter, regular, layout::ColumnCentre(columnWidth, planet.Column),
                             nameLine[planet.Row], planet, ctx);
             text[i].Lines = block.Lines;
             text[i].Area |= block.Area;
