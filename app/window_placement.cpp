@@ -20,6 +20,7 @@ constexpr QMargins UnknownFrame(4, 32, 4, 8);
 // Ratios are chosen in hundredths: the window's size in device pixels, rounded by Qt, then stays
 // within the area.
 constexpr double RatioSteps = 100;
+constexpr double MinimumRatio = 1;
 
 } // namespace
 
@@ -47,8 +48,12 @@ double FittingPixelRatio(QSize client, const QMargins& frame, const QRect& avail
     if (client.width() * current <= roomX && client.height() * current <= roomY) {
         return current;
     }
-    const double fitting = std::min(roomX / client.width(), roomY / client.height());
-    return std::max(1.0, std::floor(fitting * RatioSteps)) / RatioSteps;
+    const double fitting =
+        std::floor(std::min(roomX / client.width(), roomY / client.height()) * RatioSteps) /
+        RatioSteps;
+    // Qt 6.4's QPainter draws at no ratio below 1 (it takes the larger of the device's ratio and
+    // 1), so widgets would be drawn at full size into a smaller window and the bar cut off.
+    return std::min(current, std::max(MinimumRatio, fitting));
 }
 
 void FitToScreen(QSize client, const std::optional<QMargins>& frame) {

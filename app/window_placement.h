@@ -22,7 +22,8 @@ namespace app {
 // The device pixel ratio at which a window of the given client size (in its own pixels) with a
 // frame of the given widths (device pixels) fits into the available area (device pixels): the
 // current ratio where it fits already, otherwise the largest ratio in steps of 1/100 at which it
-// does. The whole window is then drawn smaller, its layout as it is.
+// does, but not below 1, where Qt's painter stops scaling (nor above the current ratio). The
+// whole window is then drawn smaller, its layout as it is.
 [[nodiscard]] double FittingPixelRatio(QSize client, const QMargins& frame, const QRect& available,
                                        double current);
 

@@ -1,6 +1,6 @@
 # Sourced by the tests that run the real program in a display server of their own.
 # Provides: work (a scratch folder), fail MESSAGE, start_xvfb [WIDTHxHEIGHT],
-# wait_for_window_manager,
+# wait_for_window_manager, start_window_manager openbox|fluxbox,
 # start_program BINARY (sets app_pid, and win on X11), client_geometry WINDOW,
 # resize_barrier WINDOW LEFT TOP WHAT, wait_for_exit PID SECONDS.
 # On failure the program's output and every file in extra_logs are shown.
@@ -87,6 +87,25 @@ wait_for_window_manager() {
         sleep 0.1
     done
     fail "no window manager announced itself"
+}
+
+# Starts openbox or Fluxbox on the display and waits until it manages the screen. Fluxbox writes
+# its default configuration into a fresh home; the overlay keeps the style from setting a
+# wallpaper, which would open a message box when no wallpaper tool is installed.
+start_window_manager() {
+    extra_logs+=("$work/$1.log")
+    case $1 in
+    openbox) openbox --sm-disable >"$work/openbox.log" 2>&1 & ;;
+    fluxbox)
+        export HOME="$work/home"
+        mkdir -p "$HOME/.fluxbox"
+        echo 'background: none' >"$HOME/.fluxbox/overlay"
+        fluxbox -no-slit >"$work/fluxbox.log" 2>&1 &
+        ;;
+    *) fail "no window manager named $1" ;;
+    esac
+    extra_pids+=($!)
+    wait_for_window_manager
 }
 
 # Prints the client area of WINDOW in root coordinates: left top width height.
