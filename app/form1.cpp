@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <exception>
 #include <new>
 
@@ -33,8 +34,7 @@ namespace {
 const QString Title = QStringLiteral("Umlaufuhr");
 
 // The layout is in pixels and deliberately not scaled for the screen's density.
-constexpr int ClientWidth = 956;
-constexpr int ClientHeight = 649;
+constexpr int ClientWidth = TForm1::ClientSize.width();
 constexpr int BarHeight = 54;
 constexpr QSize PickerSize(169, 22);
 
@@ -47,8 +47,11 @@ constexpr planets::TDateTime TargetLayoutValue = 28781; // 18 October 1978
 const QDate FirstPickerDate(1601, 1, 1);
 const QDate LastPickerDate(9999, 12, 31);
 
+// The bar keeps its own colours whatever the desktop's theme: its grey, the navy captions and
+// the black description, so that a dark theme cannot put light text on the light grey.
 const QColor BarColour(240, 240, 240);
 const QColor CaptionColour(0, 0, 128);
+const QColor DescriptionColour(Qt::black);
 
 // The chart's families: DejaVu Sans stands in where Verdana is missing.
 QFont LayoutFont(bool bold) {
@@ -87,7 +90,7 @@ TForm1::TForm1(ComposeFunction compose, LocaleReader readLocale)
     // application's font; with the window's font there too, start-up loads one family, not two.
     QApplication::setFont(LayoutFont(false));
     setFont(LayoutFont(false));
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(ClientSize);
     // Read once: the chart's text size follows the density the program started with.
     pixelsPerInch_ = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
 
@@ -139,6 +142,9 @@ void TForm1::BuildBar() {
     Label3 = new QLabel(Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setTextFormat(Qt::PlainText);
+    QPalette palette = Label3->palette();
+    palette.setColor(QPalette::WindowText, DescriptionColour);
+    Label3->setPalette(palette);
     Label3->setText(QStringLiteral("Berechnung des \"Alters\" in Planetenjahren \n"
                                    "und -tagen auf einem der 8 Planeten."));
     Label3->move(592, 12);
@@ -209,19 +215,31 @@ void TForm1::FormShow() {
     Mc2->setDate(QDate::currentDate());
 }
 
+void TForm1::SetFrameExtents(const std::optional<QMargins>& frame) {
+    frame_ = frame;
+}
+
 void TForm1::PlaceOnScreen() {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // Before the first mapping Qt knows no frame, so an X11 window manager is asked how wide its
-    // frame is going to be: the window is then centred by its outer size at once and does not
-    // jump when the frame appears. The window is placed by its client area, which Qt hands on
-    // to the window manager with static gravity.
-    if (const std::optional<QMargins> extents = PrepareForWindowManager(this)) {
-        const QPoint frameTopLeft = CentredTopLeft(size().grownBy(*extents), screen);
-        setGeometry(QRect(frameTopLeft + QPoint(extents->left(), extents->top()), size()));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    PrepareForWindowManager(this);
+    // With the frame known before the first mapping, the window is centred by its outer size at
+    // once and does not jump when the frame appears. The window is placed by its client area,
+    // which Qt hands on to the window manager with static gravity.
+    if (frame_) {
+        // The window manager counts device pixels; the widget lays out in logical ones.
+        const qreal ratio = devicePixelRatioF();
+        auto logical = [ratio](int pixels) {
+            return static_cast<int>(std::lround(pixels / ratio));
+        };
+        const QMargins frame(logical(frame_->left()), logical(frame_->top()),
+                             logical(frame_->right()), logical(frame_->bottom()));
+        const QPoint frameTopLeft =
+            PlacedTopLeft(size().grownBy(frame), screen->geometry(), screen->availableGeometry());
+        setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
         return;
     }
     // Without a window manager the window is its own frame; elsewhere Qt knows the frame.
-    move(CentredTopLeft(frameGeometry().size(), screen));
+    move(PlacedTopLeft(frameGeometry().size(), screen->geometry(), screen->availableGeometry()));
 }
 
 void TForm1::PB3P() {

@@ -1,6 +1,9 @@
+#include "app/display_failure.h"
 #include "app/form1.h"
 #include "app/termination.h"
 #include "app/window_icon.h"
+#include "app/window_manager_hints.h"
+#include "app/window_placement.h"
 #include "assets/resource_paths.h"
 
 #include <QApplication>
@@ -8,6 +11,7 @@
 #include <QLoggingCategory>
 
 #include <clocale>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     // The date texts follow the user's locale through the C library.
@@ -22,14 +26,21 @@ int main(int argc, char* argv[]) {
     // need no composing, so that one category is kept quiet; every other message still shows,
     // and QT_LOGGING_RULES can turn it back on.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.xkb.compose.warning=false"));
+    std::optional<app::DisplayFailureGuard> noDisplay(std::in_place);
     QApplication app(qtArgc, qtArgv);
+    noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("Umlaufuhr"));
     QApplication::setApplicationDisplayName(QStringLiteral("Umlaufuhr"));
     QApplication::setWindowIcon(app::WindowIcon());
     // Wayland compositors and taskbars match the window to its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QLatin1String(assets::AppId));
 
+    // A screen too small for the window at its scale gets the whole window smaller, decided
+    // before the window exists.
+    const std::optional<QMargins> frame = app::FrameExtentsInAdvance();
+    app::FitToScreen(app::TForm1::ClientSize, frame);
     app::TForm1 Form1;
+    Form1.SetFrameExtents(frame);
     app::CloseOnTerminationRequest(Form1);
     Form1.show();
     return app.exec();
