@@ -424,7 +424,7 @@ TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) 
     EXPECT_GT(differing, 2 * (area.width() + area.height()));
 }
 
-TEST_F(AccessibilityTest, CalendarTableAndYearBoxAreNamed) {
+TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
     QTest::keyClick(mc1_, Qt::Key_F4);
     QApplication::processEvents();
     QCalendarWidget* calendar = mc1_->calendarWidget();
@@ -437,6 +437,33 @@ TEST_F(AccessibilityTest, CalendarTableAndYearBoxAreNamed) {
               QStringLiteral("Kalender"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(year)->text(QAccessible::Name),
               QStringLiteral("Jahr"));
+
+    // Each arrow key's day is told by its full date, in the user's language.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    mc1_->setDate(QDate(1980, 5, 3));
+    QApplication::processEvents();
+    struct {
+        Qt::Key Key;
+        const char* Day;
+    } const moves[] = {{Qt::Key_Right, "Sonntag, 4. Mai 1980"},
+                       {Qt::Key_Down, "Sonntag, 11. Mai 1980"},
+                       {Qt::Key_Up, "Sonntag, 4. Mai 1980"},
+                       {Qt::Key_Up, "Sonntag, 27. April 1980"},
+                       {Qt::Key_Down, "Sonntag, 4. Mai 1980"},
+                       {Qt::Key_Left, "Samstag, 3. Mai 1980"}};
+    for (const auto& move : moves) {
+        events_.clear();
+        QTest::keyClick(days, move.Key);
+        QApplication::processEvents();
+        QString focused;
+        for (const SeenEvent& e : events_) {
+            if (e.Type == QAccessible::Focus) {
+                focused = e.Name;
+            }
+        }
+        EXPECT_EQ(focused, QString::fromUtf8(move.Day)) << move.Day;
+    }
+    QLocale::setDefault(QLocale::system());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
 
