@@ -259,14 +259,14 @@ INSTANTIATE_TEST_SUITE_P(Ratios, SharpnessAtRatio, testing::Values(1.5, 2.0), []
 // ---- Texts handed out -------------------------------------------------------------------------
 
 const chart::PlanetText Expected1June2024[8] = {
-    {"Merkur", {"183,02 Merkurjahre", "274,53 Merkurtage", "Jahrestag am ", "25.08.2024"}, {}},
-    {"Venus", {"71,65 Venusjahre", "66,25 Venustage", "Jahrestag am ", "18.08.2024"}, {}},
-    {"Erde", {"44,08 Erdjahre", "16100 Erdtage", "Jahrestag am ", "03.05.2025"}, {}},
-    {"Mars", {"23,44 Marsjahre", "15692,67 Marstage", "Jahrestag am ", "23.06.2025"}, {}},
-    {"Jupiter", {"3,72 Jupiterjahre", "38932,15 Jupitertage", "Jahrestag am ", "14.10.2027"}, {}},
-    {"Saturn", {"1,5 Saturnjahre", "36260,44 Saturntage", "Jahrestag am ", "25.03.2039"}, {}},
-    {"Uranus", {"0,52 Uranusjahre", "22413,1 Uranustage", "Jahrestag am ", "08.05.2064"}, {}},
-    {"Neptun", {"0,27 Neptunjahre", "23985,1 Neptuntage", "Jahrestag am ", "15.02.2145"}, {}},
+    {"Merkur", {"183,02 Merkurjahre", "274,53 Merkurtage", "Jahrestag am ", "25.08.2024"}, {}, {}, {}},
+    {"Venus", {"71,65 Venusjahre", "66,25 Venustage", "Jahrestag am ", "18.08.2024"}, {}, {}, {}},
+    {"Erde", {"44,08 Erdjahre", "16100 Erdtage", "Jahrestag am ", "03.05.2025"}, {}, {}, {}},
+    {"Mars", {"23,44 Marsjahre", "15692,67 Marstage", "Jahrestag am ", "23.06.2025"}, {}, {}, {}},
+    {"Jupiter", {"3,72 Jupiterjahre", "38932,15 Jupitertage", "Jahrestag am ", "14.10.2027"}, {}, {}, {}},
+    {"Saturn", {"1,5 Saturnjahre", "36260,44 Saturntage", "Jahrestag am ", "25.03.2039"}, {}, {}, {}},
+    {"Uranus", {"0,52 Uranusjahre", "22413,1 Uranustage", "Jahrestag am ", "08.05.2064"}, {}, {}, {}},
+    {"Neptun", {"0,27 Neptunjahre", "23985,1 Neptuntage", "Jahrestag am ", "15.02.2145"}, {}, {}, {}},
 };
 
 class TextsAtRatio : public testing::TestWithParam<double> {};
@@ -287,6 +287,9 @@ TEST_P(TextsAtRatio, TheTextsHandedOutAreTheOnesDrawnInTableOrder) {
         EXPECT_EQ(got.Lines, Expected1June2024[planet].Lines) << got.Name.toStdString();
         const QRect tile(TileCorners[planet], QSize(117, 117));
         EXPECT_TRUE(got.Area.contains(tile)) << got.Name.toStdString();
+        EXPECT_EQ(got.NameCell,
+                  chart_test::CellRect(chart::ChartFont(96, true), TileCorners[planet].x() + 60,
+                                       TileCorners[planet].y() + 120, got.Name));
 
         // Each line drawn alone, where the next line's cell does not reach, is what the chart
         // shows there.
@@ -295,6 +298,9 @@ TEST_P(TextsAtRatio, TheTextsHandedOutAreTheOnesDrawnInTableOrder) {
         const int offsets[4] = {25, 49, 73, 97};
         for (int line = 0; line < 4; ++line) {
             const QString& lineText = got.Lines[static_cast<std::size_t>(line)];
+            // Handed out cell by cell, for those who must say where each letter is.
+            EXPECT_EQ(got.LineCells[static_cast<std::size_t>(line)],
+                      chart_test::CellRect(regular, x, y + offsets[line], lineText));
             EXPECT_TRUE(
                 got.Area.contains(chart_test::CellRect(regular, x, y + offsets[line], lineText)));
             if (ratio != 1.0) {
