@@ -158,8 +158,7 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override {
         if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary) {
-            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset,
-                                                          endOffset);
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
         }
         const QString whole = Whole();
         *startOffset = -1;
@@ -230,8 +229,7 @@ public:
                 const qreal left = metrics.horizontalAdvance(text.left(within));
                 const qreal width = within < length ? metrics.horizontalAdvance(text[within]) : 0;
                 const QRect letter(cell.left() + qRound(left), cell.top(),
-                                   std::max(qRound(left + width) - qRound(left), 1),
-                                   cell.height());
+                                   std::max(qRound(left + width) - qRound(left), 1), cell.height());
                 return OnScreen(box_, letter);
             }
             start += length + 1;

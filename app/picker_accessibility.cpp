@@ -6,8 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCalendarWidget>
-#include <QCoreApplication>
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
@@ -28,7 +28,8 @@ class PickerAccessible : public QAccessibleWidget,
                          public QAccessibleValueInterface,
                          public QAccessibleTextInterface {
 public:
-    explicit PickerAccessible(QDateEdit* picker) : QAccessibleWidget(picker, QAccessible::SpinBox) {}
+    explicit PickerAccessible(QDateEdit* picker)
+        : QAccessibleWidget(picker, QAccessible::SpinBox) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) {
@@ -62,9 +63,8 @@ public:
     QVariant minimumStepSize() const override { return 1.0; }
 
     QStringList actionNames() const override {
-        return QAccessibleWidget::actionNames()
-               << QAccessibleActionInterface::increaseAction()
-               << QAccessibleActionInterface::decreaseAction();
+        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::increaseAction()
+                                                << QAccessibleActionInterface::decreaseAction();
     }
     void doAction(const QString& name) override {
         if (name == QAccessibleActionInterface::increaseAction()) {
@@ -141,9 +141,7 @@ public:
 
     bool isValid() const override { return !view_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return view_ ? view_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(view_.data());
     }
@@ -176,8 +174,8 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state;
         const QModelIndex cell = Cell();
-        state.invisible = !cell.isValid() || !view_->isVisible() ||
-                          view_->visualRect(cell).isEmpty();
+        state.invisible =
+            !cell.isValid() || !view_->isVisible() || view_->visualRect(cell).isEmpty();
         if (cell.isValid() && DateOf(cell)) {
             state.focusable = true;
             state.focused = view_->hasFocus() && view_->currentIndex() == cell;

@@ -25,8 +25,8 @@ struct PlanetText {
     // In logical pixels: what the planet takes of the chart, its tile and the cells of its texts.
     QRect Area;
     // In logical pixels: the cell of the name and of each line, as CentredText laid them down.
-    QRect NameCell;
-    std::array<QRect, 4> LineCells;
+    QRect NameCell{};
+    std::array<QRect, 4> LineCells{};
 
     friend bool operator==(const PlanetText&, const PlanetText&) = default;
 };

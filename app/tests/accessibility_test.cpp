@@ -10,9 +10,9 @@
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
-#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -55,6 +55,19 @@ void RecordEvent(QAccessibleEvent* event) {
         seen.Text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
     }
     Seen->push_back(seen);
+}
+
+// Where two pictures of the same widget differ.
+std::vector<QPoint> DifferingPixels(const QImage& a, const QImage& b) {
+    std::vector<QPoint> differing;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                differing.emplace_back(x, y);
+            }
+        }
+    }
+    return differing;
 }
 
 QString WholeText(QAccessibleInterface* iface) {
@@ -223,9 +236,8 @@ TEST_F(AccessibilityTest, PlanetsAreReadLineByLineWhereEachLetterIsDrawn) {
     struct {
         int Offset;
         const char* Line;
-    } const lines[] = {{0, "44,08 Erdjahre\n"},       {13, "44,08 Erdjahre\n"},
-                       {14, "44,08 Erdjahre\n"},      {15, "16100 Erdtage\n"},
-                       {30, "Jahrestag am \n"},       {44, "03.05.2025"},
+    } const lines[] = {{0, "44,08 Erdjahre\n"}, {13, "44,08 Erdjahre\n"}, {14, "44,08 Erdjahre\n"},
+                       {15, "16100 Erdtage\n"}, {30, "Jahrestag am \n"},  {44, "03.05.2025"},
                        {53, "03.05.2025"}};
     for (const auto& row : lines) {
         int start = -1;
@@ -365,14 +377,13 @@ TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) 
     struct {
         bool Forward;
         QWidget* Then;
-    } const tabs[] = {{true, mc2_}, {true, paintbox_}, {true, mc1_},
-                      {false, paintbox_}, {false, mc2_}};
+    } const tabs[] = {
+        {true, mc2_}, {true, paintbox_}, {true, mc1_}, {false, paintbox_}, {false, mc2_}};
     for (const auto& tab : tabs) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                         tab.Forward ? Qt::NoModifier : Qt::ShiftModifier);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), tab.Then)
-            << tab.Then->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), tab.Then) << tab.Then->objectName().toStdString();
     }
     QTest::keyClick(mc2_, Qt::Key_Tab);
     ASSERT_TRUE(paintbox_->hasFocus());
@@ -391,9 +402,10 @@ TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) 
     struct {
         Qt::Key Key;
         const char* Planet;
-    } const moves[] = {{Qt::Key_Right, "Venus"}, {Qt::Key_Down, "Erde"},   {Qt::Key_Left, "Venus"},
-                       {Qt::Key_Up, "Merkur"},   {Qt::Key_Up, "Merkur"},   {Qt::Key_End, "Neptun"},
-                       {Qt::Key_Right, "Neptun"}, {Qt::Key_Home, "Merkur"}, {Qt::Key_Right, "Venus"}};
+    } const moves[] = {
+        {Qt::Key_Right, "Venus"},  {Qt::Key_Down, "Erde"},   {Qt::Key_Left, "Venus"},
+        {Qt::Key_Up, "Merkur"},    {Qt::Key_Up, "Merkur"},   {Qt::Key_End, "Neptun"},
+        {Qt::Key_Right, "Neptun"}, {Qt::Key_Home, "Merkur"}, {Qt::Key_Right, "Venus"}};
     for (const auto& move : moves) {
         QTest::keyClick(paintbox_, move.Key);
         QApplication::processEvents();
@@ -411,17 +423,11 @@ TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) 
     const QImage framed = paintbox_->grab().toImage();
     mc1_->setFocus();
     QApplication::processEvents();
-    const QImage plain = paintbox_->grab().toImage();
-    int differing = 0;
-    for (int y = 0; y < framed.height(); ++y) {
-        for (int x = 0; x < framed.width(); ++x) {
-            if (framed.pixel(x, y) != plain.pixel(x, y)) {
-                ++differing;
-                EXPECT_FALSE(area.contains(x, y)) << x << "," << y;
-            }
-        }
+    const std::vector<QPoint> frame = DifferingPixels(framed, paintbox_->grab().toImage());
+    for (const QPoint& p : frame) {
+        EXPECT_FALSE(area.contains(p)) << p.x() << "," << p.y();
     }
-    EXPECT_GT(differing, 2 * (area.width() + area.height()));
+    EXPECT_GT(frame.size(), static_cast<std::size_t>(2 * (area.width() + area.height())));
 }
 
 TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
@@ -445,12 +451,10 @@ TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
     struct {
         Qt::Key Key;
         const char* Day;
-    } const moves[] = {{Qt::Key_Right, "Sonntag, 4. Mai 1980"},
-                       {Qt::Key_Down, "Sonntag, 11. Mai 1980"},
-                       {Qt::Key_Up, "Sonntag, 4. Mai 1980"},
-                       {Qt::Key_Up, "Sonntag, 27. April 1980"},
-                       {Qt::Key_Down, "Sonntag, 4. Mai 1980"},
-                       {Qt::Key_Left, "Samstag, 3. Mai 1980"}};
+    } const moves[] = {
+        {Qt::Key_Right, "Sonntag, 4. Mai 1980"}, {Qt::Key_Down, "Sonntag, 11. Mai 1980"},
+        {Qt::Key_Up, "Sonntag, 4. Mai 1980"},    {Qt::Key_Up, "Sonntag, 27. April 1980"},
+        {Qt::Key_Down, "Sonntag, 4. Mai 1980"},  {Qt::Key_Left, "Samstag, 3. Mai 1980"}};
     for (const auto& move : moves) {
         events_.clear();
         QTest::keyClick(days, move.Key);
@@ -478,14 +482,9 @@ TEST_F(AccessibilityTest, FocusIsVisibleOnEitherPicker) {
         other->setFocus();
         QApplication::processEvents();
         const QImage unfocused = picker->grab().toImage();
-        int differing = 0;
-        for (int y = 0; y < focused.height(); ++y) {
-            for (int x = 0; x < focused.width(); ++x) {
-                differing += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
-            }
-        }
         // More than a caret: a frame around the field, or a highlighted section.
-        EXPECT_GT(differing, 60) << picker->objectName().toStdString();
+        EXPECT_GT(DifferingPixels(focused, unfocused).size(), 60U)
+            << picker->objectName().toStdString();
     }
 }
 

@@ -259,14 +259,14 @@ INSTANTIATE_TEST_SUITE_P(Ratios, SharpnessAtRatio, testing::Values(1.5, 2.0), []
 // ---- Texts handed out -------------------------------------------------------------------------
 
 const chart::PlanetText Expected1June2024[8] = {
-    {"Merkur", {"183,02 Merkurjahre", "274,53 Merkurtage", "Jahrestag am ", "25.08.2024"}, {}, {}, {}},
-    {"Venus", {"71,65 Venusjahre", "66,25 Venustage", "Jahrestag am ", "18.08.2024"}, {}, {}, {}},
-    {"Erde", {"44,08 Erdjahre", "16100 Erdtage", "Jahrestag am ", "03.05.2025"}, {}, {}, {}},
-    {"Mars", {"23,44 Marsjahre", "15692,67 Marstage", "Jahrestag am ", "23.06.2025"}, {}, {}, {}},
-    {"Jupiter", {"3,72 Jupiterjahre", "38932,15 Jupitertage", "Jahrestag am ", "14.10.2027"}, {}, {}, {}},
-    {"Saturn", {"1,5 Saturnjahre", "36260,44 Saturntage", "Jahrestag am ", "25.03.2039"}, {}, {}, {}},
-    {"Uranus", {"0,52 Uranusjahre", "22413,1 Uranustage", "Jahrestag am ", "08.05.2064"}, {}, {}, {}},
-    {"Neptun", {"0,27 Neptunjahre", "23985,1 Neptuntage", "Jahrestag am ", "15.02.2145"}, {}, {}, {}},
+    {"Merkur", {"183,02 Merkurjahre", "274,53 Merkurtage", "Jahrestag am ", "25.08.2024"}, {}},
+    {"Venus", {"71,65 Venusjahre", "66,25 Venustage", "Jahrestag am ", "18.08.2024"}, {}},
+    {"Erde", {"44,08 Erdjahre", "16100 Erdtage", "Jahrestag am ", "03.05.2025"}, {}},
+    {"Mars", {"23,44 Marsjahre", "15692,67 Marstage", "Jahrestag am ", "23.06.2025"}, {}},
+    {"Jupiter", {"3,72 Jupiterjahre", "38932,15 Jupitertage", "Jahrestag am ", "14.10.2027"}, {}},
+    {"Saturn", {"1,5 Saturnjahre", "36260,44 Saturntage", "Jahrestag am ", "25.03.2039"}, {}},
+    {"Uranus", {"0,52 Uranusjahre", "22413,1 Uranustage", "Jahrestag am ", "08.05.2064"}, {}},
+    {"Neptun", {"0,27 Neptunjahre", "23985,1 Neptuntage", "Jahrestag am ", "15.02.2145"}, {}},
 };
 
 class TextsAtRatio : public testing::TestWithParam<double> {};
