@@ -160,6 +160,7 @@ void TForm1::BuildBar() {
 }
 
 void TForm1::BuildPickers() {
+    InstallPickerAccessibility();
     auto picker = [this](const char* name, QPoint topLeft, planets::TDateTime layoutValue) {
         auto* picker = new DatePicker(Panel1);
         picker->setObjectName(QLatin1String(name));

@@ -335,12 +335,16 @@ private:
 
 } // namespace
 
-void DescribePicker(QDateEdit* picker) {
+void InstallPickerAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(PickerFactory);
         return true;
     }();
     (void)installed;
+}
+
+void DescribePicker(QDateEdit* picker) {
+    InstallPickerAccessibility();
     picker->installEventFilter(new CalendarNamer(picker));
 }
 

@@ -5,6 +5,9 @@
       the window's date pickers (spin buttons), in the order of the tree, carry exactly NAMEs
   atspi_check.py SECONDS planet PLANET EXPECTED_FILE
       the chart's element named PLANET reads exactly the text in EXPECTED_FILE
+  atspi_check.py SECONDS value PICKER DAYS
+      the date picker named PICKER carries the value DAYS (days since 30 December 1899), with
+      the bounds of the pickers' range, 1 January 1601 and 31 December 9999
   atspi_check.py SECONDS announced PLANET EXPECTED_FILE COMMAND...
       runs COMMAND (the user's input), then waits until the bus announces that PLANET's text
       changed to the text in EXPECTED_FILE, and checks that it also reads so
@@ -59,6 +62,18 @@ def picker_names():
     if app is None:
         return None
     return [n.name for n in descendants(app) if n.getRole() == pyatspi.ROLE_SPIN_BUTTON]
+
+
+def picker_value(name):
+    app = application()
+    if app is None:
+        return None
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_SPIN_BUTTON and node.name == name:
+            value = node.queryValue()
+            return (value.currentValue, value.minimumValue, value.maximumValue,
+                    value.minimumIncrement)
+    return None
 
 
 def wait_for(seconds, probe, wanted):
@@ -123,6 +138,15 @@ def main(argv):
             print(f"atspi: pickers named {seen}")
             return 0
         print(f"atspi: pickers {seen!r}, expected {wanted!r}", file=sys.stderr)
+        return 1
+    if what == "value":
+        name = argv[3]
+        wanted = (float(argv[4]), -109205.0, 2958465.0, 1.0)
+        seen = wait_for(seconds, lambda: picker_value(name), wanted)
+        if seen == wanted:
+            print(f"atspi: {name} has the value {seen!r}")
+            return 0
+        print(f"atspi: {name} has the value {seen!r}, expected {wanted!r}", file=sys.stderr)
         return 1
     if what in ("planet", "announced"):
         name = argv[3]
