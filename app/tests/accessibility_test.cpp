@@ -318,12 +318,13 @@ TEST_F(AccessibilityTest, ResultIsToldOnceTheDateHasBeenHeld) {
     Type(mc1_, "03051980");
     // Nothing while the keys come, once after the pause.
     EXPECT_TRUE(told().empty());
-    QTest::qWait(ResultNotice::PauseMilliseconds + 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told().empty(); }, 10000));
     ASSERT_EQ(told().size(), 1U);
     EXPECT_EQ(told()[0],
               QStringLiteral("Erde: 44,08 Erdjahre, 16100 Erdtage, Geburtstag am 03.05.2025"));
 
-    // A repaint, or a date changed and changed back before the pause ends, tells nothing new.
+    // A repaint, or a date changed and changed back before the pause ends, tells nothing new:
+    // nothing is to be seen here, so the whole pause is waited for.
     events_.clear();
     paintbox_->repaint();
     QTest::keyClick(mc1_, Qt::Key_Up);
