@@ -128,38 +128,32 @@ def announced(seconds, name, wanted, command):
     return 1
 
 
+def expect(seconds, probe, wanted, what):
+    """Waits for probe() to return wanted and reports what it saw as WHAT."""
+    seen = wait_for(seconds, probe, wanted)
+    if seen == wanted:
+        print(f"atspi: {what} {seen!r}")
+        return 0
+    print(f"atspi: {what} {seen!r}, expected {wanted!r}", file=sys.stderr)
+    return 1
+
+
 def main(argv):
     seconds = float(argv[1])
     what = argv[2]
     if what == "pickers":
-        wanted = argv[3:]
-        seen = wait_for(seconds, picker_names, wanted)
-        if seen == wanted:
-            print(f"atspi: pickers named {seen}")
-            return 0
-        print(f"atspi: pickers {seen!r}, expected {wanted!r}", file=sys.stderr)
-        return 1
+        return expect(seconds, picker_names, argv[3:], "pickers named")
     if what == "value":
         name = argv[3]
         wanted = (float(argv[4]), -109205.0, 2958465.0, 1.0)
-        seen = wait_for(seconds, lambda: picker_value(name), wanted)
-        if seen == wanted:
-            print(f"atspi: {name} has the value {seen!r}")
-            return 0
-        print(f"atspi: {name} has the value {seen!r}, expected {wanted!r}", file=sys.stderr)
-        return 1
+        return expect(seconds, lambda: picker_value(name), wanted, f"{name} has the value")
     if what in ("planet", "announced"):
         name = argv[3]
         with open(argv[4], encoding="utf-8") as f:
             wanted = f.read()
         if what == "announced":
             return announced(seconds, name, wanted, argv[5:])
-        seen = wait_for(seconds, lambda: planet_text(name), wanted)
-        if seen == wanted:
-            print(f"atspi: {name} reads {seen!r}")
-            return 0
-        print(f"atspi: {name} reads {seen!r}, expected {wanted!r}", file=sys.stderr)
-        return 1
+        return expect(seconds, lambda: planet_text(name), wanted, f"{name} reads")
     print(__doc__, file=sys.stderr)
     return 2
 
