@@ -5,8 +5,10 @@
 #include "app/embedded_image.h"
 #include "app/error_text.h"
 #include "app/paint_box.h"
+#include "app/picker_accessibility.h"
 #include "app/picker_format.h"
 #include "app/picture_box.h"
+#include "app/result_notice.h"
 #include "app/window_manager_hints.h"
 #include "app/window_placement.h"
 #include "assets/resource_paths.h"
@@ -122,6 +124,8 @@ void TForm1::BuildPanels() {
     column->setSpacing(0);
     column->addWidget(Paintbox1, 1);
     column->addWidget(Panel1);
+    // Outside the layout: it takes no room.
+    notice_ = new ResultNotice(innerPanel_);
 }
 
 void TForm1::BuildBar() {
@@ -162,6 +166,7 @@ void TForm1::BuildBar() {
 }
 
 void TForm1::BuildPickers() {
+    InstallPickerAccessibility();
     auto picker = [this](const char* name, QPoint topLeft, planets::TDateTime layoutValue) {
         auto* picker = new DatePicker(Panel1);
         picker->setObjectName(QLatin1String(name));
@@ -179,6 +184,9 @@ void TForm1::BuildPickers() {
     Label1->setBuddy(Mc1);
     Label2->setBuddy(Mc2);
     setTabOrder(Mc1, Mc2);
+    setTabOrder(Mc2, Paintbox1);
+    DescribePicker(Mc1);
+    DescribePicker(Mc2);
     // The window names no control to start in, so the first picker in tab order gets the keys.
     Mc1->setFocus();
 }
@@ -189,6 +197,7 @@ void TForm1::ConnectEvents() {
     connect(Paintbox1, &PaintBox::PaintRequested, this, &TForm1::PB3P, Qt::DirectConnection);
     connect(Mc1, &QDateEdit::dateChanged, this, &TForm1::DateChanged, Qt::DirectConnection);
     connect(Mc2, &QDateEdit::dateChanged, this, &TForm1::DateChanged, Qt::DirectConnection);
+    connect(Paintbox1, &PaintBox::ResultChanged, notice_, &ResultNotice::ResultChanged);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -273,7 +282,7 @@ void TForm1::PB3P() {
 
     QPainter painter(Paintbox1);
     painter.drawImage(0, 0, picture);
-    Paintbox1->ShowText(text);
+    Paintbox1->ShowText(text, in.PixelsPerInch);
 }
 
 void TForm1::DateChanged() {

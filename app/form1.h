@@ -18,6 +18,7 @@ namespace app {
 class DatePicker;
 class PaintBox;
 class PictureBox;
+class ResultNotice;
 
 // The program's one window: the chart above a bar with the birth date and the target date.
 // Every paint of the chart area and every change the user makes to either date draws the whole
@@ -73,6 +74,7 @@ private:
     QWidget* Panel2 = nullptr;
     QWidget* innerPanel_ = nullptr;
     PaintBox* Paintbox1 = nullptr;
+    ResultNotice* notice_ = nullptr;
     QWidget* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -26,6 +26,9 @@ struct PlanetText {
     std::array<QString, 4> Lines;
     // In logical pixels: what the planet takes of the chart, its tile and the cells of its texts.
     QRect Area;
+    // In logical pixels: the cell of the name and of each line, as CentredText laid them down.
+    QRect NameCell{};
+    std::array<QRect, 4> LineCells{};
 
     friend bool operator==(const PlanetText&, const PlanetText&) = default;
 };
@@ -128,7 +131,8 @@ struct BlockContext {
 // An error of the arithmetic propagates; the lines drawn before it stay on the painter's device.
 struct BlockText {
     std::array<QString, 4> Lines;
-    QRect Area; // the four cells together, in the painter's logical pixels
+    std::array<QRect, 4> Cells; // each line's cell, in the painter's logical pixels
+    QRect Area;                 // the four cells together
 };
 BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
                       const planets::TPlanet& planet, const BlockContext& ctx);

@@ -170,8 +170,9 @@ QImage ComposeChart(const ChartInputs& in) {
                 PlanetText& planetText =
                     text[static_cast<std::size_t>(&planet - planets::PlanetTable.data())];
                 planetText.Name = NameText(planet);
-                planetText.Area = QRect(tileLeft, tileTop[row], TileSize, TileSize) |
-                                  CentredText(painter, bold, x, nameLine[row], planetText.Name);
+                planetText.NameCell = CentredText(painter, bold, x, nameLine[row], planetText.Name);
+                planetText.Area =
+                    QRect(tileLeft, tileTop[row], TileSize, TileSize) | planetText.NameCell;
             }
         }
 
@@ -182,6 +183,7 @@ QImage ComposeChart(const ChartInputs& in) {
                 PlanetBlock(painter, regular, layout::ColumnCentre(columnWidth, planet.Column),
                             nameLine[planet.Row], planet, ctx);
             text[i].Lines = block.Lines;
+            text[i].LineCells = block.Cells;
             text[i].Area |= block.Area;
         }
     }

@@ -277,14 +277,19 @@ TEST_F(Form1Test, TextsAndFontsOfTheBar) {
     EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(240, 240, 240));
 }
 
-TEST_F(Form1Test, TabGoesBetweenTheTwoPickersOnly) {
+TEST_F(Form1Test, TabGoesThroughBothPickersAndTheChart) {
     ShowActive();
     ASSERT_EQ(QApplication::focusWidget(), mc1_);
+    QWidget* chart = form_->findChild<QWidget*>(QStringLiteral("Paintbox1"));
     QTest::keyClick(mc1_, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), mc2_);
     QTest::keyClick(mc2_, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), chart);
+    QTest::keyClick(chart, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), mc1_);
     QTest::keyClick(mc1_, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), chart);
+    QTest::keyClick(chart, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), mc2_);
     QTest::keyClick(mc2_, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), mc1_);
