@@ -746,7 +746,7 @@ TEST_P(RefusedDate, LeavesTheDateBeforeWholeAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Dates, RefusedDate, testing::ValuesIn(RefusedCases));
 
-// Issue 12's cases: however the cursor got where it is, a whole date typed is that date.
+// However the cursor got where it is, a whole date typed is that date.
 struct CursorCase {
     const char* Name;
     void (*Place)(QDateEdit* birth, QDateEdit* target);
