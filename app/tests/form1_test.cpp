@@ -827,10 +827,12 @@ TEST_F(Form1Test, ANumberReplacesTheChosenField) {
         const char* Keys;
         QDate Birth;
     } cases[] = {
-        {"the day, selected after Tab",
+        {"the day, selected after Tab round the window",
          [](QDateEdit* birth, QDateEdit* target) {
              QTest::keyClick(birth, Qt::Key_Tab);
              QTest::keyClick(target, Qt::Key_Tab);
+             // The chart comes after the target date, then the birth date again.
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
          },
          "25", QDate(2011, 8, 25)},
         {"a click on the month", [](QDateEdit* birth, QDateEdit*) { ClickAt(birth, 3); }, "12",
