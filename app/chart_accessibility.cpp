@@ -2,6 +2,7 @@
 
 #include "app/paint_box.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -10,11 +11,69 @@ namespace app {
 
 namespace {
 
+const chart::PlanetText& Planet(const PaintBox* box, int index) {
+    return box->Text()[static_cast<std::size_t>(index)];
+}
+
+// A rectangle of the box in screen coordinates, where assistive technology looks for it.
+QRect OnScreen(const PaintBox* box, const QRect& inBox) {
+    if (inBox.isEmpty()) {
+        return {};
+    }
+    return QRect(box->mapToGlobal(inBox.topLeft()), inBox.size());
+}
+
+// The drawn name of a planet: what the eye reads above its lines, so that reading the chart line
+// by line, as a screen reader's review of the window does, meets the names too.
+class PlanetNameAccessible : public QAccessibleInterface {
+public:
+    PlanetNameAccessible(PaintBox* box, int index) : box_(box), index_(index) {}
+
+    bool isValid() const override { return !box_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return box_ ? box_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return box_ ? QAccessible::queryAccessibleInterface(box_.data())->child(index_) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name && box_ ? Planet(box_, index_).Name : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        return box_ ? OnScreen(box_, Planet(box_, index_).NameCell) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = !box_ || !box_->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<PaintBox> box_;
+    int index_;
+};
+
 // One planet of the chart, read afresh from the paint box on every question, so that it always
-// tells what the box shows now.
+// tells what the box shows now. It is an element of the chart as an item is of a list; its
+// description repeats the four lines, which is what a screen reader reads after the name when the
+// planet takes the focus (Orca reads a label that has a name by its name alone, and no
+// description of it).
 class PlanetAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     PlanetAccessible(PaintBox* box, int index) : box_(box), index_(index) {}
+    ~PlanetAccessible() override {
+        if (nameId_ != 0) {
+            QAccessible::deleteAccessibleInterface(nameId_);
+        }
+    }
+    PlanetAccessible(const PlanetAccessible&) = delete;
+    PlanetAccessible& operator=(const PlanetAccessible&) = delete;
 
     bool isValid() const override { return !box_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -22,30 +81,52 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(box_.data());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* child(int index) const override {
+        if (index != 0) {
+            return nullptr;
+        }
+        if (nameId_ == 0) {
+            // Released with the planet, as the planet is with the chart.
+            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+            nameId_ = QAccessible::registerAccessibleInterface(
+                new PlanetNameAccessible(box_.data(), index_));
+        }
+        return QAccessible::accessibleInterface(nameId_);
+    }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return nameId_ != 0 && QAccessible::accessibleInterface(nameId_) == child ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* name = child(0);
+        return name->rect().contains(x, y) ? name : nullptr;
+    }
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && box_) {
-            return Planet().Name;
+        if (!box_) {
+            return {};
         }
-        return {};
+        switch (kind) {
+        case QAccessible::Name:
+            return Planet(box_, index_).Name;
+        case QAccessible::Description:
+            return Whole();
+        default:
+            return {};
+        }
     }
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
-        if (!box_ || Planet().Area.isEmpty()) {
-            return {};
-        }
-        return QRect(box_->mapToGlobal(Planet().Area.topLeft()), Planet().Area.size());
+        return box_ ? OnScreen(box_, Planet(box_, index_).Area) : QRect();
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.readOnly = true;
         state.invisible = !box_ || !box_->isVisible();
+        state.focusable = box_ && box_->focusPolicy() != Qt::NoFocus;
+        state.focused = box_ && box_->hasFocus() && box_->CurrentPlanet() == index_;
         return state;
     }
 
@@ -71,8 +152,98 @@ public:
         return Whole().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(Whole().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+
+    // A line is one drawn line with the break that ends it; Qt's own reading of line boundaries
+    // knows nothing of where the chart breaks its lines and gives the whole text.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        }
+        const QString whole = Whole();
+        *startOffset = -1;
+        *endOffset = -1;
+        if (offset < 0 || offset > whole.size() || whole.isEmpty()) {
+            return {};
+        }
+        // At the very end the last line is meant.
+        const int at = std::min(offset, static_cast<int>(whole.size()) - 1);
+        // (lastIndexOf counts a negative start from the end.)
+        const int start =
+            at == 0 ? 0 : static_cast<int>(whole.lastIndexOf(QLatin1Char('\n'), at - 1) + 1);
+        const auto lineBreak = static_cast<int>(whole.indexOf(QLatin1Char('\n'), at));
+        const int end = lineBreak < 0 ? static_cast<int>(whole.size()) : lineBreak + 1;
+        *startOffset = start;
+        *endOffset = end;
+        return whole.mid(start, end - start);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary) {
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
+                                                              endOffset);
+        }
+        int start = 0;
+        int end = 0;
+        textAtOffset(offset, boundary, &start, &end);
+        if (start <= 0) {
+            *startOffset = -1;
+            *endOffset = -1;
+            return {};
+        }
+        return textAtOffset(start - 1, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary) {
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset,
+                                                             endOffset);
+        }
+        int start = 0;
+        int end = 0;
+        textAtOffset(offset, boundary, &start, &end);
+        if (end < 0 || end >= characterCount()) {
+            *startOffset = -1;
+            *endOffset = -1;
+            return {};
+        }
+        return textAtOffset(end, boundary, startOffset, endOffset);
+    }
+
+    // Where each letter is drawn: its line's cell, and within it the advances of the letters
+    // before it in the chart's font (the chart draws without kerning, so they simply add up).
+    // The line break at the end of a line stands right after its last letter.
+    QRect characterRect(int offset) const override {
+        if (!box_ || offset < 0) {
+            return {};
+        }
+        const chart::PlanetText& planet = Planet(box_, index_);
+        const QFontMetricsF metrics(chart::ChartFont(box_->TextPixelsPerInch(), false));
+        int start = 0;
+        for (std::size_t line = 0; line < planet.Lines.size(); ++line) {
+            const QString& text = planet.Lines[line];
+            const int length = static_cast<int>(text.size());
+            if (offset <= start + length) {
+                const QRect& cell = planet.LineCells[line];
+                const int within = offset - start;
+                const qreal left = metrics.horizontalAdvance(text.left(within));
+                const qreal width = within < length ? metrics.horizontalAdvance(text[within]) : 0;
+                const QRect letter(cell.left() + qRound(left), cell.top(),
+                                   std::max(qRound(left + width) - qRound(left), 1), cell.height());
+                return OnScreen(box_, letter);
+            }
+            start += length + 1;
+        }
+        return {};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int i = 0; i < characterCount(); ++i) {
+            if (characterRect(i).contains(point)) {
+                return i;
+            }
+        }
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
@@ -81,13 +252,11 @@ public:
     }
 
 private:
-    const chart::PlanetText& Planet() const {
-        return box_->Text()[static_cast<std::size_t>(index_)];
-    }
-    QString Whole() const { return box_ ? PaintBox::LinesText(Planet()) : QString(); }
+    QString Whole() const { return box_ ? PaintBox::LinesText(Planet(box_, index_)) : QString(); }
 
     QPointer<PaintBox> box_;
     int index_;
+    mutable QAccessible::Id nameId_ = 0;
 };
 
 QAccessibleInterface* ChartFactory(const QString& className, QObject* object) {
@@ -136,6 +305,11 @@ int ChartAccessible::indexOfChild(const QAccessibleInterface* child) const {
         }
     }
     return -1;
+}
+
+QAccessibleInterface* ChartAccessible::focusChild() const {
+    const auto* box = static_cast<const PaintBox*>(widget());
+    return box->hasFocus() ? child(box->CurrentPlanet()) : nullptr;
 }
 
 QAccessibleInterface* ChartAccessible::childAt(int x, int y) const {

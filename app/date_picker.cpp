@@ -1,15 +1,28 @@
 #include "app/date_picker.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 namespace app {
 
 namespace {
+
+// The colour of the frame and the note that mark a refused text.
+const QColor RefusalColour(192, 0, 0);
 
 QDateTimeEdit::Section SectionOf(FormatPiece::Kind kind) {
     switch (kind) {
@@ -32,44 +45,76 @@ bool OpensCalendar(const QKeyEvent* event) {
            (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
 }
 
-// Keys after which the date typed so far counts as finished: they move, step or confirm.
-bool LeavesTyping(const QKeyEvent* event) {
-    if (!event->text().isEmpty()) {
-        return true;
+// How long a refused text is marked on the picker.
+constexpr int RefusalMilliseconds = 6000;
+// How much of a refused text the note quotes.
+constexpr qsizetype RefusalQuoteLength = 24;
+
+const QString RefusalNoteName = QStringLiteral("RefusalNote");
+
+// The note says what happened in words; to assistive technology it is an alert, which screen
+// readers speak as soon as it is shown.
+class RefusalNoteAccessible : public QAccessibleWidget {
+public:
+    explicit RefusalNoteAccessible(QLabel* note)
+        : QAccessibleWidget(note, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
     }
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
+};
+
+QAccessibleInterface* RefusalNoteFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLabel") && object != nullptr &&
+        object->objectName() == RefusalNoteName) {
+        return new RefusalNoteAccessible(static_cast<QLabel*>(object));
+    }
+    return nullptr;
+}
+
+// Keys that step or confirm the date, so that a text being typed must be a date first.
+bool ActsOnTheDate(int key) {
+    switch (key) {
     case Qt::Key_Up:
     case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-    case Qt::Key_Delete:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
     case Qt::Key_Select:
         return true;
     default:
-        // Modifier keys among them, which come before the key they modify.
         return false;
     }
+}
+
+bool IsPlainKey(const QKeyEvent* event) {
+    return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 } // namespace
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setCalendarPopup(true);
+    // Input methods and the compose key hand their text over as one commit string, which goes
+    // through the same rules as keys.
+    setAttribute(Qt::WA_InputMethodEnabled);
     // Clicks land on the inner line edit, not on the picker.
     lineEdit()->installEventFilter(this);
+    refusalTimer_.setSingleShot(true);
+    refusalTimer_.setInterval(RefusalMilliseconds);
+    connect(&refusalTimer_, &QTimer::timeout, this, &DatePicker::ClearRefusal);
+    static const bool installed = [] {
+        QAccessible::installFactory(RefusalNoteFactory);
+        return true;
+    }();
+    static_cast<void>(installed);
 }
 
 bool DatePicker::focusNextPrevChild(bool next) {
     // Skips QDateTimeEdit's own version on purpose: that one walks the sections before leaving.
-    // QDateTimeEdit's key handling also sends its separator key here; keyPressEvent takes every
-    // separator first, so only Tab and Shift+Tab arrive.
     // Typing ends here and not only on focus loss: in a window that is not the active one (no
     // window manager, or one that gives the keys to the window under the pointer) the move of
     // the focus sends the picker no focus-out event.
@@ -96,6 +141,10 @@ void DatePicker::ShowCalendar() {
     QDateEdit::mousePressEvent(&press);
 }
 
+QLabel* DatePicker::RefusalNote() const {
+    return refusalNote_ != nullptr && refusalNote_->isVisible() ? refusalNote_ : nullptr;
+}
+
 void DatePicker::keyPressEvent(QKeyEvent* event) {
     if (OpensCalendar(event)) {
         FinishTyping();
@@ -103,14 +152,115 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (TypingKey(event)) {
+    PrepareTyping();
+    if (typedUsable_ && EditingKey(event)) {
         event->accept();
         return;
     }
-    if (LeavesTyping(event)) {
+    const int key = event->key();
+    if (typing_) {
+        if (!ActsOnTheDate(key)) {
+            // Modifiers and keys QDateTimeEdit would apply to its own fields, not to this text.
+            event->accept();
+            return;
+        }
         FinishTyping();
+    } else if (!typedUsable_ && !event->text().isEmpty() && typed_.IsSeparator(event->text()[0])) {
+        // A format this class cannot read is typed through QDateTimeEdit; its separator key
+        // must still stay inside the picker.
+        setCurrentSectionIndex(std::min(currentSectionIndex() + 1, sectionCount() - 1));
+        event->accept();
+        return;
     }
     QDateEdit::keyPressEvent(event);
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        cursorPlaced_ = true;
+    } else if (key == Qt::Key_Home || key == Qt::Key_End) {
+        cursorPlaced_ = false;
+    }
+}
+
+bool DatePicker::EditingKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        Insert(QGuiApplication::clipboard()->text());
+        return true;
+    }
+    if (!IsPlainKey(event)) {
+        return false;
+    }
+    const bool select = event->modifiers() & Qt::ShiftModifier;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (!typing_) {
+            // Editing what the picker shows, as in any text field.
+            BeginTyping(true);
+        }
+        Erase(event->key() == Qt::Key_Delete);
+        return true;
+    case Qt::Key_Escape:
+        if (!typing_) {
+            return false;
+        }
+        CancelTyping();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!typing_) {
+            return false;
+        }
+        MoveCursor(event->key() == Qt::Key_Home   ? 0
+                   : event->key() == Qt::Key_End  ? static_cast<int>(text_.size())
+                   : event->key() == Qt::Key_Left ? cursor_ - 1
+                                                  : cursor_ + 1,
+                   select);
+        return true;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || !text[0].isPrint()) {
+        return false;
+    }
+    Insert(text);
+    return true;
+}
+
+bool DatePicker::event(QEvent* event) {
+    // QAbstractSpinBox hands input methods' text straight to its line edit, past every rule.
+    if (event->type() == QEvent::InputMethod) {
+        inputMethodEvent(static_cast<QInputMethodEvent*>(event));
+        return true;
+    }
+    return QDateEdit::event(event);
+}
+
+void DatePicker::inputMethodEvent(QInputMethodEvent* event) {
+    PrepareTyping();
+    if (!typedUsable_) {
+        QDateEdit::inputMethodEvent(event);
+        return;
+    }
+    event->accept();
+    if (!typing_ && (!event->commitString().isEmpty() || !event->preeditString().isEmpty())) {
+        BeginTyping(false);
+    }
+    // What is being composed is shown at the cursor but is no part of the text until committed.
+    preedit_ = event->preeditString();
+    if (!event->commitString().isEmpty()) {
+        Insert(event->commitString());
+    } else if (typing_) {
+        ShowTyped();
+    }
+}
+
+void DatePicker::focusInEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::MouseFocusReason) {
+        cursorPlaced_ = false;
+    }
+    QDateEdit::focusInEvent(event);
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
@@ -123,6 +273,16 @@ void DatePicker::mousePressEvent(QMouseEvent* event) {
     QDateEdit::mousePressEvent(event);
 }
 
+void DatePicker::paintEvent(QPaintEvent* event) {
+    QDateEdit::paintEvent(event);
+    if (RefusalNote() == nullptr) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(QPen(RefusalColour, 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
 #if QT_CONFIG(wheelevent)
 void DatePicker::wheelEvent(QWheelEvent* event) {
     FinishTyping();
@@ -131,81 +291,58 @@ void DatePicker::wheelEvent(QWheelEvent* event) {
 #endif
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit() && (event->type() == QEvent::MouseButtonPress ||
-                                  event->type() == QEvent::MouseButtonDblClick)) {
-        FinishTyping();
+    if (watched == lineEdit() && TypedMouse(event)) {
+        return true;
     }
     return QDateEdit::eventFilter(watched, event);
 }
 
+bool DatePicker::TypedMouse(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (typing_ && !typed_.InField(Current(false)) && mouse->button() == Qt::LeftButton) {
+            // A click in a typed text puts the cursor there, as in any text.
+            selectingWithMouse_ = true;
+            MoveCursor(lineEdit()->cursorPositionAt(mouse->position().toPoint()) - shownStart_,
+                       mouse->modifiers() & Qt::ShiftModifier);
+            return true;
+        }
+        FinishTyping();
+        // The field clicked on is the one a single number replaces.
+        cursorPlaced_ = true;
+        return false;
+    }
+    case QEvent::MouseMove:
+        if (selectingWithMouse_) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            MoveCursor(lineEdit()->cursorPositionAt(mouse->position().toPoint()) - shownStart_,
+                       true);
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            // The X11 selection pasted with the middle button is typed text like any other.
+            Insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        return std::exchange(selectingWithMouse_, false);
+    }
+    default:
+        return false;
+    }
+}
+
 QValidator::State DatePicker::validate(QString& text, int& pos) const {
-    // QDateTimeEdit's own reading would cut a typed 29 to the days of the held month.
-    if (!typedText_.isEmpty() && text == typedText_) {
+    // QDateTimeEdit's own reading would correct a typed text into its own fields.
+    if (typing_ && text == shownText_) {
         return QValidator::Intermediate;
     }
     return QDateEdit::validate(text, pos);
-}
-
-bool DatePicker::TypingKey(QKeyEvent* event) {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return false;
-    }
-    const bool backspace = event->key() == Qt::Key_Backspace;
-    const QString text = event->text();
-    if (!backspace && text.isEmpty()) {
-        return false;
-    }
-    const bool digit = !backspace && text[0].isDigit();
-    const bool separator = !backspace && !digit && IsSeparatorKey(text);
-    if (!backspace && !digit && !separator) {
-        return false;
-    }
-
-    PrepareTyping();
-    if (!typedUsable_) {
-        if (!separator) {
-            return false;
-        }
-        // A format this class cannot follow is typed through QDateTimeEdit; its separator
-        // key must still stay inside the picker.
-        setCurrentSectionIndex(std::min(currentSectionIndex() + 1, sectionCount() - 1));
-        return true;
-    }
-    if (!typed_.Typing()) {
-        typed_.Begin(currentSectionIndex(), date());
-    }
-
-    bool lastFieldFull = false;
-    if (separator) {
-        typed_.Separator();
-    } else if (backspace) {
-        typed_.Backspace();
-    } else {
-        lastFieldFull = typed_.Digit(text[0].digitValue());
-    }
-    AfterTypedKey(lastFieldFull);
-    return true;
-}
-
-bool DatePicker::IsSeparatorKey(const QString& text) const {
-    const QChar c = text[0];
-    // Return, Escape and the like carry control characters; they are no separators.
-    if (!c.isPrint()) {
-        return false;
-    }
-    if (c.isSpace() || c.isPunct() || c.isSymbol()) {
-        return true;
-    }
-    // Letters that the format writes between its fields, such as 年 and 月.
-    if (!c.isLetter()) {
-        return false;
-    }
-    for (const FormatPiece& piece : ReadDisplayFormat(displayFormat())) {
-        if (piece.Type == FormatPiece::Text && piece.Letters.contains(c)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void DatePicker::PrepareTyping() {
@@ -215,7 +352,6 @@ void DatePicker::PrepareTyping() {
         return;
     }
     typedFormat_ = key;
-    typedText_.clear();
     typed_ = TypedDate(ReadDisplayFormat(displayFormat()), calendar());
     // Typing is taken over only where this class reads the format exactly as QDateTimeEdit
     // does: the same fields in the same order, and the same text for the held date.
@@ -226,44 +362,192 @@ void DatePicker::PrepareTyping() {
     }
 }
 
-void DatePicker::AfterTypedKey(bool lastFieldFull) {
-    const std::optional<QDate> whole = typed_.Result(minimumDate(), maximumDate(), false);
-    if (whole && lastFieldFull) {
-        FinishTyping();
+int DatePicker::ChosenField() const {
+    const QLineEdit* edit = lineEdit();
+    if (edit->hasSelectedText()) {
+        // A field shown selected, as after Tab, Up or Down: a selection of anything else, made
+        // with the mouse or Shift, chooses none.
+        const std::vector<TypedDate::Span> spans = typed_.FieldSpans(date(), locale());
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            if (spans[i].Start == edit->selectionStart() &&
+                spans[i].Length == edit->selectedText().size()) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    return cursorPlaced_ ? currentSectionIndex() : -1;
+}
+
+void DatePicker::BeginTyping(bool fromShownText) {
+    ClearRefusal();
+    typing_ = true;
+    before_ = date();
+    preedit_.clear();
+    if (fromShownText) {
+        const QLineEdit* edit = lineEdit();
+        text_ = edit->text();
+        field_ = -1;
+        cursor_ = edit->cursorPosition();
+        anchor_ = edit->hasSelectedText()
+                      ? (edit->selectionStart() == cursor_ ? edit->selectionEnd()
+                                                           : edit->selectionStart())
+                      : cursor_;
         return;
     }
-    // Every whole date on the way is held and reported, as each step of a field is.
-    if (whole && *whole != date()) {
-        setDate(*whole);
+    // A new text, wherever the cursor was.
+    field_ = ChosenField();
+    text_.clear();
+    cursor_ = anchor_ = 0;
+}
+
+void DatePicker::Insert(QStringView text) {
+    if (!typing_) {
+        BeginTyping(false);
+    }
+    QString printable;
+    for (const QChar c : text) {
+        if (c.isPrint()) {
+            printable += c;
+        }
+    }
+    const int from = std::min(cursor_, anchor_);
+    text_.replace(from, std::abs(cursor_ - anchor_), printable);
+    cursor_ = anchor_ = from + static_cast<int>(printable.size());
+    AfterEdit();
+}
+
+void DatePicker::Erase(bool forward) {
+    if (cursor_ == anchor_) {
+        const int at = forward ? cursor_ : cursor_ - 1;
+        if (at < 0 || at >= text_.size()) {
+            ShowTyped();
+            return;
+        }
+        text_.remove(at, 1);
+        cursor_ = anchor_ = at;
+    } else {
+        const int from = std::min(cursor_, anchor_);
+        text_.remove(from, std::abs(cursor_ - anchor_));
+        cursor_ = anchor_ = from;
+    }
+    AfterEdit();
+}
+
+void DatePicker::MoveCursor(int to, bool select) {
+    cursor_ = std::clamp(to, 0, static_cast<int>(text_.size()));
+    if (!select) {
+        anchor_ = cursor_;
+    }
+    ShowTyped();
+}
+
+TypedDate::Typing DatePicker::Current(bool finished) const {
+    return {text_, field_, before_, finished};
+}
+
+void DatePicker::AfterEdit() {
+    // The chart always shows what the text says, or the date from before the typing.
+    const QDate held = typed_.Read(Current(false), minimumDate(), maximumDate()).value_or(before_);
+    if (held != date()) {
+        setDate(held);
     }
     ShowTyped();
 }
 
 void DatePicker::ShowTyped() {
-    const TypedDate::Shown shown = typed_.Show(locale());
-    typedText_ = shown.Text;
+    const TypedDate::Shown shown = typed_.Show(Current(false), locale());
+    shownStart_ = shown.Start;
+    shownText_ = shown.Text;
+    shownText_.insert(shownStart_ + cursor_, preedit_);
     QLineEdit* edit = lineEdit();
     // QDateTimeEdit must not see this text: it would read it as its own and correct it.
     const QSignalBlocker quiet(edit);
-    edit->setText(shown.Text);
-    if (typed_.CurrentFieldBegun()) {
-        edit->setCursorPosition(shown.FieldStart + shown.FieldLength);
+    edit->setText(shownText_);
+    if (anchor_ != cursor_) {
+        edit->setSelection(shownStart_ + anchor_, cursor_ - anchor_);
     } else {
-        edit->setSelection(shown.FieldStart, shown.FieldLength);
+        edit->setCursorPosition(shownStart_ + cursor_ + static_cast<int>(preedit_.size()));
     }
 }
 
 void DatePicker::FinishTyping() {
-    if (!typed_.Typing()) {
+    if (!typing_) {
         return;
     }
-    const int field = typed_.CurrentField();
-    const std::optional<QDate> result = typed_.Result(minimumDate(), maximumDate(), true);
-    typed_.Clear();
-    typedText_.clear();
+    const TypedDate::Typing typing = Current(true);
+    const int field = typed_.InField(typing) ? field_ : typed_.FieldAt(text_, cursor_);
+    if (const std::optional<QDate> date = typed_.Read(typing, minimumDate(), maximumDate())) {
+        EndTyping(*date, field);
+        return;
+    }
+    const QString refused = text_;
+    EndTyping(before_, field);
+    Refuse(refused);
+}
+
+void DatePicker::CancelTyping() {
+    if (typing_) {
+        EndTyping(before_, typed_.FieldAt(text_, cursor_));
+    }
+}
+
+void DatePicker::EndTyping(QDate date, int field) {
+    typing_ = false;
+    text_.clear();
+    preedit_.clear();
+    shownText_.clear();
+    selectingWithMouse_ = false;
     // Also when nothing changes: writing the date makes QDateTimeEdit show its own text again.
-    setDate(result.value_or(date()));
+    setDate(date);
     setCurrentSectionIndex(field);
+}
+
+void DatePicker::Refuse(const QString& refused) {
+    // A long paste is named by its beginning.
+    const QString typed = refused.size() > RefusalQuoteLength
+                              ? refused.left(RefusalQuoteLength) + QChar(u'…')
+                              : refused;
+    const QString kept = textFromDateTime(dateTime());
+    const QString message =
+        typed.trimmed().isEmpty()
+            //: Shown for a few seconds under a date picker left empty; %1 is the date it keeps.
+            ? tr("Kein Datum eingegeben; es bleibt beim %1.").arg(kept)
+            //: Shown for a few seconds under a date picker whose typed text is no date; %1 is
+            //: that text, %2 the date the picker keeps. One line, under 60 characters if possible.
+            : tr("„%1“ ist kein gültiges Datum; es bleibt beim %2.").arg(typed, kept);
+    if (refusalNote_ == nullptr) {
+        // A window of its own, like a tool tip: it takes no focus and covers nothing of the
+        // chart, which ends where the picker's bar begins.
+        refusalNote_ = new QLabel(this, Qt::ToolTip);
+        refusalNote_->setObjectName(RefusalNoteName);
+        refusalNote_->setTextFormat(Qt::PlainText);
+        refusalNote_->setMargin(3);
+        // Dark red on a pale ground has a contrast of 6.0:1 (WCAG AA asks 4.5:1).
+        refusalNote_->setStyleSheet(
+            QStringLiteral("QLabel { background: #fff4f4; color: %1; border: 1px solid %1; }")
+                .arg(RefusalColour.name()));
+    }
+    refusalNote_->setText(message);
+    refusalNote_->adjustSize();
+    refusalNote_->move(mapToGlobal(QPoint(0, height())));
+    refusalNote_->show();
+    // Screen readers speak an alert when it starts showing; Qt tells that of a tool-tip window
+    // to nobody by itself.
+    QAccessibleEvent showing(refusalNote_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&showing);
+    QAccessibleEvent alert(refusalNote_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    refusalTimer_.start();
+    update();
+}
+
+void DatePicker::ClearRefusal() {
+    refusalTimer_.stop();
+    if (refusalNote_ != nullptr && refusalNote_->isVisible()) {
+        refusalNote_->hide();
+        update();
+    }
 }
 
 } // namespace app

@@ -3,19 +3,27 @@
 #include "app/typed_date.h"
 
 #include <QDateEdit>
+#include <QTimer>
+
+class QLabel;
 
 namespace app {
 
 // A date edit with a drop-down month calendar that is typed the way people write dates.
 //
 // Tab and Shift+Tab leave the picker at once, as on the desktop's native date pickers, instead
-// of walking through the day, month and year fields first. Inside the picker Left and Right,
-// any separator key and filling a field move between the fields; the separator key never
-// leaves the picker. Digits replace the field they are typed into (see TypedDate), and a day
-// the held month cannot hold is kept until the whole date is typed. Every whole date typed is
-// held at once; a year of one or two digits becomes a full year by POSIX's %y rule when the
-// user leaves it (Tab, Enter, another key that moves, a click, focus loss). What cannot be
-// held when leaving (no day, 31 February, a year out of range) gives way to the held date.
+// of walking through the day, month and year fields first; no other key leaves it.
+//
+// What is typed, by keys, a paste or an input method's commit, is a text of its own that the
+// picker shows exactly as typed and reads by TypedDate's rules: three numbers (or six or eight
+// digits) are a whole date from the first field wherever the cursor was, and a single number
+// replaces the field the user chose by a click, by Left or Right, or that is shown selected.
+// The text is edited like any text (Backspace, Delete, Left, Right, Home, End, a click in it).
+// Every whole date on the way is held at once; while the text is no date, the date held before
+// typing is. Leaving the picker (Tab, Enter, a click elsewhere, focus loss) or Up and Down
+// finish the text: if it is then no date, the date before comes back, whole, and the picker
+// says so with a red frame and a short note below it, which screen readers get as an alert.
+// Escape takes the typing back without a note.
 //
 // F4 and Alt+Down open the calendar; Escape closes it.
 class DatePicker : public QDateEdit {
@@ -27,11 +35,18 @@ public:
     // Opens the drop-down calendar under the picker, as a click on its arrow does.
     void ShowCalendar();
 
+    // The note shown while a typed text has been refused, or nullptr.
+    QLabel* RefusalNote() const;
+
 protected:
+    bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 #if QT_CONFIG(wheelevent)
     void wheelEvent(QWheelEvent* event) override;
 #endif
@@ -39,19 +54,45 @@ protected:
     QValidator::State validate(QString& text, int& pos) const override;
 
 private:
-    bool TypingKey(QKeyEvent* event);
-    bool IsSeparatorKey(const QString& text) const;
+    bool EditingKey(QKeyEvent* event);
+    bool TypedMouse(QEvent* event);
     void PrepareTyping();
-    void AfterTypedKey(bool lastFieldFull);
+    int ChosenField() const;
+    void BeginTyping(bool fromShownText);
+    void Insert(QStringView text);
+    void Erase(bool forward);
+    void MoveCursor(int to, bool select);
+    void AfterEdit();
     void ShowTyped();
+    TypedDate::Typing Current(bool finished) const;
     void FinishTyping();
+    void CancelTyping();
+    void EndTyping(QDate date, int field);
+    void Refuse(const QString& refused);
+    void ClearRefusal();
 
     TypedDate typed_;
     // The display format typed_ was made for; an empty typed_ until the first key.
     QString typedFormat_;
-    // The text the picker shows while a date is being typed, which only this class can read.
-    QString typedText_;
     bool typedUsable_ = false;
+
+    // The text being typed, the cursor and the other end of the selection in it, the text an
+    // input method is composing at the cursor, and what the picker shows of it all.
+    bool typing_ = false;
+    QString text_;
+    int cursor_ = 0;
+    int anchor_ = 0;
+    QString preedit_;
+    int field_ = -1;
+    QDate before_;
+    QString shownText_;
+    int shownStart_ = 0;
+    bool selectingWithMouse_ = false;
+    // Whether the cursor was put into a field by a click or by Left or Right.
+    bool cursorPlaced_ = false;
+
+    QLabel* refusalNote_ = nullptr;
+    QTimer refusalTimer_;
 };
 
 } // namespace app

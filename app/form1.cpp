@@ -5,8 +5,10 @@
 #include "app/embedded_image.h"
 #include "app/error_text.h"
 #include "app/paint_box.h"
+#include "app/picker_accessibility.h"
 #include "app/picker_format.h"
 #include "app/picture_box.h"
+#include "app/result_notice.h"
 #include "app/window_manager_hints.h"
 #include "app/window_placement.h"
 #include "assets/resource_paths.h"
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <exception>
 #include <new>
 
@@ -33,8 +36,7 @@ namespace {
 const QString Title = QStringLiteral("Umlaufuhr");
 
 // The layout is in pixels and deliberately not scaled for the screen's density.
-constexpr int ClientWidth = 956;
-constexpr int ClientHeight = 649;
+constexpr int ClientWidth = TForm1::ClientSize.width();
 constexpr int BarHeight = 54;
 constexpr QSize PickerSize(169, 22);
 
@@ -47,8 +49,11 @@ constexpr planets::TDateTime TargetLayoutValue = 28781; // 18 October 1978
 const QDate FirstPickerDate(1601, 1, 1);
 const QDate LastPickerDate(9999, 12, 31);
 
+// The bar keeps its own colours whatever the desktop's theme: its grey, the navy captions and
+// the black description, so that a dark theme cannot put light text on the light grey.
 const QColor BarColour(240, 240, 240);
 const QColor CaptionColour(0, 0, 128);
+const QColor DescriptionColour(Qt::black);
 
 // The chart's families: DejaVu Sans stands in where Verdana is missing.
 QFont LayoutFont(bool bold) {
@@ -87,7 +92,7 @@ TForm1::TForm1(ComposeFunction compose, LocaleReader readLocale)
     // application's font; with the window's font there too, start-up loads one family, not two.
     QApplication::setFont(LayoutFont(false));
     setFont(LayoutFont(false));
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(ClientSize);
     // Read once: the chart's text size follows the density the program started with.
     pixelsPerInch_ = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
 
@@ -119,6 +124,8 @@ void TForm1::BuildPanels() {
     column->setSpacing(0);
     column->addWidget(Paintbox1, 1);
     column->addWidget(Panel1);
+    // Outside the layout: it takes no room.
+    notice_ = new ResultNotice(innerPanel_);
 }
 
 void TForm1::BuildBar() {
@@ -139,6 +146,9 @@ void TForm1::BuildBar() {
     Label3 = new QLabel(Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setTextFormat(Qt::PlainText);
+    QPalette palette = Label3->palette();
+    palette.setColor(QPalette::WindowText, DescriptionColour);
+    Label3->setPalette(palette);
     Label3->setText(QStringLiteral("Berechnung des \"Alters\" in Planetenjahren \n"
                                    "und -tagen auf einem der 8 Planeten."));
     Label3->move(592, 12);
@@ -156,6 +166,7 @@ void TForm1::BuildBar() {
 }
 
 void TForm1::BuildPickers() {
+    InstallPickerAccessibility();
     auto picker = [this](const char* name, QPoint topLeft, planets::TDateTime layoutValue) {
         auto* picker = new DatePicker(Panel1);
         picker->setObjectName(QLatin1String(name));
@@ -173,6 +184,9 @@ void TForm1::BuildPickers() {
     Label1->setBuddy(Mc1);
     Label2->setBuddy(Mc2);
     setTabOrder(Mc1, Mc2);
+    setTabOrder(Mc2, Paintbox1);
+    DescribePicker(Mc1);
+    DescribePicker(Mc2);
     // The window names no control to start in, so the first picker in tab order gets the keys.
     Mc1->setFocus();
 }
@@ -183,6 +197,7 @@ void TForm1::ConnectEvents() {
     connect(Paintbox1, &PaintBox::PaintRequested, this, &TForm1::PB3P, Qt::DirectConnection);
     connect(Mc1, &QDateEdit::dateChanged, this, &TForm1::DateChanged, Qt::DirectConnection);
     connect(Mc2, &QDateEdit::dateChanged, this, &TForm1::DateChanged, Qt::DirectConnection);
+    connect(Paintbox1, &PaintBox::ResultChanged, notice_, &ResultNotice::ResultChanged);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -209,19 +224,31 @@ void TForm1::FormShow() {
     Mc2->setDate(QDate::currentDate());
 }
 
+void TForm1::SetFrameExtents(const std::optional<QMargins>& frame) {
+    frame_ = frame;
+}
+
 void TForm1::PlaceOnScreen() {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // Before the first mapping Qt knows no frame, so an X11 window manager is asked how wide its
-    // frame is going to be: the window is then centred by its outer size at once and does not
-    // jump when the frame appears. The window is placed by its client area, which Qt hands on
-    // to the window manager with static gravity.
-    if (const std::optional<QMargins> extents = PrepareForWindowManager(this)) {
-        const QPoint frameTopLeft = CentredTopLeft(size().grownBy(*extents), screen);
-        setGeometry(QRect(frameTopLeft + QPoint(extents->left(), extents->top()), size()));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    PrepareForWindowManager(this);
+    // With the frame known before the first mapping, the window is centred by its outer size at
+    // once and does not jump when the frame appears. The window is placed by its client area,
+    // which Qt hands on to the window manager with static gravity.
+    if (frame_) {
+        // The window manager counts device pixels; the widget lays out in logical ones.
+        const qreal ratio = devicePixelRatioF();
+        auto logical = [ratio](int pixels) {
+            return static_cast<int>(std::lround(pixels / ratio));
+        };
+        const QMargins frame(logical(frame_->left()), logical(frame_->top()),
+                             logical(frame_->right()), logical(frame_->bottom()));
+        const QPoint frameTopLeft =
+            PlacedTopLeft(size().grownBy(frame), screen->geometry(), screen->availableGeometry());
+        setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
         return;
     }
     // Without a window manager the window is its own frame; elsewhere Qt knows the frame.
-    move(CentredTopLeft(frameGeometry().size(), screen));
+    move(PlacedTopLeft(frameGeometry().size(), screen->geometry(), screen->availableGeometry()));
 }
 
 void TForm1::PB3P() {
@@ -255,7 +282,7 @@ void TForm1::PB3P() {
 
     QPainter painter(Paintbox1);
     painter.drawImage(0, 0, picture);
-    Paintbox1->ShowText(text);
+    Paintbox1->ShowText(text, in.PixelsPerInch);
 }
 
 void TForm1::DateChanged() {

@@ -3,6 +3,8 @@
 #include "chart/chart.h"
 #include "planets/locale_settings.h"
 
+#include <QMargins>
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +18,7 @@ namespace app {
 class DatePicker;
 class PaintBox;
 class PictureBox;
+class ResultNotice;
 
 // The program's one window: the chart above a bar with the birth date and the target date.
 // Every paint of the chart area and every change the user makes to either date draws the whole
@@ -29,8 +32,15 @@ public:
     // Where the user's date settings come from, at start-up and on every locale change.
     using LocaleReader = std::function<planets::LocaleDateSettings()>;
 
+    // The client area, in the window's own pixels at any scale.
+    static constexpr QSize ClientSize{956, 649};
+
     explicit TForm1(ComposeFunction compose = chart::ComposeChart,
                     LocaleReader readLocale = planets::ReadLocaleDateSettings);
+
+    // The frame the window manager said it will put around the window, in device pixels; the
+    // window is then centred by its outer size from the start.
+    void SetFrameExtents(const std::optional<QMargins>& frame);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +66,7 @@ private:
     planets::LocaleDateSettings dateSettings_;
     double pixelsPerInch_ = 96;
     bool shown_ = false;
+    std::optional<QMargins> frame_;
     // The dates of the last drawing that failed and has had its error box, so that the repaints
     // that follow (the box itself uncovers the chart) do not open one box after another.
     std::optional<std::pair<planets::TDateTime, planets::TDateTime>> reportedFailure_;
@@ -63,6 +74,7 @@ private:
     QWidget* Panel2 = nullptr;
     QWidget* innerPanel_ = nullptr;
     PaintBox* Paintbox1 = nullptr;
+    ResultNotice* notice_ = nullptr;
     QWidget* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

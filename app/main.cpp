@@ -1,7 +1,10 @@
+#include "app/display_failure.h"
 #include "app/form1.h"
 #include "app/termination.h"
 #include "app/ui_language.h"
 #include "app/window_icon.h"
+#include "app/window_manager_hints.h"
+#include "app/window_placement.h"
 #include "assets/resource_paths.h"
 
 #include <QApplication>
@@ -11,6 +14,7 @@
 #include <QTranslator>
 
 #include <clocale>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     // The date texts follow the user's locale through the C library.
@@ -25,7 +29,9 @@ int main(int argc, char* argv[]) {
     // need no composing, so that one category is kept quiet; every other message still shows,
     // and QT_LOGGING_RULES can turn it back on.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.xkb.compose.warning=false"));
+    std::optional<app::DisplayFailureGuard> noDisplay(std::in_place);
     QApplication app(qtArgc, qtArgv);
+    noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("Umlaufuhr"));
     QApplication::setApplicationDisplayName(QStringLiteral("Umlaufuhr"));
     QApplication::setWindowIcon(app::WindowIcon());
@@ -36,7 +42,12 @@ int main(int argc, char* argv[]) {
     // Wayland compositors and taskbars match the window to its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QLatin1String(assets::AppId));
 
+    // A screen too small for the window at its scale gets the whole window smaller, decided
+    // before the window exists.
+    const std::optional<QMargins> frame = app::FrameExtentsInAdvance();
+    app::FitToScreen(app::TForm1::ClientSize, frame);
     app::TForm1 Form1;
+    Form1.SetFrameExtents(frame);
     app::CloseOnTerminationRequest(Form1);
     Form1.show();
     return app.exec();

@@ -3,25 +3,115 @@
 #include "app/chart_accessibility.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
+#include <QPainter>
 
 #include <utility>
 
 namespace app {
 
+namespace {
+
+constexpr int LastPlanet = static_cast<int>(std::tuple_size_v<chart::ChartText>) - 1;
+
+// The focus frame lies this far outside a planet's tile and texts, so that it never touches a
+// letter; neighbouring planets' widest lines stay 5 pixels apart, so it never touches theirs.
+constexpr int FrameGap = 2;
+constexpr int FrameWidth = 2;
+
+} // namespace
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached with Tab only: a click on the chart keeps the keys where they were.
+    setFocusPolicy(Qt::TabFocus);
     InstallChartAccessibility();
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {
     emit PaintRequested();
+    if (hasFocus() && !text_[static_cast<std::size_t>(current_)].Area.isEmpty()) {
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight), FrameWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(FocusFrame());
+    }
+}
+
+QRect PaintBox::FocusFrame() const {
+    // A pen of width 2 on a rectangle covers one pixel either side of its edges.
+    const int out = FrameGap + FrameWidth / 2;
+    return text_[static_cast<std::size_t>(current_)].Area.adjusted(-out, -out, out - 1, out - 1);
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        MoveTo(std::min(current_ + 1, LastPlanet));
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        MoveTo(std::max(current_ - 1, 0));
+        break;
+    case Qt::Key_Home:
+        MoveTo(0);
+        break;
+    case Qt::Key_End:
+        MoveTo(LastPlanet);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void PaintBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    // Qt tells the platform that the chart has the focus only after this event; the planet's
+    // focus must come after that, or the screen reader stays on the chart.
+    QMetaObject::invokeMethod(this, &PaintBox::TellCurrentPlanet, Qt::QueuedConnection);
+}
+
+void PaintBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void PaintBox::MoveTo(int planet) {
+    if (planet == current_) {
+        return;
+    }
+    current_ = planet;
+    update();
+    TellCurrentPlanet();
+}
+
+void PaintBox::TellCurrentPlanet() {
+    if (!hasFocus()) {
+        return;
+    }
+    // Qt has told the platform that the chart has the focus; within it, the focus is on one
+    // planet, which a screen reader reads with its lines.
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(this);
+    QAccessibleEvent focus(chart->child(current_), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 QString PaintBox::LinesText(const chart::PlanetText& planet) {
     return QStringList(planet.Lines.begin(), planet.Lines.end()).join(QLatin1Char('\n'));
 }
 
-void PaintBox::ShowText(const chart::ChartText& text) {
+void PaintBox::ShowText(const chart::ChartText& text, double pixelsPerInch) {
+    pixelsPerInch_ = pixelsPerInch;
     const chart::ChartText previous = std::exchange(text_, text);
     // Only what changed is announced: a repaint of an uncovered chart repeats the same lines and
     // must not make a screen reader read them all again. Not asking QAccessible::isActive() first
@@ -51,6 +141,10 @@ void PaintBox::ShowText(const chart::ChartText& text) {
     if (changed) {
         QAccessibleEvent shown(this, QAccessible::VisibleDataChanged);
         QAccessible::updateAccessibility(&shown);
+        // The first drawing is no change the user made: the screen reader reads the window then.
+        if (!previous[0].Name.isEmpty()) {
+            emit ResultChanged(text);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/typed_date.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace app {
@@ -83,178 +84,134 @@ int PosixFullYear(int twoDigitYear) {
 TypedDate::TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar)
     : pieces_(std::move(pieces)), calendar_(calendar) {
     int kinds = 0;
-    for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
-        const FormatPiece& piece = pieces_[i];
+    for (const FormatPiece& piece : pieces_) {
         if (piece.Type == FormatPiece::Text) {
+            separatorChars_ += piece.Letters;
             continue;
         }
-        fields_.push_back({piece.Type, piece.Letters, i, std::nullopt});
+        fields_.push_back({piece.Type, piece.Letters});
         kinds |= 1 << piece.Type;
     }
     usable_ = (kinds & (1 << FormatPiece::Day)) && (kinds & (1 << FormatPiece::Month)) &&
               (kinds & (1 << FormatPiece::Year));
 }
 
-FormatPiece::Kind TypedDate::FieldKind(int field) const {
-    return fields_[field].Type;
-}
-
-bool TypedDate::TakesDigits(int field) const {
-    return fields_[field].Type != FormatPiece::Weekday;
-}
-
-int TypedDate::NextDigitField(int field) const {
-    for (int i = field; i < FieldCount(); ++i) {
+std::vector<int> TypedDate::DigitFields() const {
+    std::vector<int> digitFields;
+    for (int i = 0; i < FieldCount(); ++i) {
         if (TakesDigits(i)) {
-            return i;
+            digitFields.push_back(i);
         }
     }
-    return -1;
+    return digitFields;
 }
 
-void TypedDate::Begin(int field, QDate held) {
-    Clear();
-    held_ = held;
-    int start = NextDigitField(std::max(field, 0));
-    if (start < 0) {
-        // Past the last field that takes digits: the last one that does.
-        for (start = FieldCount() - 1; start > 0 && !TakesDigits(start); --start) {
+bool TypedDate::IsSeparator(QChar c) const {
+    // The format's own texts count whole, so that a date shown by the edit and then edited
+    // with Backspace still reads.
+    return c.isSpace() || c.isPunct() || c.isSymbol() || separatorChars_.contains(c);
+}
+
+std::optional<int> TypedDate::YearOf(const Field& field, QStringView digits, bool finished) const {
+    const int value = digits.toInt();
+    if (digits.size() == 4) {
+        return value;
+    }
+    if (digits.size() > 2 || digits.isEmpty()) {
+        return std::nullopt;
+    }
+    // A short year in a four-digit field may still be the start of the full year.
+    if (field.Letters.size() == 2 || finished) {
+        return PosixFullYear(value);
+    }
+    return std::nullopt;
+}
+
+bool TypedDate::InField(const Typing& typing) const {
+    if (typing.Field < 0 || typing.Field >= FieldCount() || !TakesDigits(typing.Field)) {
+        return false;
+    }
+    for (const QChar c : typing.Text) {
+        if (!c.isDigit()) {
+            return false;
         }
     }
-    current_ = start;
-    typing_ = true;
+    const Field& field = fields_[typing.Field];
+    const int longest = field.Type == FormatPiece::Year && field.Letters.size() == 4 ? 4 : 2;
+    return typing.Text.size() <= longest;
 }
 
-void TypedDate::Clear() {
-    for (Field& field : fields_) {
-        field.Digits.reset();
+std::optional<QDate> TypedDate::Read(const Typing& typing, QDate first, QDate last) const {
+    if (!usable_) {
+        return std::nullopt;
     }
-    typing_ = false;
-    justFilled_ = false;
-}
-
-int TypedDate::MaxDigits(const Field& field) const {
-    return field.Type == FormatPiece::Year && field.Letters.size() == 4 ? 4 : 2;
-}
-
-bool TypedDate::IsFull(const Field& field) const {
-    if (!field.Digits) {
-        return false;
-    }
-    const QString& digits = *field.Digits;
-    if (digits.size() >= MaxDigits(field)) {
-        return true;
-    }
-    // A single digit that no second digit could follow.
-    if (digits.size() == 1) {
-        const int value = digits[0].digitValue();
-        if (field.Type == FormatPiece::Day) {
-            return value >= 4;
-        }
-        if (field.Type == FormatPiece::Month) {
-            return value >= 2;
-        }
-    }
-    return false;
-}
-
-bool TypedDate::Digit(int value) {
-    Field& field = fields_[current_];
-    if (!field.Digits || IsFull(field)) {
-        field.Digits = QString();
-    }
-    *field.Digits += QChar(u'0' + value);
-    justFilled_ = false;
-    if (!IsFull(field)) {
-        return false;
-    }
-    const int next = NextDigitField(current_ + 1);
-    if (next < 0) {
-        return true;
-    }
-    current_ = next;
-    justFilled_ = true;
-    return false;
-}
-
-bool TypedDate::Separator() {
-    if (justFilled_) {
-        justFilled_ = false;
-        return false;
-    }
-    // A year of one or two digits that the user moves on from is finished.
-    Field& field = fields_[current_];
-    if (field.Type == FormatPiece::Year && field.Letters.size() == 4 && field.Digits &&
-        !field.Digits->isEmpty() && field.Digits->size() <= 2) {
-        field.Digits = QString::number(PosixFullYear(field.Digits->toInt()));
-    }
-    const int next = NextDigitField(current_ + 1);
-    if (next < 0) {
-        return false;
-    }
-    current_ = next;
-    return true;
-}
-
-void TypedDate::Backspace() {
-    Field& field = fields_[current_];
-    if (!field.Digits) {
-        field.Digits = HeldDigits(field);
-    }
-    if (!field.Digits->isEmpty()) {
-        field.Digits->chop(1);
-    }
-    justFilled_ = false;
-}
-
-QString TypedDate::HeldDigits(const Field& field) const {
-    switch (field.Type) {
-    case FormatPiece::Day:
-        return QString::number(held_.day(calendar_)).rightJustified(field.Letters.size(), u'0');
-    case FormatPiece::Month:
-        return QString::number(held_.month(calendar_))
-            .rightJustified(field.Letters.size() == 2 ? 2 : 1, u'0');
-    case FormatPiece::Year:
-        return QString::number(field.Letters.size() == 4 ? held_.year(calendar_)
-                                                         : held_.year(calendar_) % 100)
-            .rightJustified(field.Letters.size(), u'0');
-    default:
-        return {};
-    }
-}
-
-std::optional<QDate> TypedDate::Result(QDate first, QDate last, bool leaving) const {
-    int year = held_.year(calendar_);
-    int month = held_.month(calendar_);
-    int day = held_.day(calendar_);
-    for (const Field& field : fields_) {
-        if (!field.Digits || field.Type == FormatPiece::Weekday) {
+    // The numbers in the text, as ASCII digits, and whether a separator follows each.
+    std::vector<std::pair<QString, bool>> numbers;
+    QString number;
+    bool separated = false;
+    for (const QChar c : typing.Text) {
+        if (c.isDigit()) {
+            number += QChar(u'0' + c.digitValue());
             continue;
         }
-        const QString& digits = *field.Digits;
-        if (digits.isEmpty()) {
+        if (!IsSeparator(c)) {
             return std::nullopt;
         }
-        const int value = digits.toInt();
-        switch (field.Type) {
-        case FormatPiece::Day:
-            day = value;
-            break;
-        case FormatPiece::Month:
-            month = value;
-            break;
-        case FormatPiece::Year:
-            if (digits.size() <= 2 && (leaving || field.Letters.size() == 2)) {
-                year = PosixFullYear(value);
-            } else if (digits.size() < MaxDigits(field)) {
-                return std::nullopt;
-            } else {
-                year = value;
-            }
-            break;
-        default:
-            break;
+        separated = true;
+        if (!number.isEmpty()) {
+            numbers.emplace_back(std::exchange(number, QString()), true);
         }
+    }
+    if (!number.isEmpty()) {
+        numbers.emplace_back(number, false);
+    }
+
+    int year = typing.Held.year(calendar_);
+    int month = typing.Held.month(calendar_);
+    int day = typing.Held.day(calendar_);
+    // Puts digits into field; false where they cannot be its value.
+    auto assign = [&](int field, QStringView digits, bool finished) {
+        const Field& f = fields_[field];
+        if (f.Type == FormatPiece::Year) {
+            const std::optional<int> full = YearOf(f, digits, finished);
+            year = full.value_or(0);
+            return full.has_value();
+        }
+        if (digits.isEmpty() || digits.size() > 2) {
+            return false;
+        }
+        (f.Type == FormatPiece::Day ? day : month) = digits.toInt();
+        return true;
+    };
+
+    const std::vector<int> digitFields = DigitFields();
+    bool whole = false;
+    if (numbers.size() == 1 && !separated && InField(typing)) {
+        whole = assign(typing.Field, numbers[0].first, typing.Finished);
+    } else if (numbers.size() == 1 &&
+               (numbers[0].first.size() == 6 || numbers[0].first.size() == 8)) {
+        // Two digits for day and month; the year takes the rest.
+        const QString& digits = numbers[0].first;
+        const int yearDigits =
+            static_cast<int>(digits.size()) - 2 * (static_cast<int>(digitFields.size()) - 1);
+        qsizetype at = 0;
+        whole = true;
+        for (const int field : digitFields) {
+            const int width = fields_[field].Type == FormatPiece::Year ? yearDigits : 2;
+            whole = whole && width > 0 &&
+                    assign(field, QStringView(digits).mid(at, width),
+                           typing.Finished || numbers[0].second);
+            at += width;
+        }
+    } else if (numbers.size() == digitFields.size()) {
+        whole = true;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            whole = whole &&
+                    assign(digitFields[i], numbers[i].first, typing.Finished || numbers[i].second);
+        }
+    }
+    if (!whole) {
+        return std::nullopt;
     }
     const QDate date(year, month, day, calendar_);
     if (!date.isValid() || date < first || date > last) {
@@ -263,41 +220,56 @@ std::optional<QDate> TypedDate::Result(QDate first, QDate last, bool leaving) co
     return date;
 }
 
-QString TypedDate::FieldText(const Field& field, const QLocale& locale) const {
-    if (field.Digits) {
-        QString text;
-        for (QChar digit : *field.Digits) {
-            text += locale.toString(digit.digitValue());
-        }
-        return text;
+TypedDate::Shown TypedDate::Show(const Typing& typing, const QLocale& locale) const {
+    if (!InField(typing)) {
+        return {typing.Text, 0};
     }
-    QDate date = held_;
-    if (field.Type == FormatPiece::Weekday) {
-        // The weekday follows the typed date as soon as it is one.
-        if (std::optional<QDate> typed = Result(QDate(1, 1, 1), QDate(9999, 12, 31), false)) {
-            date = *typed;
-        }
-    }
-    return locale.toString(date, field.Letters, calendar_);
-}
-
-TypedDate::Shown TypedDate::Show(const QLocale& locale) const {
-    Shown shown{{}, 0, 0};
-    auto field = fields_.begin();
+    Shown shown{{}, 0};
+    int field = 0;
     for (const FormatPiece& piece : pieces_) {
         if (piece.Type == FormatPiece::Text) {
             shown.Text += piece.Letters;
             continue;
         }
-        const QString text = FieldText(*field, locale);
-        if (field - fields_.begin() == current_) {
-            shown.FieldStart = static_cast<int>(shown.Text.size());
-            shown.FieldLength = static_cast<int>(text.size());
+        if (field == typing.Field) {
+            shown.Start = static_cast<int>(shown.Text.size());
+            shown.Text += typing.Text;
+        } else {
+            shown.Text += locale.toString(typing.Held, piece.Letters, calendar_);
         }
-        shown.Text += text;
         ++field;
     }
     return shown;
+}
+
+std::vector<TypedDate::Span> TypedDate::FieldSpans(QDate date, const QLocale& locale) const {
+    std::vector<Span> spans;
+    int at = 0;
+    for (const FormatPiece& piece : pieces_) {
+        const QString text = piece.Type == FormatPiece::Text
+                                 ? piece.Letters
+                                 : locale.toString(date, piece.Letters, calendar_);
+        if (piece.Type != FormatPiece::Text) {
+            spans.push_back({at, static_cast<int>(text.size())});
+        }
+        at += static_cast<int>(text.size());
+    }
+    return spans;
+}
+
+int TypedDate::FieldAt(QStringView text, int cursor) const {
+    int numbers = 0;
+    for (int i = 0; i < cursor && i < text.size(); ++i) {
+        if (text[i].isDigit() && (i == 0 || !text[i - 1].isDigit())) {
+            ++numbers;
+        }
+    }
+    const std::vector<int> digitFields = DigitFields();
+    if (digitFields.empty()) {
+        return 0;
+    }
+    const int index = std::clamp(numbers - 1, 0, static_cast<int>(digitFields.size()) - 1);
+    return digitFields[static_cast<std::size_t>(index)];
 }
 
 QString TypedDate::Render(QDate date, const QLocale& locale) const {

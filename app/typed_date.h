@@ -29,88 +29,92 @@ struct FormatPiece {
 // 2000-2068.
 [[nodiscard]] int PosixFullYear(int twoDigitYear);
 
-// The date a user is typing into a date edit, field by field, the way it is written: each field
-// the user has begun holds the digits typed so far, the others show the held date. Fields are
-// counted in the order of the format's fields, weekdays included, which is also the order of
-// QDateTimeEdit's sections.
-//
-// A field is replaced by the first digit typed into it and is full after two digits (four for a
-// four-digit year), or after one digit that no second digit could follow (a day from 4, a month
-// from 2); a full field hands over to the next field that takes digits. A separator moves on
-// too, unless the field has just handed over by itself, so that "3.5.1980" and "03.05.1980"
-// both fill day, month and year. The typed fields are kept as typed even where the held month
-// cannot hold the typed day; only the whole date is judged.
+// The rules by which the text typed into a date edit is a date. A date edit shows its pieces in
+// display order; while the user types, it shows exactly what was typed, and what that text is
+// depends on the text alone (and, for one number, on the field the user chose), never on where
+// the cursor happened to be:
+// - Three numbers are a whole date in the order of the fields, day and month of one or two digits,
+//   the year of one, two or four, with any run of separator characters between them (spaces,
+//   punctuation, symbols, and the letters the format itself writes between its fields, such as
+//   년 or 年) and an optional run at the end. Digits of any script count.
+// - One run of six or eight digits is a whole date too: two digits for day and month, two or
+//   four for the year, in the fields' order.
+// - One run of digits alone, where the user chose a field, replaces that field of the held
+//   date if it fits it: one or two digits for day and month, one, two or four for the year.
+// A year of one or two digits becomes a full year by PosixFullYear once it is finished: when a
+// separator follows it or the user leaves the edit. Anything else is no date; so is a day the
+// month cannot hold, or a date out of range. A date is never made of typed and held parts except
+// for the one chosen field.
 class TypedDate {
 public:
     TypedDate() = default;
     // Day, month and year are counted in calendar, as the edit shows them.
     explicit TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar = QCalendar());
 
-    // Whether the format can be typed field by field: it has a day, a month and a year.
+    // Whether the format has a day, a month and a year that can be typed.
     bool Usable() const { return usable_; }
-    // Whether the user has begun typing since the last Begin or Clear.
-    bool Typing() const { return typing_; }
-    // The field being typed into.
-    int CurrentField() const { return current_; }
-    // Whether a digit or backspace has gone into the current field.
-    bool CurrentFieldBegun() const { return !justFilled_ && fields_[current_].Digits.has_value(); }
     int FieldCount() const { return static_cast<int>(fields_.size()); }
-    FormatPiece::Kind FieldKind(int field) const;
+    FormatPiece::Kind FieldKind(int field) const { return fields_[field].Type; }
 
-    // Starts typing in field (or the next field after it that takes digits) over held.
-    void Begin(int field, QDate held);
-    void Clear();
+    // What the user means when typing.
+    struct Typing {
+        QString Text;
+        // The field a single number replaces (an index among FieldCount), or -1.
+        int Field = -1;
+        // The date held when typing began; the chosen field replaces its part of it.
+        QDate Held;
+        // Whether the user has left the edit, which finishes a short year.
+        bool Finished = false;
+    };
 
-    // A digit 0-9 for the current field. Returns whether the last field is now full.
-    bool Digit(int value);
-    // A separator key: on to the next field, if any, unless a field has just filled. A year
-    // of one or two digits becomes a full year by PosixFullYear, as the user has finished it.
-    // Returns whether the field changed.
-    bool Separator();
-    // Takes back the last digit of the current field; a field not yet typed into starts from
-    // the digits it shows.
-    void Backspace();
+    // The date text means, if it is a whole date in [first, last].
+    [[nodiscard]] std::optional<QDate> Read(const Typing& typing, QDate first, QDate last) const;
 
-    // The date the typed fields make with the untyped fields of held, if it is a whole date in
-    // [first, last]. A year being typed is whole with all its digits; when leaving is set, a
-    // year of one or two digits counts by PosixFullYear, as a user who has left the field has
-    // finished it.
-    std::optional<QDate> Result(QDate first, QDate last, bool leaving) const;
+    // Whether c may stand between the numbers of a date in this format.
+    [[nodiscard]] bool IsSeparator(QChar c) const;
 
-    // The text the edit shows while typing, in locale's digits and names, and where the
-    // current field stands in it.
+    // Whether typing.Text is a number that replaces typing.Field, and is shown in its place.
+    [[nodiscard]] bool InField(const Typing& typing) const;
+
+    // What the edit shows while typing: exactly the text, or, for a number in a chosen field,
+    // the held date with that field's text replaced by it. Start is where the typed text begins.
     struct Shown {
         QString Text;
-        int FieldStart;
-        int FieldLength;
+        int Start;
     };
-    Shown Show(const QLocale& locale) const;
+    [[nodiscard]] Shown Show(const Typing& typing, const QLocale& locale) const;
 
-    // The text of the format for date with no field typed.
-    QString Render(QDate date, const QLocale& locale) const;
+    // Where each field stands in Render(date, locale): start and length.
+    struct Span {
+        int Start;
+        int Length;
+    };
+    [[nodiscard]] std::vector<Span> FieldSpans(QDate date, const QLocale& locale) const;
+
+    // The field whose number in text is at or just before cursor (the first field that takes
+    // digits when there is none).
+    [[nodiscard]] int FieldAt(QStringView text, int cursor) const;
+
+    // The text of the format for date.
+    [[nodiscard]] QString Render(QDate date, const QLocale& locale) const;
 
 private:
     struct Field {
         FormatPiece::Kind Type;
         QString Letters;
-        int Piece;                     // index in pieces_
-        std::optional<QString> Digits; // ASCII digits typed, when the field was typed into
     };
 
-    bool TakesDigits(int field) const;
-    int NextDigitField(int field) const;
-    int MaxDigits(const Field& field) const;
-    bool IsFull(const Field& field) const;
-    QString HeldDigits(const Field& field) const;
-    QString FieldText(const Field& field, const QLocale& locale) const;
+    bool TakesDigits(int field) const { return fields_[field].Type != FormatPiece::Weekday; }
+    // The fields that take digits, in display order.
+    std::vector<int> DigitFields() const;
+    // The year a number of digits gives for field, if it is one: finished says whether the
+    // number can still grow.
+    std::optional<int> YearOf(const Field& field, QStringView digits, bool finished) const;
 
     std::vector<FormatPiece> pieces_;
     std::vector<Field> fields_;
+    QString separatorChars_;
     bool usable_ = false;
-    bool typing_ = false;
-    bool justFilled_ = false;
-    int current_ = 0;
-    QDate held_;
     QCalendar calendar_;
 };
 

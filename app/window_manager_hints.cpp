@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -129,53 +128,75 @@ std::optional<std::array<std::uint32_t, 4>> AwaitFrameExtents(xcb_connection_t* 
 
 } // namespace
 
-std::optional<QMargins> PrepareForWindowManager(QWidget* window,
-                                                std::chrono::milliseconds timeout) {
+namespace {
+
+// Qt's own connection uses the same display, as the program takes no -display option. A
+// connection of our own, because Qt's event reader would take the window manager's answer away.
+Connection OwnConnection() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return std::nullopt;
+        return nullptr;
     }
-    // A connection of our own: Qt's event reader would take the window manager's answer away.
-    // Qt's own connection uses the same display, as the program takes no -display option.
-    const Connection connection(xcb_connect(nullptr, nullptr));
+    Connection connection(xcb_connect(nullptr, nullptr));
     if (xcb_connection_has_error(connection.get()) != 0) {
+        return nullptr;
+    }
+    return connection;
+}
+
+} // namespace
+
+void PrepareForWindowManager(QWidget* window) {
+    const Connection connection = OwnConnection();
+    if (!connection) {
+        return;
+    }
+    xcb_connection_t* const c = connection.get();
+    RestrictToMovingAndClosing(c, static_cast<xcb_window_t>(window->winId()));
+    // The hints must be on the server before Qt, on its own connection, maps the window.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+std::optional<QMargins> FrameExtentsInAdvance(std::chrono::milliseconds timeout) {
+    const Connection connection = OwnConnection();
+    if (!connection) {
         return std::nullopt;
     }
     xcb_connection_t* const c = connection.get();
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-
-    // The window manager works out the frame from these hints, so they go first.
-    RestrictToMovingAndClosing(c, id);
-    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    std::optional<std::array<std::uint32_t, 4>> extents;
-    if (WindowManagerRuns(c, root) && Supports(c, root, request)) {
-        const xcb_atom_t extentsAtom = Atom(c, "_NET_FRAME_EXTENTS");
-        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &mask);
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = id;
-        message.type = request;
-        xcb_send_event(c, 0, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&message));
-        xcb_flush(c);
-        extents = AwaitFrameExtents(c, id, extentsAtom, timeout);
+    const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t root = screen->root;
+    if (!WindowManagerRuns(c, root)) {
+        return QMargins();
     }
-    // The hints must be on the server before Qt, on its own connection, maps the window.
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    if (!extents) {
+    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!Supports(c, root, request)) {
         return std::nullopt;
     }
 
-    // The window manager counts device pixels; the widget lays out in logical ones.
-    const qreal ratio = window->devicePixelRatioF();
-    auto logical = [ratio](std::uint32_t pixels) {
-        return static_cast<int>(std::lround(pixels / ratio));
-    };
-    return QMargins(logical((*extents)[0]), logical((*extents)[2]), logical((*extents)[1]),
-                    logical((*extents)[3]));
+    // A stand-in that is never mapped, with the hints the window manager works out the frame
+    // from; its size does not matter to the frame.
+    const xcb_window_t probe = xcb_generate_id(c);
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    RestrictToMovingAndClosing(c, probe);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = probe;
+    message.type = request;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    const auto extents = AwaitFrameExtents(c, probe, Atom(c, "_NET_FRAME_EXTENTS"), timeout);
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    if (!extents) {
+        return std::nullopt;
+    }
+    auto width = [](std::uint32_t pixels) { return static_cast<int>(pixels); };
+    return QMargins(width((*extents)[0]), width((*extents)[2]), width((*extents)[1]),
+                    width((*extents)[3]));
 }
 
 } // namespace app

@@ -21,13 +21,17 @@ namespace app {
 // Openbox takes maximising away for the fixed size but keeps minimising for every window that
 // task lists show, by design: it never lets Motif hints remove a title-bar button.
 //
-// Returns the widths of the frame the window manager is going to put around the window, in
-// the widget's (logical) pixels, when a running window manager answers
-// _NET_REQUEST_FRAME_EXTENTS within the timeout; nothing when there is no X11, no window
-// manager, no support for the request or no answer in time. Must be called once the native
-// window exists and before it is mapped (from the first showEvent).
+// Writes those hints onto the window; must be called once the native window exists and before
+// it is mapped (from the first showEvent). Does nothing where there is no X11.
+void PrepareForWindowManager(QWidget* window);
+
+// The widths of the frame an X11 window manager is going to put around a window with those hints,
+// in device pixels, asked for before any window of the program exists
+// (_NET_REQUEST_FRAME_EXTENTS on an unmapped window of its own). No frame (zero margins) when no
+// window manager runs; nothing when the frame is unknown: no X11 (the compositor decorates), or
+// a window manager without support for the request or without an answer in time (Fluxbox
+// announces the request but answers it only for windows it manages).
 std::optional<QMargins>
-PrepareForWindowManager(QWidget* window,
-                        std::chrono::milliseconds timeout = std::chrono::milliseconds(250));
+FrameExtentsInAdvance(std::chrono::milliseconds timeout = std::chrono::milliseconds(250));
 
 } // namespace app

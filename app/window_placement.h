@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include <optional>
 
 namespace app {
 
@@ -11,5 +14,23 @@ namespace app {
 // the right and bottom. A window larger than the screen keeps its left or top edge on the
 // screen's edge and runs past the opposite one.
 [[nodiscard]] QPoint CentredTopLeft(QSize frame, const QRect& screen);
+
+// The same, moved into the available area (the screen without its panels) where the centred
+// frame would stick out of it; a frame larger than the area keeps its title bar and left edge in.
+[[nodiscard]] QPoint PlacedTopLeft(QSize frame, const QRect& screen, const QRect& available);
+
+// The device pixel ratio at which a window of the given client size (in its own pixels) with a
+// frame of the given widths (device pixels) fits into the available area (device pixels): the
+// current ratio where it fits already, otherwise the largest ratio in steps of 1/100 at which it
+// does, but not below 1, where Qt's painter stops scaling (nor above the current ratio). The
+// whole window is then drawn smaller, its layout as it is.
+[[nodiscard]] double FittingPixelRatio(QSize client, const QMargins& frame, const QRect& available,
+                                       double current);
+
+// Where the primary screen's available area cannot hold the window at the ratio the program
+// started with, makes Qt draw every window at the fitting ratio (Qt's global scale factor, the
+// one QT_SCALE_FACTOR sets). A frame that is unknown counts as a common title bar and border.
+// Must be called before any window exists.
+void FitToScreen(QSize client, const std::optional<QMargins>& frame);
 
 } // namespace app

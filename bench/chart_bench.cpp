@@ -1,7 +1,6 @@
 // One complete drawing of the chart, as every date change and every paint request runs it.
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
-#include "chart/glyph_run.h"
 #include "chart/tests/window_chart.h"
 
 #include "planets/calendar.h"
@@ -51,8 +50,7 @@ void BM_ReadAndFitLocale(benchmark::State& state, const char* name) {
 
 // The whole drawing at the window's size, the birth date a different day in every iteration so
 // that each chart has texts of its own, as a user stepping through dates sees them.
-void BM_Compose(benchmark::State& state, bool glyphRuns) {
-    chart::EnableGlyphRuns(glyphRuns);
+void BM_Compose(benchmark::State& state) {
     const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
     const planets::TDateTime firstBirth = planets::MakeDate(1950, 1, 1);
@@ -64,7 +62,6 @@ void BM_Compose(benchmark::State& state, bool glyphRuns) {
         QImage image = chart::ComposeChart(in);
         benchmark::DoNotOptimize(image.constBits());
     }
-    chart::EnableGlyphRuns(true);
 }
 
 // What no drawing of the chart can go below: the fresh white image and the eight tile copies,
@@ -140,9 +137,7 @@ void BM_KeyToScreen(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Compose, , true)->Unit(benchmark::kMicrosecond);
-// The same with every line laid out and drawn by Qt, as before the glyph runs.
-BENCHMARK_CAPTURE(BM_Compose, QtText, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Compose)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyToScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComposeChart)->Unit(benchmark::kMicrosecond);

@@ -17,6 +17,8 @@ class QPainter;
 
 namespace chart {
 
+class TextFont;
+
 // The texts of one planet as the chart draws them: its name and the four lines of its block,
 // from top to bottom.
 struct PlanetText {
@@ -24,6 +26,9 @@ struct PlanetText {
     std::array<QString, 4> Lines;
     // In logical pixels: what the planet takes of the chart, its tile and the cells of its texts.
     QRect Area;
+    // In logical pixels: the cell of the name and of each line, as CentredText laid them down.
+    QRect NameCell{};
+    std::array<QRect, 4> LineCells{};
 
     friend bool operator==(const PlanetText&, const PlanetText&) = default;
 };
@@ -99,12 +104,14 @@ struct ChartInputs {
 // fall back to fonts that do, glyph by glyph.
 [[nodiscard]] QStringList FontFamilies();
 
-// Draws text in the painter's current font, in black, with its character cell's top-left
-// corner at (x - width / 2, y + 10), where width is the text's horizontal advance, trailing
-// spaces included, and the division truncates. The cell (width x the font's height) is first
-// filled white, so it covers whatever was drawn below it. Changes the painter's pen to black.
-// Returns the cell, in the painter's logical pixels.
-QRect CentredText(QPainter& painter, int x, int y, const QString& text);
+// Draws text in font, in black, with its character cell's top-left corner at
+// (x - width / 2, y + 10), where width is the text's horizontal advance, trailing spaces
+// included, and the division truncates. The cell (width x the font's height) is first filled
+// white, so it covers whatever was drawn below it. A plain text (see TextFont) is drawn as a
+// glyph run on a raster painter without a transform, everything else by drawText; the pixels
+// are the same. Changes the painter's pen to black and, for drawText, its font to font. Returns the
+// cell, in the painter's logical pixels.
+QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString& text);
 
 // What a planet block reads from the current drawing.
 struct BlockContext {
@@ -114,9 +121,9 @@ struct BlockContext {
     const planets::LocaleDateSettings& DateSettings;
 };
 
-// Draws the planet's four lines under its name line y, in the language of the installed
-// translations (chart_words.h), each centred on x by CentredText, from
-// top to bottom, and returns them as drawn with the cells they cover:
+// Draws the planet's four lines under its name line y in font, in the language of the installed
+// translations (chart_words.h), each centred on x by CentredText, from top to bottom, and
+// returns them as drawn with the cells they cover:
 //   y + 25: YearsLine of NumberText(PlanetYears, 1, 2, DecimalSeparator()), in German
 //           the number + " " + Stem + "jahre"
 //   y + 49: DaysLine of NumberText(PlanetDays, 1, 2, DecimalSeparator()), in German
@@ -124,14 +131,14 @@ struct BlockContext {
 //   y + 73: AnniversaryCaption(), in German "Jahrestag am "
 //   y + 97: DateText of the next anniversary, or for Earth (IsEarth) of NextBirthday in the
 //           anniversary's year.
-// Draws in the painter's current font. An error of the arithmetic propagates; the lines drawn
-// before it stay on the painter's device.
+// An error of the arithmetic propagates; the lines drawn before it stay on the painter's device.
 struct BlockText {
     std::array<QString, 4> Lines;
-    QRect Area; // the four cells together, in the painter's logical pixels
+    std::array<QRect, 4> Cells; // each line's cell, in the painter's logical pixels
+    QRect Area;                 // the four cells together
 };
-BlockText PlanetBlock(QPainter& painter, int x, int y, const planets::TPlanet& planet,
-                      const BlockContext& ctx);
+BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
+                      const planets::TPlanet& planet, const BlockContext& ctx);
 
 } // namespace chart
 

@@ -1,6 +1,7 @@
 #include "chart/chart.h"
 #include "chart/chart_words.h"
 #include "chart/layout.h"
+#include "chart/text_font.h"
 
 #include "planets/age_arithmetic.h"
 
@@ -149,7 +150,10 @@ QImage ComposeChart(const ChartInputs& in) {
             painter.scale(ratio, ratio);
         }
 
-        painter.setFont(ChartFont(in.PixelsPerInch, true));
+        // The drawing owns its font set: the few dozen characters of a chart are looked up
+        // again in every drawing (2 % of it) rather than kept anywhere between drawings.
+        TextFont bold(ChartFont(in.PixelsPerInch, true));
+        TextFont regular(ChartFont(in.PixelsPerInch, false));
         for (int column = 0; column < layout::GridColumns; ++column) {
             const int x = layout::ColumnCentre(columnWidth, column);
             const int tileLeft = x - layout::TileLeftOfCentre;
@@ -163,19 +167,20 @@ QImage ComposeChart(const ChartInputs& in) {
                 PlanetText& planetText =
                     text[static_cast<std::size_t>(&planet - planets::PlanetTable.data())];
                 planetText.Name = PlanetName(planet);
-                planetText.Area = QRect(tileLeft, tileTop[row], TileSize, TileSize) |
-                                  CentredText(painter, x, nameLine[row], planetText.Name);
+                planetText.NameCell = CentredText(painter, bold, x, nameLine[row], planetText.Name);
+                planetText.Area =
+                    QRect(tileLeft, tileTop[row], TileSize, TileSize) | planetText.NameCell;
             }
         }
 
-        painter.setFont(ChartFont(in.PixelsPerInch, false));
         const BlockContext ctx{ageDays, in.Target, in.Birth, in.DateSettings};
         for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
             const planets::TPlanet& planet = planets::PlanetTable[i];
             const BlockText block =
-                PlanetBlock(painter, layout::ColumnCentre(columnWidth, planet.Column),
+                PlanetBlock(painter, regular, layout::ColumnCentre(columnWidth, planet.Column),
                             nameLine[planet.Row], planet, ctx);
             text[i].Lines = block.Lines;
+            text[i].LineCells = block.Cells;
             text[i].Area |= block.Area;
         }
     }

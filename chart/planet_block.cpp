@@ -17,31 +17,34 @@ QString FromUtf8(const std::string& text) {
 
 } // namespace
 
-BlockText PlanetBlock(QPainter& painter, int x, int y, const planets::TPlanet& planet,
-                      const BlockContext& ctx) {
+BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
+                      const planets::TPlanet& planet, const BlockContext& ctx) {
     BlockText block;
     std::array<QString, 4>& lines = block.Lines;
 
     const double years = planets::PlanetYears(ctx.AgeDays, planet);
     const char separator = DecimalSeparator();
     lines[0] = YearsLine(planet, FromUtf8(planets::NumberText(years, 1, 2, separator)));
-    block.Area |= CentredText(painter, x, y + layout::BlockLineBelowNameLine[0], lines[0]);
+    block.Cells[0] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[0], lines[0]);
 
     const double days = planets::PlanetDays(ctx.AgeDays, planet);
     lines[1] = DaysLine(planet, FromUtf8(planets::NumberText(days, 1, 2, separator)));
-    block.Area |= CentredText(painter, x, y + layout::BlockLineBelowNameLine[1], lines[1]);
+    block.Cells[1] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[1], lines[1]);
 
     const planets::TDateTime anniversary =
         planets::NextAnniversary(ctx.AgeDays, ctx.Target, planet);
     lines[2] = AnniversaryCaption();
-    block.Area |= CentredText(painter, x, y + layout::BlockLineBelowNameLine[2], lines[2]);
+    block.Cells[2] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[2], lines[2]);
 
     // Earth shows the calendar birthday rather than the astronomical anniversary, which drifts
     // a day or so against the calendar; only the anniversary's year is kept.
     const planets::TDateTime shown =
         planets::IsEarth(planet) ? planets::NextBirthday(ctx.Birth, anniversary) : anniversary;
     lines[3] = FromUtf8(planets::DateText(shown, ctx.DateSettings));
-    block.Area |= CentredText(painter, x, y + layout::BlockLineBelowNameLine[3], lines[3]);
+    block.Cells[3] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[3], lines[3]);
+    for (const QRect& cell : block.Cells) {
+        block.Area |= cell;
+    }
     return block;
 }
 

@@ -1,5 +1,6 @@
 #include "check/exact_model.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -132,34 +133,34 @@ std::string DateTextOf(long long dayNumber) {
     return text;
 }
 
-// The text of the integer m / 10^n with n decimals ("." as point), sign left to the caller.
-std::string FixedOf(const mpz_class& m, int n) {
-    std::string digits = m.get_str();
-    if (n > 0) {
-        if (digits.size() < static_cast<std::size_t>(n) + 1) {
-            digits.insert(0, static_cast<std::size_t>(n) + 1 - digits.size(), '0');
-        }
-        digits.insert(digits.size() - static_cast<std::size_t>(n), 1, '.');
+// The number text of the decimal m / 10^n (m >= 0), worked out on the integer rather than by
+// editing a text: the length of the fixed text (sign, whole digits, point and n decimals)
+// decides the padding, the decimals' trailing zeros are divided away, and the text that would
+// read exactly "-0" loses its sign.
+std::string Written(bool negative, const mpz_class& m, int n, int w) {
+    const mpz_class unit = PowerOfTen(static_cast<unsigned long>(n));
+    mpz_class whole;
+    mpz_class fraction;
+    mpz_tdiv_qr(whole.get_mpz_t(), fraction.get_mpz_t(), m.get_mpz_t(), unit.get_mpz_t());
+    const std::string wholeDigits = whole.get_str();
+    const long fixedLength = (negative ? 1 : 0) + static_cast<long>(wholeDigits.size()) +
+                             (n > 0 ? static_cast<long>(n) + 1 : 0);
+    const long padding = std::max(0L, static_cast<long>(w) - fixedLength);
+    int decimals = n;
+    while (decimals > 0 && mpz_divisible_ui_p(fraction.get_mpz_t(), 10) != 0) {
+        fraction /= 10;
+        --decimals;
     }
-    return digits;
-}
-
-// Steps 2 to 4 of the number text: trailing zeros and a bare point go, "-0" becomes "0", the
-// point becomes a comma.
-std::string Trimmed(std::string text, int n) {
-    if (n > 0) {
-        while (text.size() > 1 && text.back() == '0') {
-            text.pop_back();
-        }
-        if (text.size() > 1 && text.back() == '.') {
-            text.pop_back();
-        }
+    std::string text(static_cast<std::size_t>(padding), ' ');
+    if (negative && !(m == 0 && padding == 0)) {
+        text += '-';
     }
-    if (text == "-0") {
-        text = "0";
-    }
-    if (const auto point = text.find('.'); point != std::string::npos) {
-        text[point] = ',';
+    text += wholeDigits;
+    if (decimals > 0) {
+        const std::string digits = fraction.get_str();
+        text += ',';
+        text.append(static_cast<std::size_t>(decimals) - digits.size(), '0');
+        text += digits;
     }
     return text;
 }
@@ -331,14 +332,7 @@ std::string NumberText(double x, int w, int n) {
     } else {
         m = N * PowerOfTen(static_cast<unsigned long>(n - decimals));
     }
-    std::string text = FixedOf(m, n);
-    if (std::signbit(x)) {
-        text.insert(0, 1, '-');
-    }
-    if (static_cast<int>(text.size()) < w) {
-        text.insert(0, static_cast<std::size_t>(w) - text.size(), ' ');
-    }
-    return Trimmed(text, n);
+    return Written(std::signbit(x), m, n, w);
 }
 
 std::string ExactTwoDecimals(double x) {
@@ -355,11 +349,7 @@ std::string ExactTwoDecimals(double x) {
             m += 1;
         }
     }
-    std::string text = FixedOf(m, 2);
-    if (std::signbit(x)) {
-        text.insert(0, 1, '-');
-    }
-    return Trimmed(text, 2);
+    return Written(std::signbit(x), m, 2, 1);
 }
 
 void NumberTexts(long long ageDays, int planet, std::string& years, std::string& days) {

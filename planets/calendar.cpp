@@ -1,68 +1,47 @@
 #include "planets/calendar.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ratio>
 
 namespace planets {
 namespace {
 
-// Day numbers here count from 1 January 1970, as in the civil-from-days algorithms; the
-// program's day 0, 30 December 1899, is day -25569 of that count.
-constexpr std::int64_t UnixEpochJulianDay = 2440588;
-constexpr std::int64_t UnixDaysOfDayZero = DayZeroJulianDay - UnixEpochJulianDay;
+using std::chrono::days;
+using std::chrono::sys_days;
+using std::chrono::year;
+using std::chrono::year_month_day;
+using std::chrono::years;
+
 constexpr std::int64_t MsPerDay = 86400000;
 
-constexpr bool IsLeapYear(std::int64_t y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+constexpr sys_days DayZero = year{1899} / std::chrono::December / 30;
+static_assert(DayZero + days{40763} == sys_days{year{2011} / std::chrono::August / 8});
+static_assert(DayZero - days{693593} == sys_days{year{1} / std::chrono::January / 1});
+static_assert(DayZero.time_since_epoch().count() == DayZeroJulianDay - 2440588,
+              "the system clock counts from 1 January 1970, Julian day 2440588");
+
+constexpr sys_days FirstDay = year{1} / std::chrono::January / 1;
+
+// chrono's calendar holds the years -32767 to 32767 only, and the program's dates reach further.
+// The Gregorian calendar repeats itself every 400 years (146097 days), so whole cycles are taken
+// off before chrono sees a date and put back afterwards; chrono sees the years 2000 to 2399.
+using Cycles =
+    std::chrono::duration<std::int64_t, std::ratio_multiply<std::ratio<400>, years::period>>;
+static_assert(Cycles{1} == days{146097});
+constexpr year CycleStartYear{2000};
+constexpr sys_days CycleStart = CycleStartYear / std::chrono::January / 1;
+
+// Whole cycles from the one starting in 2000 to the one holding y, rounded down.
+Cycles CyclesTo(std::int64_t y) {
+    return std::chrono::floor<Cycles>(years{y - static_cast<int>(CycleStartYear)});
 }
 
-constexpr int DaysInMonth(std::int64_t y, int m) {
-    constexpr int Lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeapYear(y) ? 29 : Lengths[m - 1];
+// The year in the cycle starting in 2000 that has y's place in its own cycle.
+year InBaseCycle(std::int64_t y) {
+    return CycleStartYear + (years{y - static_cast<int>(CycleStartYear)} - CyclesTo(y));
 }
-
-// Proleptic Gregorian y-m-d to days since 1970-01-01. Precondition: 1 <= m <= 12,
-// 1 <= d <= DaysInMonth(y, m).
-constexpr std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400); // [0, 399]
-    const unsigned doy = (153 * static_cast<unsigned>(m > 2 ? m - 3 : m + 9) + 2) / 5 +
-                         static_cast<unsigned>(d) - 1;          // [0, 365]
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy; // [0, 146096]
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-struct LongCivil {
-    std::int64_t Year;
-    int Month;
-    int Day;
-};
-
-// Days since 1970-01-01 to proleptic Gregorian y-m-d; valid for every int64 day count that
-// does not overflow z + 719468.
-constexpr LongCivil CivilFromDays(std::int64_t z) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(z - era * 146097);                   // [0, 146096]
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365; // [0, 399]
-    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100); // [0, 365]
-    const unsigned mp = (5 * doy + 2) / 153;                      // [0, 11]
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;              // [1, 31]
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;                 // [1, 12]
-    return {y + (m <= 2 ? 1 : 0), static_cast<int>(m), static_cast<int>(d)};
-}
-
-static_assert(DaysFromCivil(1899, 12, 30) == UnixDaysOfDayZero);
-static_assert(DaysFromCivil(1970, 1, 1) == 0);
-static_assert(DaysFromCivil(2011, 8, 8) - UnixDaysOfDayZero == 40763);
-static_assert(DaysFromCivil(1, 1, 1) - UnixDaysOfDayZero == -693593);
-static_assert(CivilFromDays(UnixDaysOfDayZero).Year == 1899 &&
-              CivilFromDays(UnixDaysOfDayZero).Month == 12 &&
-              CivilFromDays(UnixDaysOfDayZero).Day == 30);
-
-constexpr std::int64_t FirstDayNumber = DaysFromCivil(1, 1, 1) - UnixDaysOfDayZero;
 
 // The value rounded to whole milliseconds, the product formed in extended precision and
 // rounded to nearest with ties to even (the default rounding mode).
@@ -70,9 +49,9 @@ std::int64_t Milliseconds(TDateTime x) {
     return std::llrint(static_cast<long double>(x) * static_cast<long double>(MsPerDay));
 }
 
-// The whole-day part of x after the rounding to milliseconds, cut toward zero.
-std::int64_t DayNumber(TDateTime x) {
-    return Milliseconds(x) / MsPerDay;
+// The day of x after the rounding to milliseconds, its day number cut toward zero.
+sys_days Day(TDateTime x) {
+    return DayZero + days{Milliseconds(x) / MsPerDay};
 }
 
 } // namespace
@@ -86,26 +65,42 @@ int TimeOfDayMs(TDateTime x) {
 }
 
 CivilDate SplitDate(TDateTime x) {
-    const std::int64_t n = DayNumber(x);
-    if (n < FirstDayNumber) {
+    const sys_days day = Day(x);
+    if (day < FirstDay) {
         return {0, 0, 0};
     }
+    const Cycles cycles = std::chrono::floor<Cycles>(day - CycleStart);
+    const year_month_day date{day - cycles};
     // |x| < 10^11 days keeps the year within a few hundred million, far inside int.
-    const LongCivil c = CivilFromDays(n + UnixDaysOfDayZero);
-    return {static_cast<int>(c.Year), c.Month, c.Day};
+    const years sinceCycleStart = date.year() - CycleStartYear + cycles;
+    return {static_cast<int>(sinceCycleStart.count()) + static_cast<int>(CycleStartYear),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-TDateTime MakeDate(int year, int month, int day) {
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
+TDateTime MakeDate(int y, int m, int d) {
+    // chrono's month and day hold small unsigned numbers: anything outside is refused first.
+    if (y < 1 || m < 1 || m > 12 || d < 1 || d > 31) {
         throw DateEncodingError();
     }
-    return static_cast<TDateTime>(DaysFromCivil(year, month, day) - UnixDaysOfDayZero);
+    const year_month_day date{InBaseCycle(y), std::chrono::month{static_cast<unsigned>(m)},
+                              std::chrono::day{static_cast<unsigned>(d)}};
+    if (!date.ok()) {
+        throw DateEncodingError();
+    }
+    return static_cast<TDateTime>((sys_days{date} + CyclesTo(y) - DayZero).count());
 }
 
 int WeekDay(TDateTime x) {
-    // Day 0 was a Saturday.
-    const std::int64_t r = (DayNumber(x) + 6) % 7;
-    return static_cast<int>(r < 0 ? r + 7 : r);
+    return static_cast<int>(std::chrono::weekday{Day(x)}.c_encoding());
+}
+
+int DayOfYear(const CivilDate& date) {
+    const year y = InBaseCycle(date.Year);
+    const days beforeMonth =
+        sys_days{y / std::chrono::month{static_cast<unsigned>(date.Month)} / 1} -
+        sys_days{y / std::chrono::January / 1};
+    return static_cast<int>(beforeMonth.count()) + date.Day - 1;
 }
 
 } // namespace planets

@@ -38,6 +38,10 @@ struct DateEncodingError : std::runtime_error {
 // The weekday of x, 0 = Sunday .. 6 = Saturday.
 [[nodiscard]] int WeekDay(TDateTime x);
 
+// The day of the year of date, 0 for 1 January, as struct tm counts it. Requires a month of
+// 1..12; the day is not checked (32 January gives 31).
+[[nodiscard]] int DayOfYear(const CivilDate& date);
+
 // The value of year-month-day at 00:00 in the proleptic Gregorian calendar. Every year from 1
 // upward is accepted. Throws DateEncodingError for a year below 1, a month outside 1..12 or a
 // day outside the length of that month.

@@ -210,14 +210,6 @@ std::vector<PatternToken> SlashesAsSeparators(const std::vector<PatternToken>& t
     return out;
 }
 
-// The day of the year, 0-based, as struct tm counts it.
-int DayOfYear(const CivilDate& date) {
-    constexpr std::array<int, 12> before{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    const bool leap = (date.Year % 4 == 0 && date.Year % 100 != 0) || date.Year % 400 == 0;
-    return before[static_cast<std::size_t>(date.Month - 1)] + date.Day - 1 +
-           (leap && date.Month > 2 ? 1 : 0);
-}
-
 class LocaleReader {
 public:
     explicit LocaleReader(std::shared_ptr<const LocaleQueries> queries)

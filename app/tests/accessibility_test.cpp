@@ -5,9 +5,12 @@
 #include "app/tests/german_dates.h"
 
 #include "app/date_conversion.h"
+#include "app/paint_box.h"
+#include "app/result_notice.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -15,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -51,6 +55,19 @@ void RecordEvent(QAccessibleEvent* event) {
         seen.Text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
     }
     Seen->push_back(seen);
+}
+
+// Where two pictures of the same widget differ.
+std::vector<QPoint> DifferingPixels(const QImage& a, const QImage& b) {
+    std::vector<QPoint> differing;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                differing.emplace_back(x, y);
+            }
+        }
+    }
+    return differing;
 }
 
 QString WholeText(QAccessibleInterface* iface) {
@@ -158,7 +175,8 @@ TEST_F(AccessibilityTest, ChartOffersEachPlanetWithItsFourLinesAsDrawn) {
         QAccessibleInterface* planet = chart->child(i);
         ASSERT_NE(planet, nullptr);
         EXPECT_EQ(planet->text(QAccessible::Name), QString::fromUtf8(names[i]));
-        EXPECT_EQ(planet->role(), QAccessible::StaticText);
+        // An item of the chart: Orca reads a focused static text by its name alone.
+        EXPECT_EQ(planet->role(), QAccessible::ListItem);
         EXPECT_EQ(planet->parent(), chart);
         EXPECT_EQ(chart->indexOfChild(planet), i);
         const auto& lines = drawn[static_cast<std::size_t>(i)].Lines;
@@ -206,6 +224,115 @@ TEST_F(AccessibilityTest, EveryChangedBlockIsAnnouncedOnceWithItsNewLines) {
     EXPECT_EQ(updates, 0);
 }
 
+TEST_F(AccessibilityTest, PlanetsAreReadLineByLineWhereEachLetterIsDrawn) {
+    mc2_->setDate(QDate(2024, 6, 1));
+    mc1_->setDate(QDate(1980, 5, 3));
+    QApplication::processEvents();
+    QAccessibleInterface* earth = Chart()->child(2);
+    QAccessibleTextInterface* text = earth->textInterface();
+    ASSERT_NE(text, nullptr);
+
+    // What a screen reader's review of the window asks: the line at an offset, and where it is.
+    struct {
+        int Offset;
+        const char* Line;
+    } const lines[] = {{0, "44,08 Erdjahre\n"}, {13, "44,08 Erdjahre\n"}, {14, "44,08 Erdjahre\n"},
+                       {15, "16100 Erdtage\n"}, {30, "Jahrestag am \n"},  {44, "03.05.2025"},
+                       {53, "03.05.2025"}};
+    for (const auto& row : lines) {
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text->textAtOffset(row.Offset, QAccessible::LineBoundary, &start, &end),
+                  QString::fromUtf8(row.Line))
+            << row.Offset;
+        EXPECT_EQ(text->text(start, end), QString::fromUtf8(row.Line)) << row.Offset;
+    }
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
+              QStringLiteral("16100 Erdtage\n"));
+    EXPECT_EQ(text->textBeforeOffset(44, QAccessible::LineBoundary, &start, &end),
+              QStringLiteral("Jahrestag am \n"));
+
+    // Each line's letters stand left to right on that line, inside the planet, lines downwards.
+    const auto& cells = static_cast<PaintBox*>(paintbox_)->Text()[2].LineCells;
+    const QPoint origin = paintbox_->mapToGlobal(QPoint(0, 0));
+    const QRect first = text->characterRect(0);
+    const QRect second = text->characterRect(1);
+    EXPECT_EQ(first.topLeft(), cells[0].topLeft() + origin);
+    EXPECT_EQ(second.left(), first.right() + 1);
+    EXPECT_EQ(text->characterRect(15).top(), cells[1].top() + origin.y());
+    EXPECT_NEAR(text->characterRect(53).right(), cells[3].right() + origin.x(), 1);
+    EXPECT_EQ(text->offsetAtPoint(text->characterRect(16).center()), 16);
+    // The drawn name is the planet's child, where it is drawn.
+    ASSERT_EQ(earth->childCount(), 1);
+    EXPECT_EQ(earth->child(0)->text(QAccessible::Name), QStringLiteral("Erde"));
+    EXPECT_LT(earth->child(0)->rect().bottom(), cells[0].top() + origin.y());
+    EXPECT_TRUE(earth->rect().contains(earth->child(0)->rect()));
+}
+
+TEST_F(AccessibilityTest, PickersTellTheirDateAsValue) {
+    mc1_->setDate(QDate(1980, 5, 3));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(mc1_);
+    QAccessibleValueInterface* value = iface->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("03.05.1980"));
+    // Days since 30 December 1899, the picker's range as the bounds, a day as the step.
+    EXPECT_EQ(value->currentValue().toDouble(), 29344.0);
+    EXPECT_EQ(value->minimumValue().toDouble(), DateTimeFromDate(QDate(1601, 1, 1)));
+    EXPECT_EQ(value->maximumValue().toDouble(), DateTimeFromDate(QDate(9999, 12, 31)));
+    EXPECT_EQ(value->minimumStepSize().toDouble(), 1.0);
+    // The text is still the picker's, for reading and editing.
+    ASSERT_NE(iface->textInterface(), nullptr);
+    EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
+              QStringLiteral("03.05.1980"));
+    // Set from outside, as a user's change.
+    value->setCurrentValue(29345.0);
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 4));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_NE(mc1_->date(), QDate(1980, 5, 4));
+}
+
+// ---- The result told after a change --------------------------------------------------------
+
+TEST_F(AccessibilityTest, ResultIsToldOnceTheDateHasBeenHeld) {
+    mc2_->setDate(QDate(2024, 6, 1));
+    QApplication::processEvents();
+    auto* notice = form_->findChild<ResultNotice*>();
+    ASSERT_NE(notice, nullptr);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
+    EXPECT_EQ(iface->role(), QAccessible::Notification);
+    // It takes no room, so a review of the window does not meet it.
+    EXPECT_TRUE(iface->rect().isEmpty());
+    events_.clear();
+
+    auto told = [this] {
+        std::vector<QString> names;
+        for (const SeenEvent& e : events_) {
+            if (e.Type == QAccessible::ObjectShow) {
+                names.push_back(e.Name);
+            }
+        }
+        return names;
+    };
+    Type(mc1_, "03051980");
+    // Nothing while the keys come, once after the pause.
+    EXPECT_TRUE(told().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told().empty(); }, 10000));
+    ASSERT_EQ(told().size(), 1U);
+    EXPECT_EQ(told()[0],
+              QStringLiteral("Erde: 44,08 Erdjahre, 16100 Erdtage, Geburtstag am 03.05.2025"));
+
+    // A repaint, or a date changed and changed back before the pause ends, tells nothing new:
+    // nothing is to be seen here, so the whole pause is waited for.
+    events_.clear();
+    paintbox_->repaint();
+    QTest::keyClick(mc1_, Qt::Key_Up);
+    QTest::keyClick(mc1_, Qt::Key_Down);
+    QTest::qWait(ResultNotice::PauseMilliseconds + 200);
+    EXPECT_TRUE(told().empty());
+}
+
 // ---- Keyboard ---------------------------------------------------------------------------------
 
 TEST_F(AccessibilityTest, CalendarOpensPicksAndClosesWithTheKeyboardAlone) {
@@ -245,6 +372,106 @@ TEST_F(AccessibilityTest, CalendarOpensPicksAndClosesWithTheKeyboardAlone) {
     EXPECT_EQ(QApplication::focusWidget(), mc1_);
 }
 
+TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) {
+    mc1_->setFocus();
+    QApplication::processEvents();
+    struct {
+        bool Forward;
+        QWidget* Then;
+    } const tabs[] = {
+        {true, mc2_}, {true, paintbox_}, {true, mc1_}, {false, paintbox_}, {false, mc2_}};
+    for (const auto& tab : tabs) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        tab.Forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), tab.Then) << tab.Then->objectName().toStdString();
+    }
+    QTest::keyClick(mc2_, Qt::Key_Tab);
+    ASSERT_TRUE(paintbox_->hasFocus());
+    QApplication::processEvents();
+
+    auto focusedPlanet = [this] {
+        QString name;
+        for (const SeenEvent& e : events_) {
+            if (e.Type == QAccessible::Focus) {
+                name = e.Name;
+            }
+        }
+        return name;
+    };
+    EXPECT_EQ(focusedPlanet(), QStringLiteral("Merkur"));
+    struct {
+        Qt::Key Key;
+        const char* Planet;
+    } const moves[] = {
+        {Qt::Key_Right, "Venus"},  {Qt::Key_Down, "Erde"},   {Qt::Key_Left, "Venus"},
+        {Qt::Key_Up, "Merkur"},    {Qt::Key_Up, "Merkur"},   {Qt::Key_End, "Neptun"},
+        {Qt::Key_Right, "Neptun"}, {Qt::Key_Home, "Merkur"}, {Qt::Key_Right, "Venus"}};
+    for (const auto& move : moves) {
+        QTest::keyClick(paintbox_, move.Key);
+        QApplication::processEvents();
+        EXPECT_EQ(focusedPlanet(), QString::fromUtf8(move.Planet)) << move.Planet;
+    }
+    QAccessibleInterface* venus = Chart()->child(1);
+    EXPECT_TRUE(venus->state().focused);
+    EXPECT_FALSE(Chart()->child(0)->state().focused);
+    EXPECT_EQ(Chart()->focusChild(), venus);
+    // Read on focus: the name, then the lines.
+    EXPECT_EQ(venus->text(QAccessible::Description), WholeText(venus));
+
+    // The focused planet is framed, outside its texts; the frame goes with the focus.
+    const QRect area = static_cast<PaintBox*>(paintbox_)->Text()[1].Area;
+    const QImage framed = paintbox_->grab().toImage();
+    mc1_->setFocus();
+    QApplication::processEvents();
+    const std::vector<QPoint> frame = DifferingPixels(framed, paintbox_->grab().toImage());
+    for (const QPoint& p : frame) {
+        EXPECT_FALSE(area.contains(p)) << p.x() << "," << p.y();
+    }
+    EXPECT_GT(frame.size(), static_cast<std::size_t>(2 * (area.width() + area.height())));
+}
+
+TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
+    QTest::keyClick(mc1_, Qt::Key_F4);
+    QApplication::processEvents();
+    QCalendarWidget* calendar = mc1_->calendarWidget();
+    ASSERT_NE(calendar, nullptr);
+    auto* days = calendar->findChild<QAbstractItemView*>();
+    auto* year = calendar->findChild<QSpinBox*>();
+    ASSERT_NE(days, nullptr);
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(days)->text(QAccessible::Name),
+              QStringLiteral("Kalender"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(year)->text(QAccessible::Name),
+              QStringLiteral("Jahr"));
+
+    // Each arrow key's day is told by its full date, in the user's language.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    mc1_->setDate(QDate(1980, 5, 3));
+    QApplication::processEvents();
+    struct {
+        Qt::Key Key;
+        const char* Day;
+    } const moves[] = {
+        {Qt::Key_Right, "Sonntag, 4. Mai 1980"}, {Qt::Key_Down, "Sonntag, 11. Mai 1980"},
+        {Qt::Key_Up, "Sonntag, 4. Mai 1980"},    {Qt::Key_Up, "Sonntag, 27. April 1980"},
+        {Qt::Key_Down, "Sonntag, 4. Mai 1980"},  {Qt::Key_Left, "Samstag, 3. Mai 1980"}};
+    for (const auto& move : moves) {
+        events_.clear();
+        QTest::keyClick(days, move.Key);
+        QApplication::processEvents();
+        QString focused;
+        for (const SeenEvent& e : events_) {
+            if (e.Type == QAccessible::Focus) {
+                focused = e.Name;
+            }
+        }
+        EXPECT_EQ(focused, QString::fromUtf8(move.Day)) << move.Day;
+    }
+    QLocale::setDefault(QLocale::system());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+}
+
 // The picker that has the keys must look different from the one that has not.
 TEST_F(AccessibilityTest, FocusIsVisibleOnEitherPicker) {
     for (QDateEdit* picker : {mc1_, mc2_}) {
@@ -256,14 +483,9 @@ TEST_F(AccessibilityTest, FocusIsVisibleOnEitherPicker) {
         other->setFocus();
         QApplication::processEvents();
         const QImage unfocused = picker->grab().toImage();
-        int differing = 0;
-        for (int y = 0; y < focused.height(); ++y) {
-            for (int x = 0; x < focused.width(); ++x) {
-                differing += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
-            }
-        }
         // More than a caret: a frame around the field, or a highlighted section.
-        EXPECT_GT(differing, 60) << picker->objectName().toStdString();
+        EXPECT_GT(DifferingPixels(focused, unfocused).size(), 60U)
+            << picker->objectName().toStdString();
     }
 }
 
@@ -301,6 +523,30 @@ TEST_F(AccessibilityTest, BarTextsMeetWcagAAAgainstTheBar) {
         EXPECT_GE(ratio, 4.5) << name;
         RecordProperty(name, QString::number(ratio, 'f', 2).toStdString());
     }
+}
+
+// A typed text that is no date is refused with a note that screen readers are told of as an
+// alert that starts showing, named by what it says.
+TEST_F(AccessibilityTest, ARefusedDateIsAnnouncedAsAnAlert) {
+    QTest::keyClicks(mc1_, "31.02.2011");
+    events_.clear();
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    const QString note = QStringLiteral("„31.02.2011“ ist kein gültiges Datum; es bleibt beim "
+                                        "08.08.2011.");
+    bool shown = false;
+    for (const SeenEvent& event : events_) {
+        shown = shown || (event.Type == QAccessible::ObjectShow && event.Name == note);
+    }
+    EXPECT_TRUE(shown);
+    QAccessibleInterface* alert = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+        if (window->isVisible() && iface != nullptr && iface->role() == QAccessible::AlertMessage) {
+            alert = iface;
+        }
+    }
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->text(QAccessible::Name), note);
 }
 
 } // namespace

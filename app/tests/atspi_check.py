@@ -5,6 +5,9 @@
       the window's date pickers (spin buttons), in the order of the tree, carry exactly NAMEs
   atspi_check.py SECONDS planet PLANET EXPECTED_FILE
       the chart's element named PLANET reads exactly the text in EXPECTED_FILE
+  atspi_check.py SECONDS value PICKER DAYS
+      the date picker named PICKER carries the value DAYS (days since 30 December 1899), with
+      the bounds of the pickers' range, 1 January 1601 and 31 December 9999
   atspi_check.py SECONDS announced PLANET EXPECTED_FILE COMMAND...
       runs COMMAND (the user's input), then waits until the bus announces that PLANET's text
       changed to the text in EXPECTED_FILE, and checks that it also reads so
@@ -61,6 +64,18 @@ def picker_names():
     return [n.name for n in descendants(app) if n.getRole() == pyatspi.ROLE_SPIN_BUTTON]
 
 
+def picker_value(name):
+    app = application()
+    if app is None:
+        return None
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_SPIN_BUTTON and node.name == name:
+            value = node.queryValue()
+            return (value.currentValue, value.minimumValue, value.maximumValue,
+                    value.minimumIncrement)
+    return None
+
+
 def wait_for(seconds, probe, wanted):
     """Polls probe() until it returns wanted or the time is up; returns what it saw last."""
     deadline = time.monotonic() + seconds
@@ -113,29 +128,32 @@ def announced(seconds, name, wanted, command):
     return 1
 
 
+def expect(seconds, probe, wanted, what):
+    """Waits for probe() to return wanted and reports what it saw as WHAT."""
+    seen = wait_for(seconds, probe, wanted)
+    if seen == wanted:
+        print(f"atspi: {what} {seen!r}")
+        return 0
+    print(f"atspi: {what} {seen!r}, expected {wanted!r}", file=sys.stderr)
+    return 1
+
+
 def main(argv):
     seconds = float(argv[1])
     what = argv[2]
     if what == "pickers":
-        wanted = argv[3:]
-        seen = wait_for(seconds, picker_names, wanted)
-        if seen == wanted:
-            print(f"atspi: pickers named {seen}")
-            return 0
-        print(f"atspi: pickers {seen!r}, expected {wanted!r}", file=sys.stderr)
-        return 1
+        return expect(seconds, picker_names, argv[3:], "pickers named")
+    if what == "value":
+        name = argv[3]
+        wanted = (float(argv[4]), -109205.0, 2958465.0, 1.0)
+        return expect(seconds, lambda: picker_value(name), wanted, f"{name} has the value")
     if what in ("planet", "announced"):
         name = argv[3]
         with open(argv[4], encoding="utf-8") as f:
             wanted = f.read()
         if what == "announced":
             return announced(seconds, name, wanted, argv[5:])
-        seen = wait_for(seconds, lambda: planet_text(name), wanted)
-        if seen == wanted:
-            print(f"atspi: {name} reads {seen!r}")
-            return 0
-        print(f"atspi: {name} reads {seen!r}, expected {wanted!r}", file=sys.stderr)
-        return 1
+        return expect(seconds, lambda: planet_text(name), wanted, f"{name} reads")
     print(__doc__, file=sys.stderr)
     return 2
 

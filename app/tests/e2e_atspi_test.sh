@@ -71,6 +71,7 @@ win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head
 eval "$(xdotool getwindowgeometry --shell "$win")"
 
 "${reader[@]}" 20 pickers Geburtsdatum Zieldatum || fail "pickers not named for a screen reader"
+"${reader[@]}" 20 value Geburtsdatum 40763 || fail "the birth-date picker's value is not its date"
 
 "$checker" lines 2011-08-08 "$today" Erde "$work/earth_start.txt" || fail "no lines for Earth"
 "${reader[@]}" 20 planet Erde "$work/earth_start.txt" || fail "Earth's first lines not readable"
@@ -80,6 +81,8 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 xdotool windowfocus --sync "$win"
 "${reader[@]}" 20 announced Erde "$work/earth_typed.txt" xdotool type --delay 60 05031980 ||
     fail "Earth's lines for the typed birth date were not announced"
+# The picker's value follows: 3 May 1980 is day 29344 after 30 December 1899.
+"${reader[@]}" 20 value Geburtsdatum 29344 || fail "the birth-date picker's value is not the date"
 # And what was read is what the screen shows.
 "$checker" chart "$X" "$Y" 1980-05-03 "$today" 15 "$out/e2e_atspi_typed.png" ||
     fail "chart did not follow the typed birth date 3 May 1980"

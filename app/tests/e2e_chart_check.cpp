@@ -1,7 +1,8 @@
 // The end-to-end test's eyes and hand on the X server:
-//   e2e_chart_check chart LEFT TOP BIRTH TARGET SECONDS SCREENSHOT
+//   e2e_chart_check chart LEFT TOP BIRTH TARGET SECONDS SCREENSHOT [DIFFERING]
 //     waits up to SECONDS for the screen's 956 x 595 area at LEFT, TOP to show exactly the chart
-//     for the two ISO dates, then saves the whole screen to SCREENSHOT; exit status 0 on a match.
+//     for the two ISO dates (or with at most DIFFERING pixels otherwise), then saves the whole
+//     screen to SCREENSHOT; exit status 0 on a match.
 //   e2e_chart_check close WINDOW
 //     asks WINDOW to close the way a window manager's close button does (WM_DELETE_WINDOW).
 //   e2e_chart_check find PICTURE BIRTH TARGET
@@ -145,6 +146,21 @@ bool ChartAt(const QImage& picture, const QImage& chart, int left, int top) {
     return true;
 }
 
+int Differing(const QImage& area, const QImage& expected) {
+    if (area.size() != expected.size()) {
+        return expected.width() * expected.height();
+    }
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        const auto* have = reinterpret_cast<const QRgb*>(area.constScanLine(y));
+        for (int x = 0; x < expected.width(); ++x) {
+            differing += (want[x] & 0xFFFFFF) != (have[x] & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 int Find(int argc, char** argv) {
     if (argc != 5) {
         std::fprintf(stderr, "usage: %s find PICTURE BIRTH TARGET\n", argv[0]);
@@ -173,8 +189,10 @@ int Find(int argc, char** argv) {
 }
 
 int Chart(int argc, char** argv) {
-    if (argc != 8) {
-        std::fprintf(stderr, "usage: %s chart LEFT TOP BIRTH TARGET SECONDS SCREENSHOT\n", argv[0]);
+    if (argc != 8 && argc != 9) {
+        std::fprintf(stderr,
+                     "usage: %s chart LEFT TOP BIRTH TARGET SECONDS SCREENSHOT [DIFFERING]\n",
+                     argv[0]);
         return 2;
     }
     const int left = std::atoi(argv[2]);
@@ -183,6 +201,7 @@ int Chart(int argc, char** argv) {
     const QDate target = IsoDate(argv[5]);
     const int seconds = std::atoi(argv[6]);
     const QString screenshot = QString::fromLocal8Bit(argv[7]);
+    const int tolerated = argc == 9 ? std::atoi(argv[8]) : 0;
     if (!birth.isValid() || !target.isValid()) {
         std::fprintf(stderr, "chart: dates must be YYYY-MM-DD\n");
         return 2;
@@ -201,15 +220,17 @@ int Chart(int argc, char** argv) {
     for (;;) {
         shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         area = shot.copy(left, top, deviceWidth, deviceHeight);
-        if (area == expected || clock.elapsed() > qint64{seconds} * 1000) {
+        if (area == expected || (tolerated > 0 && Differing(area, expected) <= tolerated) ||
+            clock.elapsed() > qint64{seconds} * 1000) {
             break;
         }
         QThread::msleep(100);
     }
     shot.save(screenshot);
 
-    if (area == expected) {
-        std::printf("chart for %s / %s on screen at %d,%d\n", argv[4], argv[5], left, top);
+    if (area == expected || (tolerated > 0 && Differing(area, expected) <= tolerated)) {
+        std::printf("chart for %s / %s on screen at %d,%d (%d pixels differ)\n", argv[4], argv[5],
+                    left, top, Differing(area, expected));
         return 0;
     }
     int differing = 0;

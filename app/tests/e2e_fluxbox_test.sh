@@ -21,15 +21,7 @@ start_xvfb
 export LC_ALL=C.UTF-8
 today=$(date +%F)
 
-# Fluxbox writes its default configuration into a fresh home; the overlay keeps the style from
-# setting a wallpaper, which would open a message box when no wallpaper tool is installed.
-export HOME="$work/home"
-mkdir -p "$HOME/.fluxbox"
-echo 'background: none' >"$HOME/.fluxbox/overlay"
-extra_logs+=("$work/fluxbox.log")
-fluxbox -no-slit >"$work/fluxbox.log" 2>&1 &
-extra_pids+=($!)
-wait_for_window_manager
+start_window_manager fluxbox
 
 start_program "$app"
 

@@ -19,10 +19,7 @@ start_xvfb
 export LC_ALL=de_DE.UTF-8
 today=$(date +%F)
 
-extra_logs+=("$work/openbox.log")
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-extra_pids+=($!)
-wait_for_window_manager
+start_window_manager openbox
 
 start_program "$app"
 

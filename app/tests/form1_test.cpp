@@ -2,6 +2,7 @@
 #include "app/tests/german_dates.h"
 
 #include "app/date_conversion.h"
+#include "app/date_picker.h"
 #include "app/picker_format.h"
 #include "app/tests/event_queue.h"
 #include "assets/resource_paths.h"
@@ -9,11 +10,15 @@
 #include "planets/locale_settings.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
@@ -272,14 +277,19 @@ TEST_F(Form1Test, TextsAndFontsOfTheBar) {
     EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(240, 240, 240));
 }
 
-TEST_F(Form1Test, TabGoesBetweenTheTwoPickersOnly) {
+TEST_F(Form1Test, TabGoesThroughBothPickersAndTheChart) {
     ShowActive();
     ASSERT_EQ(QApplication::focusWidget(), mc1_);
+    QWidget* chart = form_->findChild<QWidget*>(QStringLiteral("Paintbox1"));
     QTest::keyClick(mc1_, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), mc2_);
     QTest::keyClick(mc2_, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), chart);
+    QTest::keyClick(chart, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), mc1_);
     QTest::keyClick(mc1_, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), chart);
+    QTest::keyClick(chart, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), mc2_);
     QTest::keyClick(mc2_, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), mc1_);
@@ -518,6 +528,14 @@ const TypingCase TypingCases[] = {
     {"slash", "3", "12", "1980", QStringLiteral("/"), Qt::Key_unknown, {}, QDate(1980, 12, 3)},
     {"hyphen", "25", "5", "1980", QStringLiteral("-"), Qt::Key_unknown, {}, QDate(1980, 5, 25)},
     {"space", "3", "5", "1980", QStringLiteral(" "), Qt::Key_unknown, {}, QDate(1980, 5, 3)},
+    {"full stop and space",
+     "3",
+     "5",
+     "1980",
+     QStringLiteral(". "),
+     Qt::Key_unknown,
+     {},
+     QDate(1980, 5, 3)},
     {"no separators",
      "03",
      "05",
@@ -548,7 +566,8 @@ const TypingCase TypingCases[] = {
 };
 
 const char* const TypingLocales[] = {"de_DE.UTF-8", "en_US.UTF-8", "en_GB.UTF-8", "hu_HU.UTF-8",
-                                     "ja_JP.UTF-8", "ar_SA.UTF-8", "fa_IR",       "th_TH.UTF-8"};
+                                     "cs_CZ.UTF-8", "sv_SE.UTF-8", "ko_KR.UTF-8", "ja_JP.UTF-8",
+                                     "ar_SA.UTF-8", "fa_IR",       "th_TH.UTF-8"};
 
 // A fresh window in the user's locale for every locale and case.
 class TypedInLocale : public Form1Test,
@@ -606,15 +625,59 @@ INSTANTIATE_TEST_SUITE_P(Locales, TypedInLocale,
                          testing::Combine(testing::ValuesIn(TypingLocales),
                                           testing::ValuesIn(TypingCases)));
 
-// What cannot be a whole date when the user leaves the picker gives way to the held date, and
-// the picker shows that again.
-struct UnfinishedCase {
+// Types text key by key, also the characters QTest has no key for, as a keyboard layout of the
+// locale sends them: a key event carrying the character.
+void TypeKeys(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Dates typed with the locale's own words between the numbers, exactly as the picker shows them.
+TEST_F(Form1Test, TypedWithTheLocalesWords) {
+    const struct {
+        const char* Locale;
+        const char* Keys;
+    } cases[] = {
+        {"ko_KR.UTF-8", "1980년 5월 3일"},
+        {"ko_KR.UTF-8", "1980. 5. 3."},
+        {"ja_JP.UTF-8", "1980年5月3日"},
+        {"zh_CN.UTF-8", "1980年05月03日"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Locale) + ": " + c.Keys);
+        UserLocale user(c.Locale);
+        ASSERT_TRUE(user.Installed());
+        settings_ = planets::ReadLocaleDateSettings();
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(form_.get(), &change);
+        ShowActive();
+        mc1_->setDate(QDate(2011, 8, 8));
+        QTest::keyClick(mc1_, Qt::Key_End);
+        TypeKeys(mc1_, QString::fromUtf8(c.Keys));
+        EXPECT_EQ(mc1_->text(), QString::fromUtf8(c.Keys));
+        QTest::keyClick(mc1_, Qt::Key_Tab);
+        EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+        EXPECT_EQ(mc1_->text(), mc1_->locale().toString(QDate(1980, 5, 3), mc1_->displayFormat()));
+        QTest::keyClick(mc2_, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+}
+
+// What is no whole date when the user leaves the picker gives way to the date held before, whole,
+// which the picker shows again, with a note that says so and that screen readers get as an alert.
+struct RefusedCase {
     const char* Name;
     const char* Keys;
-    QDate Birth;
 };
 
-void PrintTo(const UnfinishedCase& c, std::ostream* os) {
+void PrintTo(const RefusedCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
@@ -635,37 +698,272 @@ TEST_F(Form1Test, TabEndsTypingInAWindowThatIsNotActive) {
     EXPECT_EQ(mc2_->date(), QDate::currentDate());
 }
 
-const UnfinishedCase UnfinishedCases[] = {
-    {"31 February", "31.02.1980", QDate(2011, 8, 31)},
-    {"three-digit year", "3.5.198", QDate(2011, 5, 3)},
-    {"year before 1601", "3.5.1600", QDate(2011, 5, 3)},
+const RefusedCase RefusedCases[] = {
+    {"29 February 1900", "29.02.1900"},
+    {"a year before 1601", "31.12.1600"},
+    {"three-digit year", "1.1.198"},
+    {"31 February", "31.02.2011"},
+    {"31 February of another year", "31.02.1980"},
+    {"day and month only", "3.5"},
+    {"a month name", "3. Mai 1980"},
 };
 
-class UnfinishedDate : public Form1Test, public testing::WithParamInterface<UnfinishedCase> {};
+class RefusedDate : public Form1Test, public testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(UnfinishedDate, GivesWayToTheHeldOne) {
-    const UnfinishedCase& c = GetParam();
+TEST_P(RefusedDate, LeavesTheDateBeforeWholeAndSaysSo) {
+    const RefusedCase& c = GetParam();
     ShowActive();
-    QTest::keyClicks(mc1_, QString::fromLatin1(c.Keys));
+    auto* picker = qobject_cast<DatePicker*>(mc1_);
+    ASSERT_NE(picker, nullptr);
+    TypeKeys(mc1_, QString::fromUtf8(c.Keys));
+    EXPECT_EQ(mc1_->text(), QString::fromUtf8(c.Keys)) << "not what was typed";
+    EXPECT_EQ(picker->RefusalNote(), nullptr);
     QTest::keyClick(mc1_, Qt::Key_Tab);
-    EXPECT_EQ(mc1_->date(), c.Birth);
-    EXPECT_EQ(mc1_->text(), c.Birth.toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+
+    EXPECT_EQ(QApplication::focusWidget(), mc2_);
+    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8));
+    EXPECT_EQ(mc1_->text(), QStringLiteral("08.08.2011"));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
+    QLabel* note = picker->RefusalNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QString::fromUtf8(c.Keys)));
+    EXPECT_TRUE(note->text().contains(QStringLiteral("08.08.2011")));
+    // Below the picker, not over the chart.
+    EXPECT_GE(note->geometry().top(), mc1_->mapToGlobal(QPoint(0, mc1_->height())).y());
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(note);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), note->text());
+    EXPECT_TRUE(SettledBoxes().empty()) << "a modal box instead of a note";
+
+    // The next typing in the picker takes the note away.
+    QTest::keyClick(mc2_, Qt::Key_Tab);
+    QTest::keyClicks(mc1_, "3.5.1980");
+    EXPECT_EQ(picker->RefusalNote(), nullptr);
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, UnfinishedDate, testing::ValuesIn(UnfinishedCases));
+INSTANTIATE_TEST_SUITE_P(Dates, RefusedDate, testing::ValuesIn(RefusedCases));
 
-// After typing, the other keys work on the field the typing ended in.
-TEST_F(Form1Test, StepsTheFieldTypedLast) {
+// However the cursor got where it is, a whole date typed is that date.
+struct CursorCase {
+    const char* Name;
+    void (*Place)(QDateEdit* birth, QDateEdit* target);
+};
+
+void PrintTo(const CursorCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+// Clicks on the character at index in the picker's text.
+void ClickAt(QDateEdit* picker, int index) {
+    QLineEdit* edit = picker->findChild<QLineEdit*>();
+    const QFontMetrics metrics(edit->font());
+    const QPoint at(edit->contentsRect().left() + 2 +
+                        metrics.horizontalAdvance(edit->text().left(index)) + 2,
+                    edit->height() / 2);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+}
+
+const CursorCase CursorCases[] = {
+    {"as the window starts", [](QDateEdit*, QDateEdit*) {}},
+    {"a click after the text",
+     [](QDateEdit* birth, QDateEdit*) {
+         QLineEdit* edit = birth->findChild<QLineEdit*>();
+         QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+     }},
+    {"a click on the month", [](QDateEdit* birth, QDateEdit*) { ClickAt(birth, 3); }},
+    {"a click on the year", [](QDateEdit* birth, QDateEdit*) { ClickAt(birth, 7); }},
+    {"End", [](QDateEdit* birth, QDateEdit*) { QTest::keyClick(birth, Qt::Key_End); }},
+    {"Right to the month",
+     [](QDateEdit* birth, QDateEdit*) {
+         QTest::keyClick(birth, Qt::Key_Right);
+         QTest::keyClick(birth, Qt::Key_Right);
+         QTest::keyClick(birth, Qt::Key_Right);
+     }},
+    {"Tab, then Shift+Tab back",
+     [](QDateEdit* birth, QDateEdit* target) {
+         QTest::keyClick(birth, Qt::Key_Tab);
+         QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
+     }},
+    {"the whole text selected with Shift+End",
+     [](QDateEdit* birth, QDateEdit*) {
+         QTest::keyClick(birth, Qt::Key_Home);
+         QTest::keyClick(birth, Qt::Key_End, Qt::ShiftModifier);
+     }},
+    {"a step up in the year first",
+     [](QDateEdit* birth, QDateEdit*) {
+         QTest::keyClick(birth, Qt::Key_End);
+         QTest::keyClick(birth, Qt::Key_Up);
+     }},
+};
+
+class TypedWherever : public Form1Test, public testing::WithParamInterface<CursorCase> {};
+
+TEST_P(TypedWherever, AWholeDateIsThatDate) {
     ShowActive();
-    QTest::keyClicks(mc1_, "3.5");
-    EXPECT_EQ(mc1_->date(), QDate(2011, 5, 3));
+    GetParam().Place(mc1_, mc2_);
+    ASSERT_EQ(QApplication::focusWidget(), mc1_);
+    for (const char* keys : {"3.5.1980", "03051980", "3. 5. 80"}) {
+        SCOPED_TRACE(keys);
+        mc1_->setDate(QDate(2011, 8, 8));
+        GetParam().Place(mc1_, mc2_);
+        QTest::keyClicks(mc1_, QLatin1String(keys));
+        QTest::keyClick(mc1_, Qt::Key_Return);
+        EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+        EXPECT_EQ(mc1_->text(), QStringLiteral("03.05.1980"));
+        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1980, 5, 3), QDate::currentDate()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cursor, TypedWherever, testing::ValuesIn(CursorCases));
+
+// One number into one field, for those who edit a date field by field.
+TEST_F(Form1Test, ANumberReplacesTheChosenField) {
+    const struct {
+        const char* Name;
+        void (*Place)(QDateEdit* birth, QDateEdit* target);
+        const char* Keys;
+        QDate Birth;
+    } cases[] = {
+        {"the day, selected after Tab",
+         [](QDateEdit* birth, QDateEdit* target) {
+             QTest::keyClick(birth, Qt::Key_Tab);
+             QTest::keyClick(target, Qt::Key_Tab);
+         },
+         "25", QDate(2011, 8, 25)},
+        {"a click on the month", [](QDateEdit* birth, QDateEdit*) { ClickAt(birth, 3); }, "12",
+         QDate(2011, 12, 8)},
+        {"a click on the year", [](QDateEdit* birth, QDateEdit*) { ClickAt(birth, 8); }, "1980",
+         QDate(1980, 8, 8)},
+        {"a two-digit year after Shift+Tab back",
+         [](QDateEdit* birth, QDateEdit* target) {
+             QTest::keyClick(birth, Qt::Key_Tab);
+             QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         "80", QDate(1980, 8, 8)},
+        {"Home, then Right to the month",
+         [](QDateEdit* birth, QDateEdit*) {
+             QTest::keyClick(birth, Qt::Key_Home);
+             for (int i = 0; i < 3; ++i) {
+                 QTest::keyClick(birth, Qt::Key_Right);
+             }
+         },
+         "3", QDate(2011, 3, 8)},
+    };
+    ShowActive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        mc1_->setDate(QDate(2011, 8, 8));
+        c.Place(mc1_, mc2_);
+        QTest::keyClicks(mc1_, QLatin1String(c.Keys));
+        QTest::keyClick(mc1_, Qt::Key_Return);
+        EXPECT_EQ(mc1_->date(), c.Birth);
+        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+    }
+}
+
+// Backspace and Delete edit the text as it is shown, never a field out of sight.
+TEST_F(Form1Test, BackspaceAndDeleteEditTheTypedText) {
+    ShowActive();
+    auto* picker = qobject_cast<DatePicker*>(mc1_);
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClicks(mc1_, "3.6.");
+    QTest::keyClicks(mc1_, "\b\b");
+    EXPECT_EQ(mc1_->text(), QStringLiteral("3."));
+    QTest::keyClicks(mc1_, "5.1980");
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+
+    // Delete in the middle: what is shown is the text, and the chart the date before it.
+    QTest::keyClick(mc2_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClicks(mc1_, "03.05.2019");
+    EXPECT_EQ(mc1_->date(), QDate(2019, 5, 3));
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(mc1_, Qt::Key_Left);
+    }
+    QTest::keyClick(mc1_, Qt::Key_Delete);
+    EXPECT_EQ(mc1_->text(), QStringLiteral("03.05.019"));
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1980, 5, 3), QDate::currentDate()));
+    QTest::keyClicks(mc1_, "1");
+    EXPECT_EQ(mc1_->text(), QStringLiteral("03.05.1019"));
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    EXPECT_EQ(mc1_->text(), QStringLiteral("03.05.1980"));
+    EXPECT_NE(picker->RefusalNote(), nullptr);
+}
+
+TEST_F(Form1Test, EscapeTakesTheTypingBack) {
+    ShowActive();
+    auto* picker = qobject_cast<DatePicker*>(mc1_);
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClicks(mc1_, "3.5.1980");
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    QTest::keyClick(mc1_, Qt::Key_Escape);
+    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8));
+    EXPECT_EQ(mc1_->text(), QStringLiteral("08.08.2011"));
+    EXPECT_EQ(picker->RefusalNote(), nullptr);
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
+}
+
+// An input method or the compose key hands over a whole string at once.
+TEST_F(Form1Test, InputMethodTextFollowsTheSameRules) {
+    ShowActive();
+    QInputMethodEvent composing(QStringLiteral("3"), {});
+    QApplication::sendEvent(mc1_, &composing);
+    // Composed where a key would go: into the day, which is selected as the window starts.
+    EXPECT_EQ(mc1_->text(), QStringLiteral("3.08.2011"));
+    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8)) << "held before it was committed";
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("3.5."));
+    QApplication::sendEvent(mc1_, &committed);
+    EXPECT_EQ(mc1_->text(), QStringLiteral("3.5."));
+    QTest::keyClicks(mc1_, "1980");
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1980, 5, 3), QDate::currentDate()));
+}
+
+// A paste is typed text too, and a long one that is no date is named by its beginning.
+TEST_F(Form1Test, APasteIsTypedText) {
+    ShowActive();
+    auto* picker = qobject_cast<DatePicker*>(mc1_);
+    ASSERT_NE(picker, nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("3. 5. 1980"));
+    QTest::keyClick(mc1_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(mc1_->text(), QStringLiteral("3. 5. 1980"));
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+
+    QTest::keyClick(mc2_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Geboren am dritten Mai 1980 in Bonn"));
+    QTest::keyClick(mc1_, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(mc1_, Qt::Key_Tab);
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    ASSERT_NE(picker->RefusalNote(), nullptr);
+    EXPECT_EQ(picker->RefusalNote()->text(),
+              QStringLiteral("„Geboren am dritten Mai 1…“ ist kein gültiges Datum; es bleibt beim "
+                             "03.05.1980."));
+}
+
+// Up and Down step the field the cursor is in, in the typed text too.
+TEST_F(Form1Test, StepsTheFieldUnderTheCursor) {
+    ShowActive();
+    QTest::keyClicks(mc1_, "3.5.1980");
     QTest::keyClick(mc1_, Qt::Key_Up);
-    EXPECT_EQ(mc1_->date(), QDate(2012, 5, 3));
-    QTest::keyClick(mc1_, Qt::Key_Left);
-    QTest::keyClick(mc1_, Qt::Key_Up);
-    EXPECT_EQ(mc1_->date(), QDate(2012, 6, 3));
-    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2012, 6, 3), QDate::currentDate()));
+    EXPECT_EQ(mc1_->date(), QDate(1981, 5, 3));
+    QTest::keyClicks(mc1_, "4.6.1990");
+    QTest::keyClick(mc1_, Qt::Key_Home);
+    QTest::keyClick(mc1_, Qt::Key_Right);
+    QTest::keyClick(mc1_, Qt::Key_Right);
+    QTest::keyClick(mc1_, Qt::Key_Right);
+    QTest::keyClick(mc1_, Qt::Key_Down);
+    EXPECT_EQ(mc1_->date(), QDate(1990, 5, 4));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1990, 5, 4), QDate::currentDate()));
 }
 
 struct CalendarKeysCase {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -12,26 +13,21 @@ namespace {
 const QDate First(1601, 1, 1);
 const QDate Last(9999, 12, 31);
 
-// Plays keys into a TypedDate begun in its first field over held: digits are digits, '\b' is
-// Backspace, anything else a separator key.
-TypedDate Typed(const char* format, QDate held, const std::string& keys) {
-    TypedDate typed(ReadDisplayFormat(QString::fromUtf8(format)));
-    typed.Begin(0, held);
-    for (const char key : keys) {
-        if (key >= '0' && key <= '9') {
-            typed.Digit(key - '0');
-        } else if (key == '\b') {
-            typed.Backspace();
-        } else {
-            typed.Separator();
-        }
-    }
-    return typed;
-}
+const QDate Held(2011, 8, 8);
 
 std::string Iso(std::optional<QDate> date) {
     return date ? date->toString(Qt::ISODate).toStdString() : "none";
 }
+
+// The formats the pickers show in locales of each family (see PickerDisplayFormat).
+const char* const German = "dd.MM.yyyy";             // de_DE, sk_SK, hr_HR
+const char* const Czech = "d.M.yyyy";                // cs_CZ, where people write 3. 5. 1980
+const char* const American = "MM/dd/yyyy";           // en_US, C
+const char* const Iso8601 = "yyyy-MM-dd";            // sv_SE, hu_HU, lt_LT
+const char* const Korean = "yyyy'년 'MM'월 'dd'일'"; // ko_KR
+const char* const Japanese = "yyyy'年'MM'月'dd'日'"; // ja_JP, zh_CN
+const char* const Persian = "yyyy/MM/dd";            // fa_IR, in Persian digits
+const char* const Thai = "dd/MM/yyyy";               // th_TH, Gregorian years
 
 TEST(ReadDisplayFormat, FieldsAndTextAsQDateTimeEditReadsThem) {
     const struct {
@@ -73,117 +69,155 @@ TEST(PosixFullYear, SplitsTheCenturyAt69) {
     }
 }
 
-TEST(TypedDate, WholeDatesAsPeopleTypeThem) {
-    const QDate august8(2011, 8, 8);
+// What a text typed into a picker is, over the held 8 August 2011, while typing and once the
+// user has left the picker. Field is the field the user chose for a single number, or -1.
+TEST(TypedDate, ReadsTheTextAsTyped) {
     const struct {
         const char* Name;
         const char* Format;
-        QDate Held;
-        std::string Keys;
-        const char* WhileTyping; // the date held after the last key, before leaving
-        const char* Leaving;     // the date once the user leaves the picker
-        const char* Text;        // what the picker shows before leaving
+        int Field;
+        const char* Text;
+        const char* WhileTyping;
+        const char* Leaving;
     } cases[] = {
-        {"German with separators", "dd.MM.yyyy", august8, "3.5.1980", "1980-05-03", "1980-05-03",
-         "3.5.1980"},
-        {"German, full fields", "dd.MM.yyyy", august8, "03.05.1980", "1980-05-03", "1980-05-03",
-         "03.05.1980"},
-        {"German without separators", "dd.MM.yyyy", august8, "03051980", "1980-05-03", "1980-05-03",
-         "03.05.1980"},
-        {"a separator after a full field is not a second one", "dd.MM.yyyy", august8, "12.12.1980",
-         "1980-12-12", "1980-12-12", "12.12.1980"},
-        {"any separator key", "dd.MM.yyyy", august8, "3/5-1980", "1980-05-03", "1980-05-03",
-         "3.5.1980"},
-        {"American", "MM/dd/yyyy", august8, "05/03/1980", "1980-05-03", "1980-05-03", "05/03/1980"},
-        {"ISO order", "yyyy-MM-dd", august8, "1980-05-03", "1980-05-03", "1980-05-03",
+        // Whole dates, wherever the cursor was.
+        {"German with separators", German, -1, "3.5.1980", "1980-05-03", "1980-05-03"},
+        {"German, full fields", German, -1, "03.05.1980", "1980-05-03", "1980-05-03"},
+        {"German, month chosen, three numbers", German, 1, "3.5.1980", "1980-05-03", "1980-05-03"},
+        {"German, year chosen, three numbers", German, 2, "3.5.1980", "1980-05-03", "1980-05-03"},
+        {"German, eight digits", German, -1, "03051980", "1980-05-03", "1980-05-03"},
+        {"German, eight digits into the year", German, 2, "03051980", "1980-05-03", "1980-05-03"},
+        {"German, six digits", German, -1, "030580", "none", "1980-05-03"},
+        {"German, six digits and a full stop", German, -1, "030580.", "1980-05-03", "1980-05-03"},
+        {"any separator key", German, -1, "3/5-1980", "1980-05-03", "1980-05-03"},
+        {"a separator at the end", German, -1, "3.5.1980.", "1980-05-03", "1980-05-03"},
+        {"a run of separators", German, -1, "3 . 5 .. 1980", "1980-05-03", "1980-05-03"},
+        {"Czech, as Czechs write it", Czech, -1, "3. 5. 1980", "1980-05-03", "1980-05-03"},
+        {"Czech, spaces only", Czech, -1, "3 5 1980", "1980-05-03", "1980-05-03"},
+        {"American", American, -1, "5/3/1980", "1980-05-03", "1980-05-03"},
+        {"American, year chosen", American, 2, "05/03/1980", "1980-05-03", "1980-05-03"},
+        {"American, eight digits", American, -1, "05031980", "1980-05-03", "1980-05-03"},
+        {"ISO order", Iso8601, -1, "1980-05-03", "1980-05-03", "1980-05-03"},
+        {"ISO order, day chosen", Iso8601, 2, "1980-5-3", "1980-05-03", "1980-05-03"},
+        {"ISO order, eight digits", Iso8601, -1, "19800503", "1980-05-03", "1980-05-03"},
+        {"ISO order, six digits", Iso8601, -1, "800503", "none", "1980-05-03"},
+        {"Hungarian habit: full stops and spaces", Iso8601, -1, "1980. 05. 03.", "1980-05-03",
          "1980-05-03"},
-        {"Hungarian", "yyyy. MM. dd.", august8, "1980.5.3", "1980-05-03", "1980-05-03",
-         "1980. 5. 3."},
-        {"Japanese", "yyyy年M月d日", august8, "1980/5/3", "1980-05-03", "1980-05-03",
-         "1980年5月3日"},
-        {"29 February kept while the year is typed", "dd.MM.yyyy", august8, "29021980",
-         "1980-02-29", "1980-02-29", "29.02.1980"},
-        {"29 February before the year", "dd.MM.yyyy", august8, "2902", "none", "none",
-         "29.02.2011"},
-        {"31 May over 15 April", "dd.MM.yyyy", QDate(2020, 4, 15), "31052020", "2020-05-31",
-         "2020-05-31", "31.05.2020"},
-        {"two-digit year, 20th century", "dd.MM.yyyy", august8, "3.5.80", "none", "1980-05-03",
-         "3.5.80"},
-        {"two-digit year, 21st century", "dd.MM.yyyy", august8, "3.5.68", "none", "2068-05-03",
-         "3.5.68"},
-        {"two-digit year left by a separator", "dd.MM.yyyy", august8, "3.5.80.", "1980-05-03",
-         "1980-05-03", "3.5.1980"},
-        {"two-digit year first", "yyyy-MM-dd", august8, "80-5-3", "1980-05-03", "1980-05-03",
-         "1980-5-3"},
-        {"one-digit year", "dd.MM.yyyy", august8, "3.5.8", "none", "2008-05-03", "3.5.8"},
-        {"three-digit year cannot be held", "dd.MM.yyyy", august8, "3.5.198", "none", "none",
-         "3.5.198"},
-        {"a year before 1601 cannot be held", "dd.MM.yyyy", august8, "3.5.1600", "none", "none",
-         "3.5.1600"},
-        {"day only", "dd.MM.yyyy", august8, "3", "2011-08-03", "2011-08-03", "3.08.2011"},
-        {"skipping the day with a separator", "dd.MM.yyyy", august8, ".12", "2011-12-08",
-         "2011-12-08", "08.12.2011"},
-        {"the last field keeps its separator", "dd.MM.yyyy", august8, "1.2.2003.", "2003-02-01",
-         "2003-02-01", "1.2.2003"},
-        {"backspace takes back a digit", "dd.MM.yyyy", august8, "3.5.1981\b0", "1980-05-03",
-         "1980-05-03", "3.5.1980"},
-        {"backspace on an untyped year", "dd.MM.yyyy", august8, "..\b\b\b\b1980", "1980-08-08",
-         "1980-08-08", "08.08.1980"},
-        {"an emptied field cannot be held", "dd.MM.yyyy", august8, "\b\b", "none", "none",
-         ".08.2011"},
-        {"digits into month names", "d MMMM yyyy", august8, "3 5 1980", "1980-05-03", "1980-05-03",
-         "3 5 1980"},
-        {"weekdays are passed over", "dddd, d. MMMM yyyy", august8, "3.5.1980", "1980-05-03",
-         "1980-05-03", "Saturday, 3. 5 1980"},
-        {"two-digit year format", "dd.MM.yy", august8, "030580", "1980-05-03", "1980-05-03",
-         "03.05.80"},
+        {"Korean, as the picker shows it", Korean, -1, "1980년 5월 3일", "1980-05-03",
+         "1980-05-03"},
+        {"Korean without spaces", Korean, -1, "1980년5월3일", "1980-05-03", "1980-05-03"},
+        {"Korean with full stops", Korean, -1, "1980.5.3", "1980-05-03", "1980-05-03"},
+        {"Japanese words", Japanese, -1, "1980年5月3日", "1980-05-03", "1980-05-03"},
+        {"Persian digits", Persian, -1, "۱۹۸۰/۵/۳", "1980-05-03", "1980-05-03"},
+        {"ASCII digits in a Persian picker", Persian, -1, "1980/5/3", "1980-05-03", "1980-05-03"},
+        {"Thai, Gregorian year", Thai, -1, "29/2/1980", "1980-02-29", "1980-02-29"},
+        // Short years finish by POSIX's rule once something follows them.
+        {"two-digit year, 20th century", German, -1, "3.5.80", "none", "1980-05-03"},
+        {"two-digit year, 21st century", German, -1, "3.5.68", "none", "2068-05-03"},
+        {"two-digit year and a separator", German, -1, "3.5.80.", "1980-05-03", "1980-05-03"},
+        {"two-digit year first", Iso8601, -1, "80-5-3", "1980-05-03", "1980-05-03"},
+        {"one-digit year", German, -1, "3.5.8", "none", "2008-05-03"},
+        // One number in the chosen field.
+        {"day chosen", German, 0, "3", "2011-08-03", "2011-08-03"},
+        {"day chosen, two digits", German, 0, "25", "2011-08-25", "2011-08-25"},
+        {"month chosen", German, 1, "12", "2011-12-08", "2011-12-08"},
+        {"year chosen", German, 2, "1980", "1980-08-08", "1980-08-08"},
+        {"two-digit year chosen", German, 2, "80", "none", "1980-08-08"},
+        {"three digits do not fit a year", German, 2, "198", "none", "none"},
+        {"three digits do not fit a day", German, 0, "123", "none", "none"},
+        {"31 in a chosen day of August", German, 0, "31", "2011-08-31", "2011-08-31"},
+        {"one number with nothing chosen", German, -1, "3", "none", "none"},
+        {"one number and a separator", German, 0, "3.", "none", "none"},
+        // What is no date stays no date: never a mix with the held date.
+        {"29 February 1900", German, -1, "29.02.1900", "none", "none"},
+        {"a year before 1601", German, -1, "31.12.1600", "none", "none"},
+        {"three-digit year", German, -1, "1.1.198", "none", "none"},
+        {"31 February", German, -1, "31.02.2011", "none", "none"},
+        {"two numbers", German, -1, "3.5", "none", "none"},
+        {"two numbers, month chosen", German, 1, "3.5", "none", "none"},
+        {"four numbers", German, -1, "3.5.1980.4", "none", "none"},
+        {"a month of three digits", German, -1, "3.005.1980", "none", "none"},
+        {"a five-digit year", German, -1, "3.5.19800", "none", "none"},
+        {"seven digits", German, -1, "3051980", "none", "none"},
+        {"a letter that is no separator", German, -1, "3.Mai.1980", "none", "none"},
+        {"a word of another locale", German, -1, "1980年5月3日", "none", "none"},
+        {"nothing", German, -1, "", "none", "none"},
+        {"nothing in the chosen field", German, 0, "", "none", "none"},
+        {"after the last date", German, -1, "1.1.10000", "none", "none"},
     };
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TypedDate typed = Typed(c.Format, c.Held, c.Keys);
-        EXPECT_EQ(Iso(typed.Result(First, Last, false)), c.WhileTyping);
-        EXPECT_EQ(Iso(typed.Result(First, Last, true)), c.Leaving);
-        EXPECT_EQ(typed.Show(english).Text.toStdString(), c.Text);
+        const TypedDate typed(ReadDisplayFormat(QString::fromUtf8(c.Format)));
+        const QString text = QString::fromUtf8(c.Text);
+        EXPECT_EQ(Iso(typed.Read({text, c.Field, Held, false}, First, Last)), c.WhileTyping);
+        EXPECT_EQ(Iso(typed.Read({text, c.Field, Held, true}, First, Last)), c.Leaving);
     }
 }
 
-TEST(TypedDate, FieldsHandOverWhenFull) {
+TEST(TypedDate, ReadsInTheEditsCalendar) {
+    const TypedDate typed(ReadDisplayFormat(u"yyyy/MM/dd"), QCalendar(QCalendar::System::Jalali));
+    // 13 Ordibehesht 1359.
+    EXPECT_EQ(Iso(typed.Read({QStringLiteral("1359/2/13"), -1, Held, false}, First, Last)),
+              "1980-05-03");
+}
+
+TEST(TypedDate, ShowsExactlyWhatIsTyped) {
     const struct {
         const char* Name;
-        std::string Keys;
+        const char* Format;
         int Field;
-        bool Begun;
+        const char* Text;
+        const char* Shown;
+        int Start;
     } cases[] = {
-        {"nothing typed", "", 0, false},
-        {"a day of 3 can take a second digit", "3", 0, true},
-        {"a day of 4 cannot", "4", 1, false},
-        {"a month of 1 can take a second digit", "4.1", 1, true},
-        {"a month of 2 cannot", "4.2", 2, false},
-        {"two digits fill a day", "12", 1, false},
-        {"a year takes four digits", "4.2.198", 2, true},
-        {"a separator moves on", "1.", 1, false},
+        {"a whole date", German, -1, "3.5.80", "3.5.80", 0},
+        {"a number in the chosen month", German, 1, "3", "08.3.2011", 3},
+        {"a number in the chosen year", German, 2, "19", "08.08.19", 6},
+        {"an emptied field", German, 0, "", ".08.2011", 0},
+        {"a number too long for the field is shown alone", German, 1, "030", "030", 0},
+        {"a separator ends the field's number", German, 1, "3.", "3.", 0},
+        {"Persian digits typed in ASCII stay ASCII", Persian, 2, "3", "۲۰۱۱/۰۸/3", 8},
+        {"Korean", Korean, 1, "5", "2011년 5월 08일", 6},
     };
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TypedDate typed = Typed("dd.MM.yyyy", QDate(2011, 8, 8), c.Keys);
-        EXPECT_EQ(typed.CurrentField(), c.Field);
-        EXPECT_EQ(typed.CurrentFieldBegun(), c.Begun);
+        const TypedDate typed(ReadDisplayFormat(QString::fromUtf8(c.Format)));
+        const QLocale& locale = c.Format == Persian ? persian : QLocale::c();
+        const TypedDate::Shown shown =
+            typed.Show({QString::fromUtf8(c.Text), c.Field, Held, false}, locale);
+        EXPECT_EQ(shown.Text.toStdString(), c.Shown);
+        EXPECT_EQ(shown.Start, c.Start);
     }
 }
 
-TEST(TypedDate, ShowsTypedDigitsInTheLocalesDigits) {
-    const QLocale arabic(QLocale::Arabic, QLocale::SaudiArabia);
-    const TypedDate typed = Typed("dd/MM/yyyy", QDate(2011, 8, 8), "3/5/19");
-    const QString zero = arabic.zeroDigit();
-    if (zero == QStringLiteral("0")) {
-        GTEST_SKIP() << "this Qt writes Arabic with ASCII digits";
+TEST(TypedDate, FieldUnderTheCursorInATypedText) {
+    const TypedDate typed(ReadDisplayFormat(u"dd.MM.yyyy"));
+    const struct {
+        const char* Text;
+        int Cursor;
+        int Field;
+    } cases[] = {
+        {"3.5.1980", 0, 0}, {"3.5.1980", 1, 0},    {"3.5.1980", 2, 0}, {"3.5.1980", 3, 1},
+        {"3.5.1980", 8, 2}, {"3.5.1980.4", 10, 2}, {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(typed.FieldAt(QString::fromUtf8(c.Text), c.Cursor), c.Field)
+            << c.Text << " at " << c.Cursor;
     }
-    const TypedDate::Shown shown = typed.Show(arabic);
-    EXPECT_EQ(shown.Text, arabic.toString(3) + QStringLiteral("/") + arabic.toString(5) +
-                              QStringLiteral("/") + arabic.toString(1) + arabic.toString(9));
-    EXPECT_EQ(shown.FieldStart, 4);
-    EXPECT_EQ(shown.FieldLength, 2);
+}
+
+TEST(TypedDate, FieldSpansOfTheShownDate) {
+    const TypedDate typed(ReadDisplayFormat(QString::fromUtf8(Korean)));
+    const std::vector<TypedDate::Span> spans = typed.FieldSpans(Held, QLocale::c());
+    // "2011년 08월 08일"
+    ASSERT_EQ(spans.size(), 3u);
+    EXPECT_EQ(spans[0].Start, 0);
+    EXPECT_EQ(spans[0].Length, 4);
+    EXPECT_EQ(spans[1].Start, 6);
+    EXPECT_EQ(spans[1].Length, 2);
+    EXPECT_EQ(spans[2].Start, 10);
+    EXPECT_EQ(spans[2].Length, 2);
 }
 
 TEST(TypedDate, RendersTheFormatAsQLocaleDoes) {
@@ -198,22 +232,6 @@ TEST(TypedDate, RendersTheFormatAsQLocaleDoes) {
                       locale.toString(date, f));
         }
     }
-}
-
-TEST(TypedDate, CountsInTheEditsCalendar) {
-    const QCalendar jalali(QCalendar::System::Jalali);
-    TypedDate typed(ReadDisplayFormat(u"yyyy/MM/dd"), jalali);
-    typed.Begin(0, QDate(2011, 8, 8));
-    for (const int digit : {1, 3, 5, 9}) {
-        typed.Digit(digit);
-    }
-    typed.Separator();
-    typed.Digit(2);
-    typed.Separator();
-    typed.Digit(1);
-    typed.Digit(3);
-    EXPECT_EQ(Iso(typed.Result(First, Last, false)), "1980-05-03"); // 13 Ordibehesht 1359
-    EXPECT_EQ(typed.Show(QLocale::c()).Text.toStdString(), "1359/2/13");
 }
 
 TEST(TypedDate, UsableOnlyWithDayMonthAndYear) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMargins>
+
 #include <ostream>
 
 namespace app {
@@ -35,6 +37,64 @@ TEST(CentredTopLeft, CentresOnTheWholeScreenAndClampsAtItsEdges) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(CentredTopLeft(c.Frame, c.Screen), c.TopLeft);
+    }
+}
+
+TEST(PlacedTopLeft, CentresOnTheScreenAndMovesIntoTheAvailableArea) {
+    const struct {
+        const char* Name;
+        QSize Frame;
+        QRect Screen;
+        QRect Available;
+        QPoint TopLeft;
+    } cases[] = {
+        {"no panels: centred as before", QSize(958, 672), QRect(0, 0, 1280, 1024),
+         QRect(0, 0, 1280, 1024), QPoint(161, 176)},
+        {"a panel at the bottom leaves the centred frame alone", QSize(958, 672),
+         QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 994), QPoint(161, 176)},
+        {"a panel under the centred frame pushes it up", QSize(958, 672), QRect(0, 0, 1280, 720),
+         QRect(0, 0, 1280, 690), QPoint(161, 18)},
+        {"a panel at the top pushes it down", QSize(958, 672), QRect(0, 0, 1280, 720),
+         QRect(0, 40, 1280, 680), QPoint(161, 40)},
+        {"a panel on the left pushes it right", QSize(958, 672), QRect(0, 0, 1024, 768),
+         QRect(100, 0, 924, 768), QPoint(100, 48)},
+        {"larger than the area: title bar and left edge stay in", QSize(958, 672),
+         QRect(0, 0, 800, 600), QRect(0, 0, 800, 580), QPoint(0, 0)},
+        {"second screen with a panel", QSize(958, 672), QRect(1280, 0, 1366, 768),
+         QRect(1280, 0, 1366, 738), QPoint(1484, 48)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(PlacedTopLeft(c.Frame, c.Screen, c.Available), c.TopLeft);
+    }
+}
+
+TEST(FittingPixelRatio, ShrinksAScaledWindowToTheAvailableAreaButNotBelowOne) {
+    const QSize client(956, 649);
+    const struct {
+        const char* Name;
+        QMargins Frame;
+        QRect Available;
+        double Current;
+        double Ratio;
+    } cases[] = {
+        {"fits at 1", QMargins(1, 22, 1, 1), QRect(0, 0, 1280, 1024), 1, 1},
+        {"fits at 2", QMargins(2, 44, 2, 2), QRect(0, 0, 2560, 2048), 2, 2},
+        {"exact fit at 1 with its frame", QMargins(1, 22, 1, 1), QRect(0, 0, 958, 672), 1, 1},
+        // 768 - 23 = 745 rows for 649: 1.1479 -> 1.14.
+        {"laptop 1366x768 at 125 %", QMargins(1, 22, 1, 1), QRect(0, 0, 1366, 768), 1.25, 1.14},
+        {"laptop at 150 % with a panel of 40 device pixels", QMargins(1, 22, 1, 1),
+         QRect(0, 0, 1366, 728), 1.5, 1.08},
+        {"width decides: 1280 wide at 150 %", QMargins(4, 30, 4, 4), QRect(0, 0, 1280, 1024), 1.5,
+         1.33},
+        {"1024x600 at 1 stays at 1", QMargins(1, 22, 1, 1), QRect(0, 0, 1024, 600), 1, 1},
+        {"800x600 at 1.25 goes down to 1, no further", QMargins(1, 20, 1, 1), QRect(0, 0, 800, 580),
+         1.25, 1},
+        {"a ratio the user set below 1 stays", QMargins(), QRect(0, 0, 640, 480), 0.5, 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(FittingPixelRatio(client, c.Frame, c.Available, c.Current), c.Ratio);
     }
 }
 

@@ -1,5 +1,6 @@
 # Sourced by the tests that run the real program in a display server of their own.
-# Provides: work (a scratch folder), fail MESSAGE, start_xvfb, wait_for_window_manager,
+# Provides: work (a scratch folder), fail MESSAGE, start_xvfb [WIDTHxHEIGHT],
+# wait_for_window_manager, start_window_manager openbox|fluxbox,
 # start_program BINARY (sets app_pid, and win on X11), client_geometry WINDOW,
 # resize_barrier WINDOW LEFT TOP WHAT, wait_for_exit PID SECONDS.
 # On failure the program's output and every file in extra_logs are shown.
@@ -43,9 +44,10 @@ start_program() {
     [ -n "$win" ] || fail "no visible window titled Umlaufuhr"
 }
 
-# Xvfb picks a display nobody uses and writes its number once it accepts connections.
+# Xvfb picks a display nobody uses and writes its number once it accepts connections. The screen
+# is 1280x1024 unless another size is given.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
@@ -85,6 +87,25 @@ wait_for_window_manager() {
         sleep 0.1
     done
     fail "no window manager announced itself"
+}
+
+# Starts openbox or Fluxbox on the display and waits until it manages the screen. Fluxbox writes
+# its default configuration into a fresh home; the overlay keeps the style from setting a
+# wallpaper, which would open a message box when no wallpaper tool is installed.
+start_window_manager() {
+    extra_logs+=("$work/$1.log")
+    case $1 in
+    openbox) openbox --sm-disable >"$work/openbox.log" 2>&1 & ;;
+    fluxbox)
+        export HOME="$work/home"
+        mkdir -p "$HOME/.fluxbox"
+        echo 'background: none' >"$HOME/.fluxbox/overlay"
+        fluxbox -no-slit >"$work/fluxbox.log" 2>&1 &
+        ;;
+    *) fail "no window manager named $1" ;;
+    esac
+    extra_pids+=($!)
+    wait_for_window_manager
 }
 
 # Prints the client area of WINDOW in root coordinates: left top width height.

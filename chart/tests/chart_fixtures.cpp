@@ -1,6 +1,7 @@
 #include "chart/tests/chart_fixtures.h"
 
 #include "chart/chart.h"
+#include "chart/text_font.h"
 
 #include <QPainter>
 
@@ -57,8 +58,8 @@ QImage WhiteImage(int width, int height) {
 
 void DrawCentred(QImage& image, const QFont& font, int x, int y, const QString& text) {
     QPainter painter(&image);
-    painter.setFont(font);
-    chart::CentredText(painter, x, y, text);
+    chart::TextFont textFont(font);
+    chart::CentredText(painter, textFont, x, y, text);
 }
 
 QRect CellRect(const QFont& font, int x, int y, const QString& text) {

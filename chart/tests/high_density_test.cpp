@@ -287,6 +287,9 @@ TEST_P(TextsAtRatio, TheTextsHandedOutAreTheOnesDrawnInTableOrder) {
         EXPECT_EQ(got.Lines, Expected1June2024[planet].Lines) << got.Name.toStdString();
         const QRect tile(TileCorners[planet], QSize(117, 117));
         EXPECT_TRUE(got.Area.contains(tile)) << got.Name.toStdString();
+        EXPECT_EQ(got.NameCell,
+                  chart_test::CellRect(chart::ChartFont(96, true), TileCorners[planet].x() + 60,
+                                       TileCorners[planet].y() + 120, got.Name));
 
         // Each line drawn alone, where the next line's cell does not reach, is what the chart
         // shows there.
@@ -295,6 +298,9 @@ TEST_P(TextsAtRatio, TheTextsHandedOutAreTheOnesDrawnInTableOrder) {
         const int offsets[4] = {25, 49, 73, 97};
         for (int line = 0; line < 4; ++line) {
             const QString& lineText = got.Lines[static_cast<std::size_t>(line)];
+            // Handed out cell by cell, for those who must say where each letter is.
+            EXPECT_EQ(got.LineCells[static_cast<std::size_t>(line)],
+                      chart_test::CellRect(regular, x, y + offsets[line], lineText));
             EXPECT_TRUE(
                 got.Area.contains(chart_test::CellRect(regular, x, y + offsets[line], lineText)));
             if (ratio != 1.0) {

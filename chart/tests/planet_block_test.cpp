@@ -1,5 +1,6 @@
 #include "chart/chart.h"
 #include "chart/tests/chart_fixtures.h"
+#include "chart/text_font.h"
 
 #include "planets/age_arithmetic.h"
 
@@ -97,10 +98,10 @@ TEST_P(PlanetBlockLines, FourCentredLinesTwentyFourPixelsApart) {
     QImage drawn = chart_test::WhiteImage(400, 140);
     {
         QPainter painter(&drawn);
-        painter.setFont(font);
+        chart::TextFont textFont(font);
         const chart::BlockContext ctx{planets::AgeDays(c.Birth, c.Target), c.Target, c.Birth,
                                       c.Dates};
-        chart::PlanetBlock(painter, x, y, c.Planet, ctx);
+        chart::PlanetBlock(painter, textFont, x, y, c.Planet, ctx);
     }
 
     QImage expected = chart_test::WhiteImage(400, 140);
@@ -124,8 +125,8 @@ TEST(PlanetBlock, LinesAreDrawnTopToBottomSoTheLowerCellWins) {
     QImage drawn = chart_test::WhiteImage(500, 180);
     {
         QPainter painter(&drawn);
-        painter.setFont(font);
-        chart::PlanetBlock(painter, 250, 10, Mars,
+        chart::TextFont textFont(font);
+        chart::PlanetBlock(painter, textFont, 250, 10, Mars,
                            {planets::AgeDays(birth, target), target, birth, german});
     }
 
@@ -152,9 +153,10 @@ TEST(PlanetBlock, BirthdayErrorComesAfterTheThirdLine) {
     QImage drawn = chart_test::WhiteImage(400, 140);
     {
         QPainter painter(&drawn);
-        painter.setFont(font);
+        chart::TextFont textFont(font);
         const chart::BlockContext ctx{planets::AgeDays(birth, target), target, birth, german};
-        EXPECT_THROW(chart::PlanetBlock(painter, 200, 10, Earth, ctx), planets::DateEncodingError);
+        EXPECT_THROW(chart::PlanetBlock(painter, textFont, 200, 10, Earth, ctx),
+                     planets::DateEncodingError);
     }
 
     // Age -694393 days.

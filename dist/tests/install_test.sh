@@ -26,6 +26,9 @@ expected=(
     "bin/umlaufuhr"
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
+    "share/doc/umlaufuhr/copyright"
+    "share/doc/umlaufuhr/changelog.gz"
+    "share/man/man1/umlaufuhr.1.gz"
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -46,7 +49,9 @@ done
 
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
+# Hints too (more than one main category, for one) count.
+validation=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects $id.desktop: $validation"
+[ -z "$validation" ] || fail "desktop-file-validate: $validation"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
 
 # One name throughout: the entry's icon, the metainfo's id and launchable, and the window class
@@ -56,7 +61,7 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Icon)" = "$id" ] || fail "Icon is '$(entry Icon)', not $id"
 [ "$(entry StartupWMClass)" = Umlaufuhr ] || fail "StartupWMClass is '$(entry StartupWMClass)'"
 [ "$(entry Exec)" = umlaufuhr ] || fail "Exec is '$(entry Exec)'"
-[ "$(entry Categories)" = "Education;Science;Astronomy;" ] || fail "Categories: $(entry Categories)"
+[ "$(entry Categories)" = "Science;Astronomy;" ] || fail "Categories: $(entry Categories)"
 [ -n "$(entry 'Comment')" ] && [ -n "$(entry 'Comment\[de\]')" ] ||
     fail "needs an English and a German Comment"
 grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"

@@ -20,6 +20,20 @@ debs=("$work"/out/*.deb)
 [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages"
 deb=${debs[0]}
 
+# Debian's own package checker: no error and no warning. Where it is missing (tools/install-deps
+# installs it) the check is skipped, and said so.
+if command -v lintian >/dev/null 2>&1; then
+    lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || {
+        cat "$work/lintian.log" >&2
+        fail "lintian finds errors or warnings in $(basename "$deb")"
+    }
+    findings=$(grep -c '^[EW]: ' "$work/lintian.log" || true)
+    [ "$findings" = 0 ] || { cat "$work/lintian.log" >&2; fail "lintian: $findings errors or warnings"; }
+    echo "package: lintian finds no error and no warning"
+else
+    echo "package: lintian is not installed, the package is not checked with it (tools/install-deps installs it)"
+fi
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = umlaufuhr ] || fail "Package: $(field Package)"
 [ "$(field Version)" = 1.0 ] || fail "Version: $(field Version)"
@@ -41,6 +55,9 @@ expected=$(
         echo ./usr/bin/umlaufuhr
         echo "./usr/share/applications/$id.desktop"
         echo "./usr/share/metainfo/$id.metainfo.xml"
+        echo ./usr/share/doc/umlaufuhr/copyright
+        echo ./usr/share/doc/umlaufuhr/changelog.gz
+        echo ./usr/share/man/man1/umlaufuhr.1.gz
         for size in 16 24 32 48 64 128 256; do
             echo "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
         done

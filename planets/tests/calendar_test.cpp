@@ -36,6 +36,10 @@ TEST(SplitDate, Table) {
         {"the same below day zero", -1.0 + 0.4 / 86400000.0, {1899, 12, 29}},
         {"1 January 0001", -693593.0, {1, 1, 1}},
         {"before 1 January 0001", -693594.0, {0, 0, 0}},
+        // Far beyond the years the library's calendar type holds (up to 32767).
+        {"29 February 100000, a leap year by 400", 35830350.0, {100000, 2, 29}},
+        {"1 March 100100, no leap year by 100", 35866875.0, {100100, 3, 1}},
+        {"the year 273000000", 99710508541.0, {273000000, 1, 1}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SplitDate(c.Value), c.Expected) << c.Name;
@@ -50,6 +54,27 @@ TEST(MakeDate, KnownDays) {
     EXPECT_EQ(MakeDate(2024, 6, 1), 45444.0);
     EXPECT_EQ(MakeDate(1, 1, 1), -693593.0);
     EXPECT_EQ(MakeDate(10000, 5, 3) - MakeDate(9999, 5, 3), 366.0); // 10000 is a leap year
+    EXPECT_EQ(MakeDate(100000, 2, 29), 35830350.0);
+    EXPECT_EQ(MakeDate(100100, 3, 1), 35866875.0);
+    EXPECT_EQ(MakeDate(273000000, 1, 1), 99710508541.0);
+}
+
+struct DayOfYearCase {
+    CivilDate Date;
+    int Expected;
+};
+
+TEST(DayOfYear, CountsFromZeroWithTheLeapDay) {
+    const DayOfYearCase cases[] = {
+        {{2024, 1, 1}, 0},     {{2024, 2, 29}, 59},   {{2024, 3, 1}, 60},   {{2023, 3, 1}, 59},
+        {{2024, 12, 31}, 365}, {{2023, 12, 31}, 364}, {{1900, 3, 1}, 59},   {{2000, 3, 1}, 60},
+        {{2100, 3, 1}, 59},    {{100000, 3, 1}, 60},  {{100100, 3, 1}, 59}, {{1, 12, 31}, 364},
+        {{2023, 1, 32}, 31}, // the day is not checked
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DayOfYear(c.Date), c.Expected)
+            << c.Date.Year << "-" << c.Date.Month << "-" << c.Date.Day;
+    }
 }
 
 struct BadDate {
@@ -57,9 +82,10 @@ struct BadDate {
 };
 
 TEST(MakeDate, RefusesDatesThatDoNotExist) {
-    const BadDate cases[] = {{0, 1, 1},     {-5, 6, 1},    {2012, 0, 1},  {2012, 13, 1},
-                             {2012, 1, 0},  {2012, 1, 32}, {2011, 2, 29}, {1900, 2, 29},
-                             {2100, 2, 29}, {2012, 4, 31}, {10001, 2, 29}};
+    const BadDate cases[] = {{0, 1, 1},          {-5, 6, 1},        {2012, 0, 1},   {2012, 13, 1},
+                             {2012, 1, 0},       {2012, 1, 32},     {2011, 2, 29},  {1900, 2, 29},
+                             {2100, 2, 29},      {2012, 4, 31},     {10001, 2, 29}, {100100, 2, 29},
+                             {2012, 256 + 1, 1}, {2012, 1, 256 + 1}};
     for (const auto& c : cases) {
         try {
             const TDateTime accepted = MakeDate(c.Year, c.Month, c.Day);

@@ -13,57 +13,46 @@
 
 namespace {
 
-class Regeneration : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        Output = new QTemporaryDir;
-        ASSERT_TRUE(Output->isValid());
-        ExitCode = QProcess::execute(MakeAssetsPath(),
-                                     {Output->path(), QStringLiteral("planets.bmp"),
-                                      QStringLiteral("umlaufuhr.png"), QStringLiteral("hicolor")});
+// What the generator wrote in this test run: CTest's fixture runs it once (assets.generate)
+// before any of the Regeneration tests.
+QString Generated(const QString& relative) {
+    return QString::fromUtf8(GENERATED_ASSETS_DIR) + QLatin1Char('/') + relative;
+}
+
+constexpr const char* RunThroughCTest =
+    "no generated picture; run the test through ctest, which runs assets.generate first";
+
+TEST(Regeneration, SheetsAreByteIdentical) {
+    for (const char* file : {"planets.bmp", "planets@2x.bmp"}) {
+        SCOPED_TRACE(file);
+        const QByteArray fresh = ReadAll(Generated(QLatin1String(file)));
+        ASSERT_FALSE(fresh.isEmpty()) << RunThroughCTest;
+        EXPECT_TRUE(fresh == ReadAll(SourcePath("assets/") + QLatin1String(file)))
+            << "not the generator's output; run `make assets`";
     }
-    static void TearDownTestSuite() {
-        delete Output;
-        Output = nullptr;
-    }
-
-    static QString Generated(const char* name) { return Output->filePath(QLatin1String(name)); }
-
-    static inline QTemporaryDir* Output = nullptr;
-    static inline int ExitCode = -1;
-};
-
-TEST_F(Regeneration, GeneratorSucceeds) {
-    EXPECT_EQ(ExitCode, 0);
 }
 
-TEST_F(Regeneration, PlanetSheetIsByteIdentical) {
-    const QByteArray fresh = ReadAll(Generated("planets.bmp"));
-    ASSERT_FALSE(fresh.isEmpty());
-    EXPECT_TRUE(fresh == ReadAll(SourcePath("assets/planets.bmp")))
-        << "assets/planets.bmp is not the generator's output; run `make assets`";
+QImage Argb(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST_F(Regeneration, IconIsPixelIdentical) {
-    const QImage fresh = QImage(Generated("umlaufuhr.png")).convertToFormat(QImage::Format_ARGB32);
-    const QImage committed =
-        QImage(SourcePath("assets/umlaufuhr.png")).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(fresh.isNull());
-    EXPECT_TRUE(fresh == committed) << "assets/umlaufuhr.png is not the generator's output";
+TEST(Regeneration, IconIsPixelIdentical) {
+    const QImage fresh = Argb(Generated(QStringLiteral("umlaufuhr.png")));
+    ASSERT_FALSE(fresh.isNull()) << RunThroughCTest;
+    EXPECT_TRUE(fresh == Argb(SourcePath("assets/umlaufuhr.png")))
+        << "assets/umlaufuhr.png is not the generator's output";
 }
 
-TEST_F(Regeneration, ThemeIconsArePixelIdentical) {
+TEST(Regeneration, ThemeIconsArePixelIdentical) {
     for (const int size : assets::ThemeIconSizes) {
         const QString relative =
             QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(QLatin1String(assets::AppId));
         SCOPED_TRACE(relative.toStdString());
-        const QImage fresh =
-            QImage(Output->filePath(relative)).convertToFormat(QImage::Format_ARGB32);
-        const QImage committed =
-            QImage(SourcePath("assets/") + relative).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(fresh.isNull());
+        const QImage fresh = Argb(Generated(relative));
+        ASSERT_FALSE(fresh.isNull()) << RunThroughCTest;
         EXPECT_EQ(fresh.size(), QSize(size, size));
-        EXPECT_TRUE(fresh == committed) << "not the generator's output; run `make assets`";
+        EXPECT_TRUE(fresh == Argb(SourcePath("assets/") + relative))
+            << "not the generator's output; run `make assets`";
     }
 }
 
@@ -71,19 +60,16 @@ TEST(MakeAssets, RefusesAMissingOutputDirectoryArgument) {
     EXPECT_NE(QProcess::execute(MakeAssetsPath(), {}), 0);
 }
 
-// A run of its own: the fine sheet takes four times as long as all the rest, and every test here
-// runs in a process of its own.
-TEST(MakeAssets, DoubleResolutionSheetIsByteIdentical) {
+// Named pictures alone: the icon, the quickest to paint.
+TEST(MakeAssets, WritesOnlyThePicturesNamed) {
     QTemporaryDir output;
     ASSERT_TRUE(output.isValid());
-    ASSERT_EQ(
-        QProcess::execute(MakeAssetsPath(), {output.path(), QStringLiteral("planets@2x.bmp")}), 0);
-    const QByteArray fresh = ReadAll(output.filePath(QStringLiteral("planets@2x.bmp")));
-    ASSERT_FALSE(fresh.isEmpty());
-    EXPECT_TRUE(fresh == ReadAll(SourcePath("assets/planets@2x.bmp")))
-        << "assets/planets@2x.bmp is not the generator's output; run `make assets`";
-    // Only what was asked for.
+    ASSERT_EQ(QProcess::execute(MakeAssetsPath(), {output.path(), QStringLiteral("umlaufuhr.png")}),
+              0);
+    EXPECT_TRUE(QFile::exists(output.filePath(QStringLiteral("umlaufuhr.png"))));
     EXPECT_FALSE(QFile::exists(output.filePath(QStringLiteral("planets.bmp"))));
+    EXPECT_FALSE(QFile::exists(output.filePath(QStringLiteral("planets@2x.bmp"))));
+    EXPECT_FALSE(QFile::exists(output.filePath(QStringLiteral("hicolor"))));
 }
 
 TEST(MakeAssets, RefusesAnUnknownPicture) {

@@ -1,0 +1,69 @@
+#include "app/result_notice.h"
+
+#include "planets/age_arithmetic.h"
+#include "planets/planet_table.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+QAccessibleInterface* NoticeFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("app::ResultNotice") && object != nullptr &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+std::size_t EarthIndex() {
+    const auto* earth = std::find_if(planets::PlanetTable.begin(), planets::PlanetTable.end(),
+                                     [](const planets::TPlanet& p) { return planets::IsEarth(p); });
+    return static_cast<std::size_t>(earth - planets::PlanetTable.begin());
+}
+
+} // namespace
+
+ResultNotice::ResultNotice(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(NoticeFactory);
+        return true;
+    }();
+    (void)installed;
+    setObjectName(QStringLiteral("ResultNotice"));
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(0, 0);
+    pause_.setSingleShot(true);
+    pause_.setInterval(PauseMilliseconds);
+    connect(&pause_, &QTimer::timeout, this, &ResultNotice::Tell);
+}
+
+QString ResultNotice::Summary(const chart::ChartText& text) {
+    const chart::PlanetText& earth = text[EarthIndex()];
+    //: Spoken by screen readers after a date changed: the planet's name, its first two lines
+    //: and the date of its fourth line, as the chart shows them.
+    return tr("%1: %2, %3, Geburtstag am %4")
+        .arg(earth.Name, earth.Lines[0], earth.Lines[1], earth.Lines[3]);
+}
+
+void ResultNotice::ResultChanged(const chart::ChartText& text) {
+    pending_ = Summary(text);
+    pause_.start();
+}
+
+void ResultNotice::Tell() {
+    if (pending_ == told_) {
+        return;
+    }
+    told_ = pending_;
+    // The name is what is read; showing the notice again is what makes it read.
+    setAccessibleName(told_);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+} // namespace app

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The real program with a real screen reader, Orca, on a private D-Bus session in Xvfb: what a
+# blind user hears. A birth date typed on the keyboard, a year stepped with Up and a day picked in
+# the calendar (each day read as a full date) are followed by the spoken summary of the new
+# result; Tab leads into the chart, where the arrow keys read one
+# planet after another with its lines; Orca's review of the window reads the chart line by line.
+#   e2e_orca_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
+# What Orca said is left in OUTPUT_DIR/orca_speech.txt. Exits 77 (skipped) where Orca is not
+# installed; tools/install-deps installs it.
+set -euo pipefail
+
+app=$1
+checker=$2
+out=$3
+here=$(cd "$(dirname "$0")" && pwd)
+speech=(/usr/bin/python3 "$here/orca_speech.py")
+
+if ! command -v orca >/dev/null 2>&1; then
+    echo "e2e-orca: skipped: the Orca screen reader is not installed (tools/install-deps installs it)"
+    exit 77
+fi
+if [ -z "${UMLAUFUHR_IN_DBUS_SESSION:-}" ]; then
+    export UMLAUFUHR_IN_DBUS_SESSION=1
+    exec dbus-run-session -- bash "$0" "$@"
+fi
+
+test_name=e2e-orca
+# shellcheck source=app/tests/x_session.sh
+source "$here/x_session.sh"
+mkdir -p "$out"
+log="$work/orca.log"
+extra_logs+=("$work/orca.out")
+
+# Orca's settings, its speech server's and the sound's go to a home of the test's own. On a
+# machine without a sound card the speech server would wait for one, and Orca, waiting on the
+# speech server, would hold back every key it listens to: sound goes to ALSA's null device.
+export HOME="$work/home"
+mkdir -p "$HOME"
+printf 'pcm.!default { type null }\nctl.!default { type null }\n' >"$HOME/.asoundrc"
+export LC_ALL=de_DE.UTF-8
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+export LSAN_OPTIONS="suppressions=$here/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+today=$(date +%F)
+
+start_xvfb
+# Without braille, which needs a braille display's daemon.
+"${speech[@]}" run "$log" --disable braille >"$work/orca.out" 2>&1 &
+extra_pids+=("$!")
+"${speech[@]}" wait 30 "$log" 0 "" >/dev/null || fail "Orca did not start speaking"
+
+start_program "$app"
+xdotool windowfocus --sync "$win"
+# Orca reads the picker that has the focus once it knows the window.
+"${speech[@]}" wait 30 "$log" 0 "Geburtsdatum 08.08.2011" >/dev/null ||
+    fail "Orca did not read the birth-date picker"
+
+# The summary a date change must be followed by, from the lines the chart draws.
+summary() {
+    local birth=$1 lines
+    "$checker" lines "$birth" "$today" Erde "$work/earth.txt" || fail "no lines for Earth"
+    mapfile -t lines <"$work/earth.txt"
+    echo "Erde: ${lines[0]}, ${lines[1]}, Geburtstag am ${lines[3]}"
+}
+# A planet's four lines as Orca speaks them, one after the other.
+planet_lines() {
+    "$checker" lines 1981-05-04 "$today" "$1" "$work/planet.txt" || fail "no lines for $1"
+    tr '\n' ' ' <"$work/planet.txt"
+}
+
+hear() {
+    local what=$1
+    shift
+    "${speech[@]}" wait 30 "$log" "$mark" "$@" >"$work/heard.txt" ||
+        { cat "$work/heard.txt" >&2; fail "$what"; }
+    mark=$("${speech[@]}" count "$log")
+}
+
+mark=$("${speech[@]}" count "$log")
+xdotool type --delay 120 3.5.1980
+hear "no summary after typing 3.5.1980" "$(summary 1980-05-03)"
+
+# Up steps the year the cursor is in: the picker's new text, then the new summary.
+xdotool key Up
+hear "no summary after Up on the year" "03.05.1981" "$(summary 1981-05-03)"
+
+# The calendar: F4 opens it, each arrow key tells the day it reaches by its full date and holds
+# it, which is followed by the summary; Enter picks the day and closes it.
+xdotool key F4
+hear "F4 did not open the named calendar" "Kalender"
+xdotool key Right
+hear "Right in the calendar did not tell the full date and the summary" \
+    "Montag, 4. Mai 1981" "$(summary 1981-05-04)"
+xdotool key Return
+hear "Enter did not pick the day" "Geburtsdatum 04.05.1981"
+
+# Into the chart: Mercury first, then Venus and Earth with the arrow keys, each with its lines.
+xdotool key Tab
+xdotool key Tab
+hear "Tab did not lead into the chart" "Merkur" "$(planet_lines Merkur)"
+xdotool key Right
+hear "Right did not read Venus" "Venus" "$(planet_lines Venus)"
+xdotool key Down
+hear "Down did not read Earth" "Erde" "$(planet_lines Erde)"
+
+# Orca's review of the window (the keypad's 7 and 9 step up and down its lines) meets the names
+# and each line of the planets' blocks.
+for _ in $(seq 12); do xdotool key KP_Home; done
+for _ in $(seq 6); do xdotool key KP_Prior; done
+hear "the review of the window did not read the chart's lines" \
+    "Merkur Venus Erde Mars" \
+    "$(head -n1 "$work/planet.txt")"
+
+"${speech[@]}" wait 0 "$log" 0 >"$out/orca_speech.txt" || true
+echo "e2e-orca: summaries spoken after typing and Up, the chart read planet by planet and line by line"

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The real program on a screen too small for its window at the scale it runs with, under a real
+# window manager: the whole window, frame included, must be inside the screen's available area,
+# drawn smaller as one picture (the client area keeps the window's proportions), with both
+# pickers on the screen; a birth date typed on the keyboard must give its chart, composed at the
+# smaller ratio the window now has.
+#   e2e_small_screen_test.sh UMLAUFUHR E2E_CHART_CHECK E2E_CONTRAST_CHECK OUTPUT_DIR
+#                            WINDOW_MANAGER SCREEN SCALE
+# SCREEN is WIDTHxHEIGHT, SCALE the QT_SCALE_FACTOR the user set (1 for none).
+set -euo pipefail
+
+app=$1
+checker=$2
+contrast=$3
+out=$4
+manager=$5
+screen=$6
+scale=$7
+mkdir -p "$out"
+test_name="e2e-small-screen ($manager, $screen, scale $scale)"
+source "$(dirname "$0")/x_session.sh"
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+start_xvfb "$screen"
+# German dates (dd.MM.yyyy) for the program and the checker; awk computes in the C locale.
+export LC_ALL=de_DE.UTF-8
+today=$(date +%F)
+start_window_manager "$manager"
+if [ "$scale" != 1 ]; then
+    export QT_SCALE_FACTOR=$scale
+fi
+start_program "$app"
+
+read -r cx cy cw ch < <(client_geometry "$win")
+# The window chooses its ratio in hundredths, so the width tells it exactly.
+ratio=$(LC_ALL=C awk -v w="$cw" 'BEGIN { printf "%.2f", w / 956 }')
+LC_ALL=C awk -v r="$ratio" -v s="$scale" 'BEGIN { exit !(r < s) }' ||
+    fail "client area ${cw}x$ch is not smaller than at scale $scale"
+expected_height=$(LC_ALL=C awk -v r="$ratio" 'BEGIN { printf "%d", 649 * r + 0.5 }')
+[ "$ch" = "$expected_height" ] || fail "client area ${cw}x$ch is not 956x649 at ratio $ratio"
+
+# The frame as the window manager drew it, and the area it leaves free of panels.
+extents=$(xprop -id "$win" _NET_FRAME_EXTENTS)
+read -r left right top bottom < <(sed 's/.*= *//; s/,/ /g' <<<"$extents")
+[ -n "$bottom" ] || fail "no frame extents: $extents"
+read -r ax ay aw ah _ < <(xprop -root _NET_WORKAREA | sed 's/.*= *//; s/,/ /g')
+[ $((cx - left)) -ge "$ax" ] && [ $((cy - top)) -ge "$ay" ] &&
+    [ $((cx + cw + right)) -le $((ax + aw)) ] && [ $((cy + ch + bottom)) -le $((ay + ah)) ] ||
+    fail "frame $((cw + left + right))x$((ch + top + bottom)) at $((cx - left)),$((cy - top)) is not inside the available area ${aw}x$ah at $ax,$ay"
+
+# The pickers at 128 and 400 in the bar, which starts at 595; 169 x 22 each.
+read -r sw sh < <(tr x ' ' <<<"$screen")
+for picker in 128 400; do
+    read -r px py pw ph < <(LC_ALL=C awk -v r="$ratio" -v x="$picker" -v cx="$cx" -v cy="$cy" \
+        'BEGIN { printf "%d %d %d %d\n", cx + x * r, cy + 611 * r, 169 * r, 22 * r }')
+    [ "$px" -ge 0 ] && [ "$py" -ge 0 ] && [ $((px + pw)) -le "$sw" ] && [ $((py + ph)) -le "$sh" ] ||
+        fail "picker at ${pw}x$ph+$px+$py is not on the ${screen} screen"
+done
+
+# The program's first chart, and the one for a date typed into the birth date picker, which has
+# the keyboard; the checker composes them at the window's ratio. Below a ratio of 1 a few glyph
+# edges and the column past the window's last one come out differently from the checker's own
+# composition, so up to 1/200 of the pixels may differ: far fewer than a chart for other dates
+# does, which the first check makes sure of.
+tolerated=$((cw * ch / 200))
+chart() {
+    QT_SCALE_FACTOR=$ratio "$checker" chart "$cx" "$cy" "$1" "$today" "$2" "$work/$3.png" "$tolerated"
+}
+chart 2011-08-08 15 start || {
+    cp "$work/start.png" "$out/e2e_small_${manager}_${screen}_start.png"
+    cp "$work/start.png.expected.png" "$out/e2e_small_${manager}_${screen}_expected.png"
+    fail "first chart at ratio $ratio is not the one for 8 August 2011 and today (screen and expected chart in $out)"
+}
+chart 1980-05-03 0 wrong >/dev/null 2>&1 &&
+    fail "the chart for 8 August 2011 passes for the one for 3 May 1980 with $tolerated pixels tolerated"
+xdotool windowfocus --sync "$win"
+xdotool type --delay 60 03051980
+chart 1980-05-03 15 typed || {
+    cp "$work/typed.png" "$out/e2e_small_${manager}_$screen.png"
+    fail "chart did not follow the typed birth date 3 May 1980 (screen: $out/e2e_small_${manager}_$screen.png)"
+}
+cp "$work/typed.png" "$out/e2e_small_${manager}_$screen.png"
+# The bar is drawn too, its texts legible, at the window's ratio.
+"$contrast" "$work/typed.png" "$cx" "$cy" "$ratio" light >"$work/contrast.txt" 2>&1 || {
+    cat "$work/contrast.txt" >&2
+    fail "the bar is not drawn legibly at ratio $ratio (screen: $out/e2e_small_${manager}_$screen.png)"
+}
+
+"$checker" close "$win" || fail "could not ask the window to close"
+wait_for_exit "$app_pid" 10
+[ "$exit_status" = 0 ] || fail "exit status $exit_status after closing the window"
+echo "$test_name: window at ratio $ratio inside the available area, pickers on screen, typed date drawn"

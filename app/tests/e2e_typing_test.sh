@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Dates typed into the real program in Xvfb with real key and mouse events, however the cursor
+# got where it is: a whole date typed is that date, in several locales; what is no date leaves
+# the date before, whole, with a note under the picker; text from the compose key follows the
+# same rules. Each case starts the program afresh, so it begins at 8 August 2011.
+#   e2e_typing_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
+set -euo pipefail
+
+app=$1
+checker=$2
+out=$3
+mkdir -p "$out"
+test_name=e2e-typing
+source "$(dirname "$0")/x_session.sh"
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+start_xvfb
+today=$(date +%F)
+
+# The compose key turns Multi_key d m into one commit string, as an input method would.
+cat >"$work/Compose" <<'COMPOSE'
+<Multi_key> <d> <m> : "3.5."
+COMPOSE
+export XCOMPOSEFILE="$work/Compose"
+
+# Where the birth-date picker's text is, in root coordinates: the picker is 169 x 22 at 128, 16
+# of the 54-pixel bar under the 595-pixel chart.
+picker_x= picker_y=
+
+# The ways of putting the cursor somewhere before typing.
+place() {
+    case $1 in
+    start) ;;
+    click-after) xdotool mousemove $((picker_x + 110)) "$picker_y" click 1 ;;
+    click-month) xdotool mousemove $((picker_x + 30)) "$picker_y" click 1 ;;
+    end) xdotool key End ;;
+    shift-tab-back) xdotool key Tab && xdotool key shift+Tab ;;
+    drag)
+        xdotool mousemove $((picker_x + 6)) "$picker_y" mousedown 1
+        xdotool mousemove $((picker_x + 60)) "$picker_y" mouseup 1
+        ;;
+    *) fail "no way of placing the cursor called $1" ;;
+    esac
+}
+
+# LOCALE PLACE KEYS BIRTH [NOTE]: starts the program in LOCALE, places the cursor, types KEYS
+# (xdotool key names where they start with "key:"), leaves with Tab and waits for the chart of
+# BIRTH. With NOTE set, the refusal note must be under the picker.
+typed_case() {
+    local locale=$1 how=$2 keys=$3 birth=$4 note=${5:-}
+    case_number=$((case_number + 1))
+    local name
+    name=$(printf '%02d_%s_%s' "$case_number" "${locale%%.*}" "$how")
+    LC_ALL=$locale start_program "$app"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    picker_x=$((X + 128 + 4))
+    picker_y=$((Y + 595 + 16 + 11))
+    LC_ALL=$locale "$checker" chart "$X" "$Y" 2011-08-08 "$today" 15 "$out/typing_${name}_start.png" ||
+        fail "$locale: first chart is not the one for 8 August 2011"
+    xdotool windowfocus --sync "$win"
+    place "$how"
+    local part
+    for part in $keys; do
+        case $part in
+        key:*) xdotool key --delay 60 ${part#key:} ;;
+        *) xdotool type --delay 60 "${part//_/ }" ;;
+        esac
+    done
+    xdotool key Tab
+    local shot="$out/typing_${name}.png"
+    LC_ALL=$locale "$checker" chart "$X" "$Y" "$birth" "$today" 15 "$shot" ||
+        fail "$locale, $how: \"$keys\" did not give the chart for $birth"
+    if [ -n "$note" ]; then
+        # The note's dark red frame starts where the picker ends.
+        local pixel
+        pixel=$(convert "$shot" -format '%[hex:p{'$((X + 128 + 10))','$((Y + 595 + 38))'}]' info:)
+        [ "${pixel:0:6}" = C00000 ] || fail "$locale: no note under the picker after \"$keys\" ($pixel)"
+    fi
+    "$checker" close "$win" || fail "$locale: could not ask the window to close"
+    wait_for_exit "$app_pid" 10
+    [ "$exit_status" = 0 ] || fail "$locale: exit status $exit_status"
+    echo "e2e-typing: $locale, $how: \"$keys\" gave $birth${note:+ with the note}"
+}
+
+case_number=0
+# Keys are separated by spaces; an underscore in typed text is a space.
+for how in start click-after click-month end shift-tab-back drag; do
+    typed_case de_DE.UTF-8 "$how" 3.5.1980 1980-05-03
+done
+typed_case de_DE.UTF-8 click-month 03051980 1980-05-03
+typed_case en_US.UTF-8 click-after 5/3/1980 1980-05-03
+typed_case sv_SE.UTF-8 click-after 1980-05-03 1980-05-03
+typed_case cs_CZ.UTF-8 start 3._5._1980 1980-05-03
+typed_case ko_KR.UTF-8 end 1980년_5월_3일 1980-05-03
+typed_case de_DE.UTF-8 start "3.6. key:BackSpace key:BackSpace 5.1980" 1980-05-03
+typed_case de_DE.UTF-8 start "key:Multi_key key:d key:m 1980" 1980-05-03
+# One number in the field clicked on.
+typed_case de_DE.UTF-8 click-month 12 2011-12-08
+for keys in 29.02.1900 31.12.1600 1.1.198 31.02.2011; do
+    typed_case de_DE.UTF-8 start "$keys" 2011-08-08 note
+done
+typed_case de_DE.UTF-8 start "03.05.2019 key:Left key:Left key:Left key:Left key:Delete" 2011-08-08 note
