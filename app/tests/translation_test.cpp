@@ -1,5 +1,6 @@
 #include "app/date_picker.h"
 #include "app/embedded_image.h"
+#include "app/form1.h"
 #include "app/tests/german_dates.h"
 #include "app/ui_language.h"
 #include "assets/resource_paths.h"
@@ -13,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QTimer>
@@ -364,6 +366,139 @@ INSTANTIATE_TEST_SUITE_P(Translations, QtTexts, ::testing::Values(
     MenuCase{"zh_CN", {"撤消(U)", "重做(R)", "剪切(T)"}}),
     [](const auto& info) { return std::string(info.param.Language); });
 // clang-format on
+
+// ---------------------------------------------------------------------------------------------
+// The window's bar: captions, description and the names screen readers read, in each language,
+// and every text inside the bar without touching the pickers or the picture.
+
+struct BarCase {
+    const char* Language;
+    const char* BirthCaption;
+    const char* TargetCaption;
+    const char* Description;
+    const char* ChartName;
+};
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+    *os << c.Language;
+}
+
+// clang-format off
+const BarCase BarCases[] = {
+    BarCase{"de", "Geburtsdatum", "Zieldatum",
+            "Berechnung des \"Alters\" in Planetenjahren \nund -tagen auf einem der 8 Planeten.",
+            "Alter auf den Planeten"},
+    BarCase{"en", "Date of birth", "Until",
+            "Calculation of the “age” in planet years \nand days on each of the 8 planets.",
+            "Age on the planets"},
+    BarCase{"fr", "Naissance", "Date cible",
+            "Calcul de l’« âge » en années et en jours \nde chacune des 8 planètes.",
+            "Âge sur les planètes"},
+    BarCase{"es", "Nacimiento", "Hasta",
+            "Cálculo de la «edad» en años y días \nde cada uno de los 8 planetas.",
+            "Edad en los planetas"},
+    BarCase{"it", "Nascita", "Fino al",
+            "Calcolo dell’«età» in anni e giorni \ndi ciascuno degli 8 pianeti.",
+            "Età sui pianeti"},
+    BarCase{"pt", "Nascimento", "Data-alvo",
+            "Cálculo da “idade” em anos e dias \nde cada um dos 8 planetas.",
+            "Idade nos planetas"},
+    BarCase{"nl", "Geboren", "Doeldatum",
+            "Berekening van de „leeftijd” in planeetjaren \nen -dagen op elk van de 8 planeten.",
+            "Leeftijd op de planeten"},
+    BarCase{"pl", "Data urodzenia", "Na dzień",
+            "Obliczanie „wieku” w latach i dniach \nkażdej z 8 planet.",
+            "Wiek na planetach"},
+    BarCase{"ru", "Рождение", "На дату",
+            "Расчёт «возраста» в годах и сутках \nкаждой из 8 планет.",
+            "Возраст на планетах"},
+    BarCase{"ja", "生年月日", "基準日",
+            "8つの惑星それぞれの年と日で \n「年齢」を計算します。",
+            "惑星での年齢"},
+    BarCase{"zh_CN", "出生日期", "目标日期",
+            "以 8 颗行星各自的年和日 \n计算“年龄”。",
+            "在各行星上的年龄"},
+};
+// clang-format on
+
+class WindowTexts : public LanguageTest, public ::testing::TestWithParam<BarCase> {
+protected:
+    template <typename T> T* Child(const TForm1& form, const char* name) {
+        auto* child = form.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+};
+
+TEST_P(WindowTexts, CaptionsDescriptionAndNames) {
+    const BarCase& c = GetParam();
+    Install(QString::fromUtf8(c.Language));
+    const TForm1 form;
+    const QLabel* birth = Child<QLabel>(form, "Label1");
+    const QLabel* target = Child<QLabel>(form, "Label2");
+    const QLabel* description = Child<QLabel>(form, "Label3");
+    const QWidget* chart = Child<QWidget>(form, "Paintbox1");
+    const QWidget* birthPicker = Child<QWidget>(form, "Mc1");
+    const QWidget* targetPicker = Child<QWidget>(form, "Mc2");
+    ASSERT_TRUE(birth && target && description && chart && birthPicker && targetPicker);
+
+    EXPECT_EQ(birth->text(), Text(c.BirthCaption));
+    EXPECT_EQ(target->text(), Text(c.TargetCaption));
+    EXPECT_EQ(description->text(), Text(c.Description));
+    EXPECT_EQ(birthPicker->accessibleName(), Text(c.BirthCaption));
+    EXPECT_EQ(targetPicker->accessibleName(), Text(c.TargetCaption));
+    EXPECT_EQ(chart->accessibleName(), Text(c.ChartName));
+    // Read as one sentence: the line break is only for the eye.
+    EXPECT_EQ(chart->accessibleDescription(), Text(c.Description).remove(QLatin1Char('\n')));
+    EXPECT_FALSE(chart->accessibleDescription().contains(QStringLiteral("  ")));
+}
+
+// Each caption ends at least the chart's gap between texts before its picker begins, and the
+// description stays inside the bar (956 x 54), left of the picture. The bar's font is a fixed
+// 12 pixels, the same at every screen density.
+TEST_P(WindowTexts, FitTheBar) {
+    constexpr int Gap = 4;
+    Install(QString::fromUtf8(GetParam().Language));
+    const TForm1 form;
+    const QLabel* birth = Child<QLabel>(form, "Label1");
+    const QLabel* target = Child<QLabel>(form, "Label2");
+    const QLabel* description = Child<QLabel>(form, "Label3");
+    const QWidget* birthPicker = Child<QWidget>(form, "Mc1");
+    const QWidget* targetPicker = Child<QWidget>(form, "Mc2");
+    const QWidget* picture = Child<QWidget>(form, "Image1");
+    ASSERT_TRUE(birth && target && description && birthPicker && targetPicker && picture);
+
+    EXPECT_LE(birth->geometry().right() + Gap, birthPicker->geometry().left());
+    EXPECT_LE(target->geometry().right() + Gap, targetPicker->geometry().left());
+    EXPECT_LE(description->geometry().right() + Gap, picture->geometry().left());
+    for (const QLabel* label : {birth, target, description}) {
+        EXPECT_TRUE(QRect(0, 0, 956, 54).contains(label->geometry()))
+            << label->objectName().toStdString();
+        // The label shows all of its text: nothing is cut off at its edges.
+        EXPECT_EQ(label->size(), label->sizeHint()) << label->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, WindowTexts, ::testing::ValuesIn(BarCases),
+                         [](const auto& info) { return std::string(info.param.Language); });
+
+TEST(WindowTextsTable, CoversEveryLanguage) {
+    QStringList covered;
+    for (const BarCase& c : BarCases) {
+        covered << QString::fromUtf8(c.Language);
+    }
+    EXPECT_EQ(covered, ProgramLanguages());
+}
+
+// The error box's text for a date outside the calendar is translated from the arithmetic's own
+// German text: were that to change, the box would fall back to German.
+class ErrorTexts : public LanguageTest, public ::testing::Test {};
+
+TEST_F(ErrorTexts, DateEncodingErrorIsTranslated) {
+    Install(QStringLiteral("en"));
+    EXPECT_EQ(QCoreApplication::translate("app::TForm1", planets::DateEncodingError().what()),
+              QStringLiteral("Invalid argument for encoding the date"));
+}
 
 } // namespace
 } // namespace app
