@@ -38,10 +38,7 @@ for setting in $environment; do
 done
 export LSAN_OPTIONS="suppressions=$here/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-# What a screen reader does when it starts: it switches accessibility on for the session.
-dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null || fail "could not switch accessibility on"
+switch_accessibility_on
 
 start_program "$app"
 eval "$(xdotool getwindowgeometry --shell "$win")"
