@@ -27,7 +27,7 @@ QString OurName(const QString& uiLanguage) {
     if (locale.language() == QLocale::Chinese) {
         return WritesSimplifiedChinese(locale) ? QStringLiteral("zh_CN") : QString();
     }
-    const QString code = QLocale::languageToCode(locale.language());
+    QString code = QLocale::languageToCode(locale.language());
     if (code != QLatin1String("zh") && ProgramLanguages().contains(code)) {
         return code;
     }
@@ -64,7 +64,7 @@ QString ChooseLanguage(const QStringList& uiLanguages) {
         if (AsksForNoLanguage(uiLanguage)) {
             return German;
         }
-        if (const QString ours = OurName(uiLanguage); !ours.isEmpty()) {
+        if (QString ours = OurName(uiLanguage); !ours.isEmpty()) {
             return ours;
         }
     }

@@ -111,6 +111,7 @@ char DecimalSeparator() {
 
 std::vector<SourceText> ChartSourceTexts() {
     std::vector<SourceText> texts;
+    texts.reserve(SourceTexts.size());
     for (const char* text : SourceTexts) {
         texts.push_back({Context, text});
     }

@@ -210,6 +210,23 @@ TEST(ChartWordsTable, CoversEveryLanguage) {
     EXPECT_EQ(covered, ProgramLanguages());
 }
 
+// The chart builds its German keys from the planet table; every one of them must be among the
+// texts lupdate finds, or a planet's words would stay German in every language.
+TEST(ChartWordsTable, EveryKeyTheChartBuildsIsTranslatable) {
+    QStringList listed;
+    for (const chart::SourceText& text : chart::ChartSourceTexts()) {
+        EXPECT_STREQ(text.Context, "Chart");
+        listed << QString::fromUtf8(text.Text);
+    }
+    const QString number = QStringLiteral("%1");
+    for (const planets::TPlanet& planet : planets::PlanetTable) {
+        EXPECT_TRUE(listed.contains(chart::PlanetName(planet)));
+        EXPECT_TRUE(listed.contains(chart::YearsLine(planet, number)));
+        EXPECT_TRUE(listed.contains(chart::DaysLine(planet, number)));
+    }
+    EXPECT_TRUE(listed.contains(chart::AnniversaryCaption()));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Every translated line fits its place for the widest values the chart can show.
 
@@ -266,6 +283,7 @@ std::vector<QString> WidestLines() {
 
 std::vector<QString> Names() {
     std::vector<QString> names;
+    names.reserve(planets::PlanetTable.size());
     for (const planets::TPlanet& planet : planets::PlanetTable) {
         names.push_back(chart::PlanetName(planet));
     }
