@@ -4,7 +4,7 @@ SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-sanitize build bench deps assets clean package check-long fuzz test-clang test-clang-sanitize check-style
+.PHONY: run test test-sanitize build bench deps assets clean package check-long fuzz test-clang test-clang-sanitize check-style translations
 
 deps:
 	@bash tools/install-deps
@@ -37,6 +37,11 @@ bench: build
 # Regenerates the committed pictures; the result must equal what is committed.
 assets: build
 	./$(BUILD)/tools/make_assets assets
+
+# Brings every translations/*.ts file up to date with the texts in the sources (lupdate): new
+# texts come in unfinished for a translator, removed ones are marked vanished.
+translations: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target update_translations
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(PKG_BUILD) $(CLANG_BUILD) $(CLANG_SAN_BUILD)

@@ -1,8 +1,12 @@
 #include "app/display_failure.h"
 
+#include "app/ui_language.h"
+
 #include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QMessageLogger>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +32,9 @@ std::vector<HeldMessage>& Held() {
 }
 
 [[noreturn]] void ExitForMissingDisplay() {
+    // The application object already exists, far enough for translations: the message is in
+    // the user's language like every other text.
+    const auto translations = InstallTranslations(ChooseLanguage(QLocale::system().uiLanguages()));
     const QByteArray line = NoDisplayText(CurrentDisplayEnvironment()).toLocal8Bit() + '\n';
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);

@@ -114,7 +114,8 @@ void TForm1::BuildPanels() {
     // The bar keeps to the bottom edge; the chart area takes the rest above it.
     Paintbox1 = new PaintBox(innerPanel_);
     Paintbox1->setObjectName(QStringLiteral("Paintbox1"));
-    Paintbox1->setAccessibleName(QStringLiteral("Alter auf den Planeten"));
+    //: The chart's name for screen readers.
+    Paintbox1->setAccessibleName(tr("Alter auf den Planeten"));
     Panel1 = FlatPanel(innerPanel_, BarColour);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(BarHeight);
@@ -141,7 +142,10 @@ void TForm1::BuildBar() {
         return label;
     };
 
-    Label1 = caption("Label1", QStringLiteral("Geburtsdatum"), QPoint(20, 20));
+    //: Caption left of the birth date's picker, bold 12 pixels; also the picker's name for screen
+    //: readers. The picker starts 108 pixels from the caption's left edge: keep it under about
+    //: 100 pixels (some 13 letters).
+    Label1 = caption("Label1", tr("Geburtsdatum"), QPoint(20, 20));
 
     Label3 = new QLabel(Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -149,14 +153,20 @@ void TForm1::BuildBar() {
     QPalette palette = Label3->palette();
     palette.setColor(QPalette::WindowText, DescriptionColour);
     Label3->setPalette(palette);
-    Label3->setText(QStringLiteral("Berechnung des \"Alters\" in Planetenjahren \n"
-                                   "und -tagen auf einem der 8 Planeten."));
+    //: The bar's description, right of the pickers, in two lines split by the line break, each at
+    //: most about 290 pixels at 12 pixels (some 45 characters). Screen readers read it as the
+    //: chart's description without the line break, so end the first line with a space.
+    Label3->setText(tr("Berechnung des \"Alters\" in Planetenjahren \n"
+                       "und -tagen auf einem der 8 Planeten."));
     Label3->move(592, 12);
     Label3->adjustSize();
     // What the chart shows, for those who cannot see it; the line break is only for the eye.
     Paintbox1->setAccessibleDescription(Label3->text().remove(QLatin1Char('\n')));
 
-    Label2 = caption("Label2", QStringLiteral("Zieldatum"), QPoint(320, 20));
+    //: Caption left of the target date's picker (today when the program starts), bold 12 pixels;
+    //: also the picker's name for screen readers. The picker starts 80 pixels from the caption's
+    //: left edge: keep it under about 75 pixels (some 10 letters).
+    Label2 = caption("Label2", tr("Zieldatum"), QPoint(320, 20));
 
     Image1 = new PictureBox(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -270,8 +280,17 @@ void TForm1::PB3P() {
     try {
         picture = compose_(in);
     } catch (const std::bad_alloc&) {
-        // The library's own text for this is English and names a type; the box speaks German.
-        ReportDrawingFailure(in.Birth, in.Target, QStringLiteral("Zu wenig Arbeitsspeicher"));
+        // The library's own text for this is English and names a type; the box speaks the
+        // user's language.
+        //: The error box's text when the chart cannot be drawn for want of memory.
+        ReportDrawingFailure(in.Birth, in.Target, tr("Zu wenig Arbeitsspeicher"));
+        return;
+    } catch (const planets::DateEncodingError&) {
+        // The arithmetic's own text is German; the box says it in the user's language.
+        //: The error box's text when a date of the chart falls outside the calendar (before the
+        //: year 1 or after 9999).
+        ReportDrawingFailure(in.Birth, in.Target,
+                             tr("Ungültiges Argument zum Codieren des Datums"));
         return;
     } catch (const std::exception& error) {
         // Exceptions must not cross Qt's event loop; the screen keeps the last good chart.

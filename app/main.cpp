@@ -1,6 +1,7 @@
 #include "app/display_failure.h"
 #include "app/form1.h"
 #include "app/termination.h"
+#include "app/ui_language.h"
 #include "app/window_icon.h"
 #include "app/window_manager_hints.h"
 #include "app/window_placement.h"
@@ -8,7 +9,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QLoggingCategory>
+#include <QTranslator>
 
 #include <clocale>
 #include <optional>
@@ -32,6 +35,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Umlaufuhr"));
     QApplication::setApplicationDisplayName(QStringLiteral("Umlaufuhr"));
     QApplication::setWindowIcon(app::WindowIcon());
+    // The words follow the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); the dates
+    // keep following LC_TIME through the C library.
+    const auto translations =
+        app::InstallTranslations(app::ChooseLanguage(QLocale::system().uiLanguages()));
     // Wayland compositors and taskbars match the window to its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QLatin1String(assets::AppId));
 

@@ -321,14 +321,14 @@ protected:
 private:
     static void Name(QCalendarWidget* calendar) {
         //: The drop-down calendar and its table of days, as a screen reader names them.
-        const QString name = Translated("Kalender");
+        const QString name = Translated(QT_TRANSLATE_NOOP("app::DatePicker", "Kalender"));
         calendar->setAccessibleName(name);
         if (auto* days = calendar->findChild<QAbstractItemView*>()) {
             days->setAccessibleName(name);
         }
         if (auto* year = calendar->findChild<QSpinBox*>()) {
             //: The drop-down calendar's box for the year.
-            year->setAccessibleName(Translated("Jahr"));
+            year->setAccessibleName(Translated(QT_TRANSLATE_NOOP("app::DatePicker", "Jahr")));
         }
     }
 };

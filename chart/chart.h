@@ -81,7 +81,7 @@ struct ChartInputs {
 // Drawing order, which decides what a later white text cell covers:
 //   1. column by column, upper before lower: the planet's 117 x 117 tile copied one to one
 //      (colours exact, source copy) to (x - 60, 2 * RowUnit - 30) or (x - 60, 9 * RowUnit - 30),
-//      then its Name in the bold ChartFont through CentredText(x, y);
+//      then its PlanetName (chart_words.h) in the bold ChartFont through CentredText(x, y);
 //   2. PlanetBlock for all eight planets in table order with the regular ChartFont.
 //
 // Throws what the arithmetic throws (planets::DateEncodingError) and std::bad_alloc when the
@@ -121,11 +121,14 @@ struct BlockContext {
     const planets::LocaleDateSettings& DateSettings;
 };
 
-// Draws the planet's four lines under its name line y in font, each centred on x by
-// CentredText, from top to bottom, and returns them as drawn with the cells they cover:
-//   y + 25: NumberText(PlanetYears, 1, 2) + " " + Stem + "jahre"
-//   y + 49: NumberText(PlanetDays, 1, 2) + " " + Stem + "tage"
-//   y + 73: "Jahrestag am "
+// Draws the planet's four lines under its name line y in font, in the language of the installed
+// translations (chart_words.h), each centred on x by CentredText, from top to bottom, and
+// returns them as drawn with the cells they cover:
+//   y + 25: YearsLine of NumberText(PlanetYears, 1, 2, DecimalSeparator()), in German
+//           the number + " " + Stem + "jahre"
+//   y + 49: DaysLine of NumberText(PlanetDays, 1, 2, DecimalSeparator()), in German
+//           the number + " " + Stem + "tage"
+//   y + 73: AnniversaryCaption(), in German "Jahrestag am "
 //   y + 97: DateText of the next anniversary, or for Earth (IsEarth) of NextBirthday in the
 //           anniversary's year.
 // An error of the arithmetic propagates; the lines drawn before it stay on the painter's device.

@@ -1,4 +1,5 @@
 #include "chart/chart.h"
+#include "chart/chart_words.h"
 #include "chart/layout.h"
 #include "chart/text_font.h"
 
@@ -111,10 +112,6 @@ int DeviceLength(int logical, double ratio) {
     return static_cast<int>(std::ceil(logical * ratio - DeviceLengthTolerance));
 }
 
-QString NameText(const planets::TPlanet& planet) {
-    return QString::fromUtf8(planet.Name.data(), static_cast<qsizetype>(planet.Name.size()));
-}
-
 } // namespace
 
 QImage ComposeChart(const ChartInputs& in) {
@@ -169,7 +166,7 @@ QImage ComposeChart(const ChartInputs& in) {
                 }
                 PlanetText& planetText =
                     text[static_cast<std::size_t>(&planet - planets::PlanetTable.data())];
-                planetText.Name = NameText(planet);
+                planetText.Name = PlanetName(planet);
                 planetText.NameCell = CentredText(painter, bold, x, nameLine[row], planetText.Name);
                 planetText.Area =
                     QRect(tileLeft, tileTop[row], TileSize, TileSize) | planetText.NameCell;

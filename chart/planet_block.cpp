@@ -1,4 +1,5 @@
 #include "chart/chart.h"
+#include "chart/chart_words.h"
 #include "chart/layout.h"
 
 #include "planets/age_arithmetic.h"
@@ -18,21 +19,21 @@ QString FromUtf8(const std::string& text) {
 
 BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
                       const planets::TPlanet& planet, const BlockContext& ctx) {
-    const std::string stem(planet.Stem);
     BlockText block;
     std::array<QString, 4>& lines = block.Lines;
 
     const double years = planets::PlanetYears(ctx.AgeDays, planet);
-    lines[0] = FromUtf8(planets::NumberText(years, 1, 2) + " " + stem + "jahre");
+    const char separator = DecimalSeparator();
+    lines[0] = YearsLine(planet, FromUtf8(planets::NumberText(years, 1, 2, separator)));
     block.Cells[0] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[0], lines[0]);
 
     const double days = planets::PlanetDays(ctx.AgeDays, planet);
-    lines[1] = FromUtf8(planets::NumberText(days, 1, 2) + " " + stem + "tage");
+    lines[1] = DaysLine(planet, FromUtf8(planets::NumberText(days, 1, 2, separator)));
     block.Cells[1] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[1], lines[1]);
 
     const planets::TDateTime anniversary =
         planets::NextAnniversary(ctx.AgeDays, ctx.Target, planet);
-    lines[2] = QStringLiteral("Jahrestag am ");
+    lines[2] = AnniversaryCaption();
     block.Cells[2] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[2], lines[2]);
 
     // Earth shows the calendar birthday rather than the astronomical anniversary, which drifts

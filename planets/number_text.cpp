@@ -141,7 +141,7 @@ std::string_view NonFiniteText(double x) {
 
 } // namespace
 
-std::string NumberText(double x, int w, int n) {
+std::string NumberText(double x, int w, int n, char decimalSeparator) {
     const int width = std::clamp(w, 0, MaxNumberTextWidth);
     const int decimals = std::max(n, 0);
     std::string text;
@@ -181,7 +181,7 @@ std::string NumberText(double x, int w, int n) {
         text = "0";
     }
     if (const auto point = text.find('.'); point != std::string::npos) {
-        text[point] = ',';
+        text[point] = decimalSeparator;
     }
     return text;
 }

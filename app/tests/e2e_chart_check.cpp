@@ -17,6 +17,7 @@
 // The chart is composed at the screen's device pixel ratio (QT_SCALE_FACTOR), as the program
 // composes it; LEFT and TOP are then in device pixels.
 #include "app/date_conversion.h"
+#include "app/ui_language.h"
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
 #include "chart/tests/window_chart.h"
@@ -27,10 +28,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <QStringList>
 #include <QThread>
+#include <QTranslator>
 
 #include <xcb/xcb.h>
 
@@ -282,6 +285,16 @@ int Lines(int argc, char** argv) {
     return 2;
 }
 
+// Runs a command in the environment the program reads: the locale's dates and the words of the
+// language the program chooses.
+int AsTheProgram(int argc, char** argv, int (*command)(int, char**)) {
+    std::setlocale(LC_ALL, "");
+    QGuiApplication app(argc, argv);
+    const auto translations =
+        app::InstallTranslations(app::ChooseLanguage(QLocale::system().uiLanguages()));
+    return command(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -292,19 +305,13 @@ int main(int argc, char** argv) {
         return Maximize(argv[2]);
     }
     if (argc >= 2 && std::strcmp(argv[1], "chart") == 0) {
-        std::setlocale(LC_ALL, "");
-        QGuiApplication app(argc, argv);
-        return Chart(argc, argv);
+        return AsTheProgram(argc, argv, Chart);
     }
     if (argc >= 2 && std::strcmp(argv[1], "find") == 0) {
-        std::setlocale(LC_ALL, "");
-        QGuiApplication app(argc, argv);
-        return Find(argc, argv);
+        return AsTheProgram(argc, argv, Find);
     }
     if (argc >= 2 && std::strcmp(argv[1], "lines") == 0) {
-        std::setlocale(LC_ALL, "");
-        QGuiApplication app(argc, argv);
-        return Lines(argc, argv);
+        return AsTheProgram(argc, argv, Lines);
     }
     std::fprintf(stderr,
                  "usage: %s chart ... | find ... | lines ... | close WINDOW | maximize WINDOW\n",

@@ -1,8 +1,8 @@
 # Sourced by the tests that run the real program in a display server of their own.
 # Provides: work (a scratch folder), fail MESSAGE, start_xvfb [WIDTHxHEIGHT],
 # wait_for_window_manager, start_window_manager openbox|fluxbox,
-# start_program BINARY (sets app_pid, and win on X11), client_geometry WINDOW,
-# resize_barrier WINDOW LEFT TOP WHAT, wait_for_exit PID SECONDS.
+# start_program BINARY (sets app_pid, and win on X11), switch_accessibility_on (inside a D-Bus
+# session), client_geometry WINDOW, resize_barrier WINDOW LEFT TOP WHAT, wait_for_exit PID SECONDS.
 # On failure the program's output and every file in extra_logs are shown.
 
 work=$(mktemp -d)
@@ -42,6 +42,14 @@ start_program() {
     [ -n "${DISPLAY:-}" ] || return 0
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head -n1) || true
     [ -n "$win" ] || fail "no visible window titled Umlaufuhr"
+}
+
+# What a screen reader does when it starts: it switches accessibility on for the session, and
+# toolkits that see the switch connect to the accessibility bus, which D-Bus starts on demand.
+switch_accessibility_on() {
+    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:true >/dev/null || fail "could not switch accessibility on"
 }
 
 # Xvfb picks a display nobody uses and writes its number once it accepts connections. The screen

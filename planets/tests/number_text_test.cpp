@@ -62,6 +62,30 @@ TEST(NumberText, WidthAndDecimals) {
     EXPECT_EQ(NumberText(1.0 / 3.0, 1, 6), "0,333333");
 }
 
+// The separator replaces only the point: rounding, trimming and the sign are the same for
+// every language, and no separator groups the thousands.
+TEST(NumberText, DecimalSeparatorOfTheLanguage) {
+    struct SeparatorCase {
+        double X;
+        char Separator;
+        const char* Expected;
+    };
+    const SeparatorCase cases[] = {
+        {23.4449, ',', "23,44"},
+        {23.4449, '.', "23.44"},
+        {-0.005, '.', "-0.01"},
+        {0.015, '.', "0.02"},
+        {12345, '.', "12345"},
+        {99.996, '.', "100"},
+        {-7417250.875, '.', "-7417250.88"},
+        {1234567.5, ',', "1234567,5"},
+    };
+    for (const SeparatorCase& c : cases) {
+        EXPECT_EQ(NumberText(c.X, 1, 2, c.Separator), c.Expected) << c.X << c.Separator;
+    }
+    EXPECT_EQ(NumberText(12.5, 8, 2, '.'), "   12.5");
+}
+
 TEST(NumberText, NeverWritesAPointOrMoreThanOneComma) {
     for (double x = -1000.37; x < 1000; x += 7.77) {
         const std::string text = NumberText(x, 1, 2);

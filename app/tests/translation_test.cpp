@@ -1,0 +1,522 @@
+#include "app/date_picker.h"
+#include "app/embedded_image.h"
+#include "app/form1.h"
+#include "app/tests/german_dates.h"
+#include "app/ui_language.h"
+#include "assets/resource_paths.h"
+#include "chart/chart.h"
+#include "chart/chart_words.h"
+#include "planets/age_arithmetic.h"
+#include "planets/calendar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QTimer>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+// The program's and Qt's translations into one language, installed for one test.
+class LanguageTest {
+protected:
+    void Install(const QString& language) { translations_ = InstallTranslations(language); }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> translations_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Which language the user gets.
+
+struct ChoiceCase {
+    const char* Name;
+    QStringList UiLanguages;
+    const char* Expected;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class LanguageChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(LanguageChoice, FirstOfOursWins) {
+    EXPECT_EQ(ChooseLanguage(GetParam().UiLanguages), QString::fromUtf8(GetParam().Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Translations, LanguageChoice,
+    ::testing::Values(
+        ChoiceCase{"German desktop", {"de-DE", "de"}, "de"},
+        ChoiceCase{"Austrian German", {"de-AT", "de"}, "de"},
+        ChoiceCase{"US English", {"en-US", "en"}, "en"}, ChoiceCase{"Lyon", {"fr-FR", "fr"}, "fr"},
+        ChoiceCase{"Quebec French, matched by language", {"fr-CA"}, "fr"},
+        ChoiceCase{"Brazil", {"pt-BR", "pt"}, "pt"}, ChoiceCase{"Krakow", {"pl-PL"}, "pl"},
+        ChoiceCase{"Osaka", {"ja-JP", "ja"}, "ja"},
+        ChoiceCase{"mainland China", {"zh-CN", "zh"}, "zh_CN"},
+        ChoiceCase{"Singapore Chinese writes the simplified script", {"zh-SG"}, "zh_CN"},
+        ChoiceCase{"simplified script named", {"zh-Hans-CN"}, "zh_CN"},
+        ChoiceCase{"Taiwan: traditional script is not ours, next one wins", {"zh-TW", "en"}, "en"},
+        ChoiceCase{"Hong Kong alone: German", {"zh-HK"}, "de"},
+        ChoiceCase{"LANGUAGE lists one we lack first", {"sv-SE", "sv", "nl-NL", "nl"}, "nl"},
+        ChoiceCase{"LANGUAGE=de with English LC_ALL", {"de", "en-US"}, "de"},
+        ChoiceCase{"German before French in LANGUAGE", {"de", "fr"}, "de"},
+        ChoiceCase{"none of ours", {"sv-SE", "fi-FI", "ko-KR"}, "de"}, ChoiceCase{"C", {"C"}, "de"},
+        ChoiceCase{"POSIX", {"POSIX"}, "de"}, ChoiceCase{"C.UTF-8", {"C.UTF-8"}, "de"},
+        ChoiceCase{"nothing at all", {}, "de"},
+        ChoiceCase{"Russian with underscores", {"ru_RU"}, "ru"}));
+
+// ---------------------------------------------------------------------------------------------
+// The chart's words in each language, for 3 May 1980 to 1 June 2024.
+
+struct WordsCase {
+    const char* Language;
+    std::array<const char*, 8> Names;
+    std::array<const char*, 8> Years;
+    std::array<const char*, 8> Days;
+    const char* Anniversary;
+};
+
+void PrintTo(const WordsCase& c, std::ostream* os) {
+    *os << c.Language;
+}
+
+// clang-format off
+const WordsCase WordsCases[] = {
+        {"de",
+         {"Merkur", "Venus", "Erde", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"},
+         {"183,02 Merkurjahre", "71,65 Venusjahre", "44,08 Erdjahre", "23,44 Marsjahre", "3,72 Jupiterjahre", "1,5 Saturnjahre", "0,52 Uranusjahre", "0,27 Neptunjahre"},
+         {"274,53 Merkurtage", "66,25 Venustage", "16100 Erdtage", "15692,67 Marstage", "38932,15 Jupitertage", "36260,44 Saturntage", "22413,1 Uranustage", "23985,1 Neptuntage"},
+         "Jahrestag am "},
+        {"en",
+         {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"},
+         {"183.02 Mercury years", "71.65 Venus years", "44.08 Earth years", "23.44 Mars years", "3.72 Jupiter years", "1.5 Saturn years", "0.52 Uranus years", "0.27 Neptune years"},
+         {"274.53 Mercury days", "66.25 Venus days", "16100 Earth days", "15692.67 Mars days", "38932.15 Jupiter days", "36260.44 Saturn days", "22413.1 Uranus days", "23985.1 Neptune days"},
+         "Anniversary on "},
+        {"fr",
+         {"Mercure", "Vénus", "Terre", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune"},
+         {"183,02 ans", "71,65 ans", "44,08 ans", "23,44 ans", "3,72 ans", "1,5 ans", "0,52 ans", "0,27 ans"},
+         {"274,53 jours", "66,25 jours", "16100 jours", "15692,67 jours", "38932,15 jours", "36260,44 jours", "22413,1 jours", "23985,1 jours"},
+         "Anniversaire le "},
+        {"es",
+         {"Mercurio", "Venus", "Tierra", "Marte", "Júpiter", "Saturno", "Urano", "Neptuno"},
+         {"183,02 años", "71,65 años", "44,08 años", "23,44 años", "3,72 años", "1,5 años", "0,52 años", "0,27 años"},
+         {"274,53 días", "66,25 días", "16100 días", "15692,67 días", "38932,15 días", "36260,44 días", "22413,1 días", "23985,1 días"},
+         "Aniversario el "},
+        {"it",
+         {"Mercurio", "Venere", "Terra", "Marte", "Giove", "Saturno", "Urano", "Nettuno"},
+         {"183,02 anni", "71,65 anni", "44,08 anni", "23,44 anni", "3,72 anni", "1,5 anni", "0,52 anni", "0,27 anni"},
+         {"274,53 giorni", "66,25 giorni", "16100 giorni", "15692,67 giorni", "38932,15 giorni", "36260,44 giorni", "22413,1 giorni", "23985,1 giorni"},
+         "Anniversario il "},
+        {"pt",
+         {"Mercúrio", "Vênus", "Terra", "Marte", "Júpiter", "Saturno", "Urano", "Netuno"},
+         {"183,02 anos", "71,65 anos", "44,08 anos", "23,44 anos", "3,72 anos", "1,5 anos", "0,52 anos", "0,27 anos"},
+         {"274,53 dias", "66,25 dias", "16100 dias", "15692,67 dias", "38932,15 dias", "36260,44 dias", "22413,1 dias", "23985,1 dias"},
+         "Aniversário em "},
+        {"nl",
+         {"Mercurius", "Venus", "Aarde", "Mars", "Jupiter", "Saturnus", "Uranus", "Neptunus"},
+         {"183,02 jaar", "71,65 jaar", "44,08 jaar", "23,44 jaar", "3,72 jaar", "1,5 jaar", "0,52 jaar", "0,27 jaar"},
+         {"274,53 dagen", "66,25 dagen", "16100 dagen", "15692,67 dagen", "38932,15 dagen", "36260,44 dagen", "22413,1 dagen", "23985,1 dagen"},
+         "Verjaardag op "},
+        {"pl",
+         {"Merkury", "Wenus", "Ziemia", "Mars", "Jowisz", "Saturn", "Uran", "Neptun"},
+         {"Lat: 183,02", "Lat: 71,65", "Lat: 44,08", "Lat: 23,44", "Lat: 3,72", "Lat: 1,5", "Lat: 0,52", "Lat: 0,27"},
+         {"Dni: 274,53", "Dni: 66,25", "Dni: 16100", "Dni: 15692,67", "Dni: 38932,15", "Dni: 36260,44", "Dni: 22413,1", "Dni: 23985,1"},
+         "Rocznica "},
+        {"ru",
+         {"Меркурий", "Венера", "Земля", "Марс", "Юпитер", "Сатурн", "Уран", "Нептун"},
+         {"Лет: 183,02", "Лет: 71,65", "Лет: 44,08", "Лет: 23,44", "Лет: 3,72", "Лет: 1,5", "Лет: 0,52", "Лет: 0,27"},
+         {"Суток: 274,53", "Суток: 66,25", "Суток: 16100", "Суток: 15692,67", "Суток: 38932,15", "Суток: 36260,44", "Суток: 22413,1", "Суток: 23985,1"},
+         "Годовщина "},
+        {"ja",
+         {"水星", "金星", "地球", "火星", "木星", "土星", "天王星", "海王星"},
+         {"183.02 水星年", "71.65 金星年", "44.08 地球年", "23.44 火星年", "3.72 木星年", "1.5 土星年", "0.52 天王星年", "0.27 海王星年"},
+         {"274.53 水星日", "66.25 金星日", "16100 地球日", "15692.67 火星日", "38932.15 木星日", "36260.44 土星日", "22413.1 天王星日", "23985.1 海王星日"},
+         "次の記念日 "},
+        {"zh_CN",
+         {"水星", "金星", "地球", "火星", "木星", "土星", "天王星", "海王星"},
+         {"183.02 水星年", "71.65 金星年", "44.08 地球年", "23.44 火星年", "3.72 木星年", "1.5 土星年", "0.52 天王星年", "0.27 海王星年"},
+         {"274.53 水星日", "66.25 金星日", "16100 地球日", "15692.67 火星日", "38932.15 木星日", "36260.44 土星日", "22413.1 天王星日", "23985.1 海王星日"},
+         "下一个周年日 "},
+};
+// clang-format on
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+chart::ChartText ComposedText(const planets::LocaleDateSettings& dates) {
+    const QImage sheet = ReadEmbeddedImage(assets::PlanetSheetPath, "bmp");
+    chart::ChartText text;
+    chart::ChartInputs in(planets::MakeDate(1980, 5, 3), planets::MakeDate(2024, 6, 1),
+                          QSize(956, 595), sheet, dates);
+    in.Text = &text;
+    (void)chart::ComposeChart(in);
+    return text;
+}
+
+class ChartWords : public LanguageTest, public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(ChartWords, EveryTextOfTheChart) {
+    const WordsCase& c = GetParam();
+    const planets::LocaleDateSettings dates = GermanDates();
+    // The dates follow LC_TIME, not the language: the same in every language.
+    const chart::ChartText german = ComposedText(dates);
+    Install(QString::fromUtf8(c.Language));
+    const chart::ChartText text = ComposedText(dates);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(text[i].Name, Text(c.Names[i]));
+        EXPECT_EQ(text[i].Lines[0], Text(c.Years[i]));
+        EXPECT_EQ(text[i].Lines[1], Text(c.Days[i]));
+        EXPECT_EQ(text[i].Lines[2], Text(c.Anniversary));
+        EXPECT_EQ(text[i].Lines[3], german[i].Lines[3]);
+    }
+}
+
+// The separator the translators chose is the one Qt's locale data gives the language.
+TEST_P(ChartWords, DecimalSeparatorOfTheLanguage) {
+    const QString language = QString::fromUtf8(GetParam().Language);
+    Install(language);
+    EXPECT_EQ(QString(QLatin1Char(chart::DecimalSeparator())), QLocale(language).decimalPoint());
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, ChartWords, ::testing::ValuesIn(WordsCases),
+                         [](const auto& info) { return std::string(info.param.Language); });
+
+// Every language of the program has its row above.
+TEST(ChartWordsTable, CoversEveryLanguage) {
+    QStringList covered;
+    for (const WordsCase& c : WordsCases) {
+        covered << QString::fromUtf8(c.Language);
+    }
+    EXPECT_EQ(covered, ProgramLanguages());
+}
+
+// The chart builds its German keys from the planet table; every one of them must be among the
+// texts lupdate finds, or a planet's words would stay German in every language.
+TEST(ChartWordsTable, EveryKeyTheChartBuildsIsTranslatable) {
+    QStringList listed;
+    for (const chart::SourceText& text : chart::ChartSourceTexts()) {
+        EXPECT_STREQ(text.Context, "Chart");
+        listed << QString::fromUtf8(text.Text);
+    }
+    const QString number = QStringLiteral("%1");
+    for (const planets::TPlanet& planet : planets::PlanetTable) {
+        EXPECT_TRUE(listed.contains(chart::PlanetName(planet)));
+        EXPECT_TRUE(listed.contains(chart::YearsLine(planet, number)));
+        EXPECT_TRUE(listed.contains(chart::DaysLine(planet, number)));
+    }
+    EXPECT_TRUE(listed.contains(chart::AnniversaryCaption()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every translated line fits its place for the widest values the chart can show.
+
+struct FitCase {
+    QString Language;
+    double PixelsPerInch;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.Language.toStdString() << " at " << c.PixelsPerInch << " ppi";
+}
+
+std::vector<FitCase> FitCases() {
+    std::vector<FitCase> cases;
+    for (const QString& language : ProgramLanguages()) {
+        for (const double ppi : {96.0, 120.0, 144.0}) {
+            cases.push_back({language, ppi});
+        }
+    }
+    return cases;
+}
+
+// The widest number a line shows: as many whole digits as the line can reach within the
+// pickers' years (Neptune never completes a hundred years of its own), at most five, with two
+// decimals. 99999,99 covers every line for a person's age (Jupiter's days of 113 years); only
+// spans of centuries reach seven digits, where the German lines overflow their place too. Every
+// digit of the fonts is as wide as any other.
+QString WidestNumber(double largest, bool whole) {
+    constexpr int MostDigits = 5;
+    const int digits = std::min(MostDigits, static_cast<int>(std::log10(largest)) + 1);
+    QString number(digits, QLatin1Char('9'));
+    if (!whole) {
+        number += QLatin1Char(chart::DecimalSeparator()) + QStringLiteral("99");
+    }
+    return number;
+}
+
+// The years and days lines of every planet, each with its widest number, and the anniversary's
+// caption.
+std::vector<QString> WidestLines() {
+    const double longest =
+        planets::AgeDays(planets::MakeDate(1601, 1, 1), planets::MakeDate(9999, 12, 31));
+    std::vector<QString> lines;
+    for (const planets::TPlanet& planet : planets::PlanetTable) {
+        lines.push_back(
+            chart::YearsLine(planet, WidestNumber(planets::PlanetYears(longest, planet), false)));
+        // Earth's days are whole days.
+        lines.push_back(chart::DaysLine(
+            planet, WidestNumber(planets::PlanetDays(longest, planet), planets::IsEarth(planet))));
+    }
+    lines.push_back(chart::AnniversaryCaption());
+    return lines;
+}
+
+std::vector<QString> Names() {
+    std::vector<QString> names;
+    names.reserve(planets::PlanetTable.size());
+    for (const planets::TPlanet& planet : planets::PlanetTable) {
+        names.push_back(chart::PlanetName(planet));
+    }
+    return names;
+}
+
+class ChartFit : public LanguageTest, public ::testing::TestWithParam<FitCase> {};
+
+// A line may take the room between two planets' centres less the gap the date lines keep, at
+// 96 ppi. At a higher density the letters grow and the columns do not, so the German lines
+// overflow their place there too; a line may then be as wide as the room grown with the letters,
+// which is what fits at 96 ppi, but measured with the letters as they are drawn at that density.
+TEST_P(ChartFit, LinesFitTheirPlace) {
+    const double ppi = GetParam().PixelsPerInch;
+    const QFont regular = chart::ChartFont(ppi, false);
+    const QFont bold = chart::ChartFont(ppi, true);
+    const int room = chart::DateLineWidthLimit(956) * regular.pixelSize() /
+                     chart::ChartFont(96, false).pixelSize();
+
+    Install(GetParam().Language);
+    const QFontMetrics regularMetrics(regular);
+    for (const QString& line : WidestLines()) {
+        EXPECT_LE(regularMetrics.horizontalAdvance(line), room) << line.toStdString();
+    }
+    const QFontMetrics boldMetrics(bold);
+    for (const QString& name : Names()) {
+        EXPECT_LE(boldMetrics.horizontalAdvance(name), room) << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, ChartFit, ::testing::ValuesIn(FitCases()),
+                         [](const auto& info) {
+                             return info.param.Language.toStdString() + "_" +
+                                    std::to_string(static_cast<int>(info.param.PixelsPerInch));
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// Qt's own texts: the context menu of a date picker. Qt keeps popup menus out of the
+// accessibility tree, so the menu is read here through its actions.
+
+struct MenuCase {
+    const char* Language;
+    // Undo, Redo and Cut as shown, without the '&' of the mnemonic and the shortcut; Japanese and
+    // Chinese name the mnemonic's letter in brackets.
+    std::array<const char*, 3> FirstEntries;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* os) {
+    *os << c.Language;
+}
+
+QStringList ContextMenuEntries(QWidget& widget) {
+    QStringList entries;
+    // The menu runs its own event loop inside the event; it is read and closed from there.
+    QTimer::singleShot(0, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                entries << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            widget.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&widget, &event);
+    return entries;
+}
+
+class QtTexts : public LanguageTest, public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(QtTexts, PickerContextMenu) {
+    Install(QString::fromUtf8(GetParam().Language));
+    DatePicker picker;
+    picker.show();
+    const QStringList entries = ContextMenuEntries(picker);
+    ASSERT_GE(entries.size(), 3) << entries.join(QLatin1Char('|')).toStdString();
+    for (std::size_t i = 0; i < GetParam().FirstEntries.size(); ++i) {
+        EXPECT_EQ(entries[static_cast<qsizetype>(i)].toStdString(), GetParam().FirstEntries[i]);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Translations, QtTexts, ::testing::Values(
+    MenuCase{"de", {"Rückgängig", "Wiederherstellen", "Ausschneiden"}},
+    MenuCase{"en", {"Undo", "Redo", "Cut"}},
+    MenuCase{"fr", {"Annuler", "Rétablir", "Couper"}},
+    MenuCase{"es", {"Deshacer", "Rehacer", "Cortar"}},
+    MenuCase{"it", {"Annulla", "Rifai", "Taglia"}},
+    MenuCase{"pt", {"Desfazer", "Refazer", "Recortar"}},
+    MenuCase{"nl", {"Ongedaan maken", "Opnieuw", "Knippen"}},
+    MenuCase{"pl", {"Cofnij", "Przywróć", "Wytnij"}},
+    MenuCase{"ru", {"Отменить действие", "Повторить действие", "Вырезать"}},
+    MenuCase{"ja", {"元に戻す(U)", "やり直す(R)", "切り取り(T)"}},
+    MenuCase{"zh_CN", {"撤消(U)", "重做(R)", "剪切(T)"}}),
+    [](const auto& info) { return std::string(info.param.Language); });
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------
+// The window's bar: captions, description and the names screen readers read, in each language,
+// and every text inside the bar without touching the pickers or the picture.
+
+struct BarCase {
+    const char* Language;
+    const char* BirthCaption;
+    const char* TargetCaption;
+    const char* Description;
+    const char* ChartName;
+};
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+    *os << c.Language;
+}
+
+// clang-format off
+const BarCase BarCases[] = {
+    BarCase{"de", "Geburtsdatum", "Zieldatum",
+            "Berechnung des \"Alters\" in Planetenjahren \nund -tagen auf einem der 8 Planeten.",
+            "Alter auf den Planeten"},
+    BarCase{"en", "Date of birth", "Until",
+            "Calculation of the “age” in planet years \nand days on each of the 8 planets.",
+            "Age on the planets"},
+    BarCase{"fr", "Naissance", "Date cible",
+            "Calcul de l’« âge » en années et en jours \nde chacune des 8 planètes.",
+            "Âge sur les planètes"},
+    BarCase{"es", "Nacimiento", "Hasta",
+            "Cálculo de la «edad» en años y días \nde cada uno de los 8 planetas.",
+            "Edad en los planetas"},
+    BarCase{"it", "Nascita", "Fino al",
+            "Calcolo dell’«età» in anni e giorni \ndi ciascuno degli 8 pianeti.",
+            "Età sui pianeti"},
+    BarCase{"pt", "Nascimento", "Data-alvo",
+            "Cálculo da “idade” em anos e dias \nde cada um dos 8 planetas.",
+            "Idade nos planetas"},
+    BarCase{"nl", "Geboren", "Doeldatum",
+            "Berekening van de „leeftijd” in planeetjaren \nen -dagen op elk van de 8 planeten.",
+            "Leeftijd op de planeten"},
+    BarCase{"pl", "Data urodzenia", "Na dzień",
+            "Obliczanie „wieku” w latach i dniach \nkażdej z 8 planet.",
+            "Wiek na planetach"},
+    BarCase{"ru", "Рождение", "На дату",
+            "Расчёт «возраста» в годах и сутках \nкаждой из 8 планет.",
+            "Возраст на планетах"},
+    BarCase{"ja", "生年月日", "基準日",
+            "8つの惑星それぞれの年と日で \n「年齢」を計算します。",
+            "惑星での年齢"},
+    BarCase{"zh_CN", "出生日期", "目标日期",
+            "以 8 颗行星各自的年和日 \n计算“年龄”。",
+            "在各行星上的年龄"},
+};
+// clang-format on
+
+class WindowTexts : public LanguageTest, public ::testing::TestWithParam<BarCase> {
+protected:
+    template <typename T> T* Child(const TForm1& form, const char* name) {
+        auto* child = form.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+};
+
+TEST_P(WindowTexts, CaptionsDescriptionAndNames) {
+    const BarCase& c = GetParam();
+    Install(QString::fromUtf8(c.Language));
+    const TForm1 form;
+    const QLabel* birth = Child<QLabel>(form, "Label1");
+    const QLabel* target = Child<QLabel>(form, "Label2");
+    const QLabel* description = Child<QLabel>(form, "Label3");
+    const QWidget* chart = Child<QWidget>(form, "Paintbox1");
+    const QWidget* birthPicker = Child<QWidget>(form, "Mc1");
+    const QWidget* targetPicker = Child<QWidget>(form, "Mc2");
+    ASSERT_TRUE(birth && target && description && chart && birthPicker && targetPicker);
+
+    EXPECT_EQ(birth->text(), Text(c.BirthCaption));
+    EXPECT_EQ(target->text(), Text(c.TargetCaption));
+    EXPECT_EQ(description->text(), Text(c.Description));
+    EXPECT_EQ(birthPicker->accessibleName(), Text(c.BirthCaption));
+    EXPECT_EQ(targetPicker->accessibleName(), Text(c.TargetCaption));
+    EXPECT_EQ(chart->accessibleName(), Text(c.ChartName));
+    // Read as one sentence: the line break is only for the eye.
+    EXPECT_EQ(chart->accessibleDescription(), Text(c.Description).remove(QLatin1Char('\n')));
+    EXPECT_FALSE(chart->accessibleDescription().contains(QStringLiteral("  ")));
+}
+
+// Each caption ends at least the chart's gap between texts before its picker begins, and the
+// description stays inside the bar (956 x 54), left of the picture. The bar's font is a fixed
+// 12 pixels, the same at every screen density.
+TEST_P(WindowTexts, FitTheBar) {
+    constexpr int Gap = 4;
+    Install(QString::fromUtf8(GetParam().Language));
+    const TForm1 form;
+    const QLabel* birth = Child<QLabel>(form, "Label1");
+    const QLabel* target = Child<QLabel>(form, "Label2");
+    const QLabel* description = Child<QLabel>(form, "Label3");
+    const QWidget* birthPicker = Child<QWidget>(form, "Mc1");
+    const QWidget* targetPicker = Child<QWidget>(form, "Mc2");
+    const QWidget* picture = Child<QWidget>(form, "Image1");
+    ASSERT_TRUE(birth && target && description && birthPicker && targetPicker && picture);
+
+    EXPECT_LE(birth->geometry().right() + Gap, birthPicker->geometry().left());
+    EXPECT_LE(target->geometry().right() + Gap, targetPicker->geometry().left());
+    EXPECT_LE(description->geometry().right() + Gap, picture->geometry().left());
+    for (const QLabel* label : {birth, target, description}) {
+        EXPECT_TRUE(QRect(0, 0, 956, 54).contains(label->geometry()))
+            << label->objectName().toStdString();
+        // The label shows all of its text: nothing is cut off at its edges.
+        EXPECT_EQ(label->size(), label->sizeHint()) << label->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, WindowTexts, ::testing::ValuesIn(BarCases),
+                         [](const auto& info) { return std::string(info.param.Language); });
+
+TEST(WindowTextsTable, CoversEveryLanguage) {
+    QStringList covered;
+    for (const BarCase& c : BarCases) {
+        covered << QString::fromUtf8(c.Language);
+    }
+    EXPECT_EQ(covered, ProgramLanguages());
+}
+
+// The error box's text for a date outside the calendar is translated from the arithmetic's own
+// German text: were that to change, the box would fall back to German.
+class ErrorTexts : public LanguageTest, public ::testing::Test {};
+
+TEST_F(ErrorTexts, DateEncodingErrorIsTranslated) {
+    Install(QStringLiteral("en"));
+    EXPECT_EQ(QCoreApplication::translate("app::TForm1", planets::DateEncodingError().what()),
+              QStringLiteral("Invalid argument for encoding the date"));
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "planets/planet_table.h"
+
+#include <QString>
+
+#include <vector>
+
+// The chart's words in the language of the translations the application has installed, and in
+// German, the original, where none is. The German texts are the keys of the translations.
+namespace chart {
+
+// The planet's name, drawn in bold under its picture.
+[[nodiscard]] QString PlanetName(const planets::TPlanet& planet);
+
+// The years and days lines around a number already written in the language's way: in German
+// the number, a space and the planet's stem with "jahre" or "tage" ("23,44 Marsjahre").
+[[nodiscard]] QString YearsLine(const planets::TPlanet& planet, const QString& number);
+[[nodiscard]] QString DaysLine(const planets::TPlanet& planet, const QString& number);
+
+// The line above the anniversary's date, "Jahrestag am " with its trailing space.
+[[nodiscard]] QString AnniversaryCaption();
+
+// The character the language writes between a number's whole part and its decimals: ',' in
+// German, '.' in English.
+[[nodiscard]] char DecimalSeparator();
+
+// The German source texts of the chart, each with the context the translations file it under,
+// for the checks that every one of them is translated.
+struct SourceText {
+    const char* Context;
+    const char* Text;
+};
+[[nodiscard]] std::vector<SourceText> ChartSourceTexts();
+
+} // namespace chart

@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="de">
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Merkur</source>
+        <extracomment>Planet name, bold, centred under its picture. Neighbouring planets are 238 pixels apart; keep it to the usual short name (at most about 12 letters).</extracomment>
+        <translation>Mercúrio</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Vênus</translation>
+    </message>
+    <message>
+        <source>Erde</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Terra</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Saturno</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Urano</translation>
+    </message>
+    <message>
+        <source>Neptun</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Netuno</translation>
+    </message>
+    <message>
+        <source>%1 Merkurjahre</source>
+        <extracomment>First line under Mercury&apos;s name: the age in Mercury&apos;s years. %1 is the number, up to &quot;-34871,46&quot; in the language&apos;s digits and separator. The whole line may be 234 pixels wide at the regular 14-point size (about 22 characters); use the language&apos;s usual short wording, and keep %1 first if the language allows.</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Merkurtage</source>
+        <extracomment>Second line under Mercury&apos;s name: the age in Mercury&apos;s solar days (from one sunrise to the next). %1 is the number, up to &quot;-52308,06&quot;; at most 234 pixels (see the years line).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Venusjahre</source>
+        <extracomment>Venus&apos;s years line, %1 up to &quot;-13652,01&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Venustage</source>
+        <extracomment>Venus&apos;s days line, %1 up to &quot;-12623,18&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Erdjahre</source>
+        <extracomment>Earth&apos;s years line, %1 up to &quot;-8398,68&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Erdtage</source>
+        <extracomment>Earth&apos;s days line, %1 up to &quot;-3067670&quot;, always whole days (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Marsjahre</source>
+        <extracomment>Mars&apos;s years line, %1 up to &quot;-4465,37&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Marstage</source>
+        <extracomment>Mars&apos;s days line, %1 up to &quot;-2990057,82&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Jupiterjahre</source>
+        <extracomment>Jupiter&apos;s years line, %1 up to &quot;-707,99&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Jupitertage</source>
+        <extracomment>Jupiter&apos;s days line, %1 up to &quot;-7418073,22&quot;, the widest number (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Saturnjahre</source>
+        <extracomment>Saturn&apos;s years line, %1 up to &quot;-285,21&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Saturntage</source>
+        <extracomment>Saturn&apos;s days line, %1 up to &quot;-6909011,06&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Uranusjahre</source>
+        <extracomment>Uranus&apos;s years line, %1 up to &quot;-99,96&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Uranustage</source>
+        <extracomment>Uranus&apos;s days line, %1 up to &quot;-4270558,1&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Neptunjahre</source>
+        <extracomment>Neptune&apos;s years line, %1 up to &quot;-50,97&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Neptuntage</source>
+        <extracomment>Neptune&apos;s days line, %1 up to &quot;-4570085,66&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>Jahrestag am </source>
+        <extracomment>Third line of each planet&apos;s block, before the date of the next full planet year shown on the line below it (&quot;anniversary on&quot;). Keep the trailing space. At most 234 pixels.</extracomment>
+        <translation>Aniversário em </translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of the years and days lines, one character: the one the language writes between whole part and decimals (German &quot;,&quot;, English &quot;.&quot;).</extracomment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>app</name>
+    <message>
+        <source>Qts Plattform %1 lässt sich nicht starten.</source>
+        <translation>Não é possível iniciar a plataforma %1 do Qt.</translation>
+    </message>
+    <message>
+        <source>Keine Anzeige angegeben: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt; das Programm braucht eine grafische Sitzung.</source>
+        <translation>Nenhuma tela indicada: nem DISPLAY nem WAYLAND_DISPLAY está definida; o programa precisa de uma sessão gráfica.</translation>
+    </message>
+    <message>
+        <source>Weder die Wayland-Anzeige %1 noch die Anzeige %2 lässt sich öffnen: Dort läuft kein Wayland-Compositor und kein X-Server.</source>
+        <translation>Não é possível abrir nem a tela Wayland %1 nem a tela %2: não há compositor Wayland nem servidor X em execução ali.</translation>
+    </message>
+    <message>
+        <source>Die Wayland-Anzeige %1 lässt sich nicht öffnen: Dort läuft kein Wayland-Compositor.</source>
+        <translation>Não é possível abrir a tela Wayland %1: não há compositor Wayland em execução ali.</translation>
+    </message>
+    <message>
+        <source>Keine X-Anzeige angegeben: DISPLAY ist nicht gesetzt.</source>
+        <translation>Nenhuma tela X indicada: DISPLAY não está definida.</translation>
+    </message>
+    <message>
+        <source>Die Anzeige %1 lässt sich nicht öffnen: Dort läuft kein X-Server.</source>
+        <translation>Não é possível abrir a tela %1: não há servidor X em execução ali.</translation>
+    </message>
+</context>
+<context>
+    <name>app::DatePicker</name>
+    <message>
+        <source>Kein Datum eingegeben; es bleibt beim %1.</source>
+        <extracomment>Shown for a few seconds under a date picker left empty; %1 is the date it keeps.</extracomment>
+        <translation>Nenhuma data digitada; permanece %1.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein gültiges Datum; es bleibt beim %2.</source>
+        <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the date the picker keeps. One line, under 60 characters if possible.</extracomment>
+        <translation>“%1” não é uma data válida; permanece %2.</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <extracomment>The drop-down calendar and its table of days, as a screen reader names them.</extracomment>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <extracomment>The drop-down calendar&apos;s box for the year.</extracomment>
+        <translation>Ano</translation>
+    </message>
+</context>
+<context>
+    <name>app::ResultNotice</name>
+    <message>
+        <source>%1: %2, %3, Geburtstag am %4</source>
+        <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
+        <translation>%1: %2, %3, aniversário em %4</translation>
+    </message>
+</context>
+<context>
+    <name>app::TForm1</name>
+    <message>
+        <source>Alter auf den Planeten</source>
+        <extracomment>The chart&apos;s name for screen readers.</extracomment>
+        <translation>Idade nos planetas</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum</source>
+        <extracomment>Caption left of the birth date&apos;s picker, bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 108 pixels from the caption&apos;s left edge: keep it under about 100 pixels (some 13 letters).</extracomment>
+        <translation>Nascimento</translation>
+    </message>
+    <message>
+        <source>Berechnung des &quot;Alters&quot; in Planetenjahren 
+und -tagen auf einem der 8 Planeten.</source>
+        <extracomment>The bar&apos;s description, right of the pickers, in two lines split by the line break, each at most about 290 pixels at 12 pixels (some 45 characters). Screen readers read it as the chart&apos;s description without the line break, so end the first line with a space.</extracomment>
+        <translation>Cálculo da “idade” em anos e dias 
+de cada um dos 8 planetas.</translation>
+    </message>
+    <message>
+        <source>Zieldatum</source>
+        <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters).</extracomment>
+        <translation>Data-alvo</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <extracomment>The error box&apos;s text when the chart cannot be drawn for want of memory.</extracomment>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument zum Codieren des Datums</source>
+        <extracomment>The error box&apos;s text when a date of the chart falls outside the calendar (before the year 1 or after 9999).</extracomment>
+        <translation>Argumento inválido para codificar a data</translation>
+    </message>
+</context>
+</TS>
