@@ -42,8 +42,8 @@ constexpr QSize PickerSize(169, 22);
 
 // The pickers' values as laid out. The target date's is replaced by today before the window is
 // first shown, so no chart is ever drawn for it.
-constexpr planets::TDateTime BirthLayoutValue = 40763;  // 8 August 2011
-constexpr planets::TDateTime TargetLayoutValue = 28781; // 18 October 1978
+constexpr planets::SerialDate BirthLayoutValue = 40763;  // 8 August 2011
+constexpr planets::SerialDate TargetLayoutValue = 28781; // 18 October 1978
 
 // The years the chart's arithmetic is made for; QDateEdit's own default would start in 1752.
 const QDate FirstPickerDate(1601, 1, 1);
@@ -167,7 +167,7 @@ void TForm1::BuildBar() {
 
 void TForm1::BuildPickers() {
     InstallPickerAccessibility();
-    auto picker = [this](const char* name, QPoint topLeft, planets::TDateTime layoutValue) {
+    auto picker = [this](const char* name, QPoint topLeft, planets::SerialDate layoutValue) {
         auto* picker = new DatePicker(Panel1);
         picker->setObjectName(QLatin1String(name));
         picker->setGeometry(QRect(topLeft, PickerSize));
@@ -253,8 +253,8 @@ void TForm1::PlaceOnScreen() {
 
 void TForm1::PB3P() {
     // The target date is read before the birth date.
-    const planets::TDateTime target = DateTimeFromDate(Mc2->date());
-    const planets::TDateTime birth = DateTimeFromDate(Mc1->date());
+    const planets::SerialDate target = DateTimeFromDate(Mc2->date());
+    const planets::SerialDate birth = DateTimeFromDate(Mc1->date());
     chart::ChartInputs in(birth, target, Paintbox1->size(), Image1->Picture(), dateSettings_);
     in.PixelsPerInch = pixelsPerInch_;
     // The chart is composed for the screen the window is on now, so it stays sharp there.
@@ -304,7 +304,7 @@ void TForm1::ReadLocale() {
     }
 }
 
-void TForm1::ReportDrawingFailure(planets::TDateTime birth, planets::TDateTime target,
+void TForm1::ReportDrawingFailure(planets::SerialDate birth, planets::SerialDate target,
                                   const QString& message) {
     const std::pair dates(birth, target);
     if (reportedFailure_ == dates) {

@@ -57,7 +57,7 @@ private:
     void PB3P();
     void DateChanged();
     void ReadLocale();
-    void ReportDrawingFailure(planets::TDateTime birth, planets::TDateTime target,
+    void ReportDrawingFailure(planets::SerialDate birth, planets::SerialDate target,
                               const QString& message);
     void ShowErrorBox(const QString& message);
 
@@ -69,7 +69,7 @@ private:
     std::optional<QMargins> frame_;
     // The dates of the last drawing that failed and has had its error box, so that the repaints
     // that follow (the box itself uncovers the chart) do not open one box after another.
-    std::optional<std::pair<planets::TDateTime, planets::TDateTime>> reportedFailure_;
+    std::optional<std::pair<planets::SerialDate, planets::SerialDate>> reportedFailure_;
 
     QWidget* Panel2 = nullptr;
     QWidget* innerPanel_ = nullptr;

@@ -53,7 +53,7 @@ void BM_ReadAndFitLocale(benchmark::State& state, const char* name) {
 void BM_Compose(benchmark::State& state) {
     const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
-    const planets::TDateTime firstBirth = planets::MakeDate(1950, 1, 1);
+    const planets::SerialDate firstBirth = planets::MakeDate(1950, 1, 1);
     chart::ChartInputs in =
         chart_test::WindowChart(firstBirth, planets::MakeDate(2024, 6, 1), sheet, settings);
     int day = 0;

@@ -40,13 +40,13 @@ using ChartText = std::array<PlanetText, 8>;
 // what a drawing cannot do without; the sheet and the date settings are borrowed and must
 // outlive the inputs.
 struct ChartInputs {
-    ChartInputs(planets::TDateTime birth, planets::TDateTime target, QSize surface,
+    ChartInputs(planets::SerialDate birth, planets::SerialDate target, QSize surface,
                 const QImage& sheet, const planets::LocaleDateSettings& dateSettings)
         : Birth(birth), Target(target), Width(surface.width()), Height(surface.height()),
           Sheet(sheet), DateSettings(dateSettings) {}
 
-    planets::TDateTime Birth;
-    planets::TDateTime Target;
+    planets::SerialDate Birth;
+    planets::SerialDate Target;
     int Width; // size of the paint surface
     int Height;
     const QImage& Sheet; // the 938 x 117 planet picture sheet
@@ -116,8 +116,8 @@ QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString
 // What a planet block reads from the current drawing.
 struct BlockContext {
     double AgeDays = 0;
-    planets::TDateTime Target = 0;
-    planets::TDateTime Birth = 0;
+    planets::SerialDate Target = 0;
+    planets::SerialDate Birth = 0;
     const planets::LocaleDateSettings& DateSettings;
 };
 
@@ -135,7 +135,7 @@ struct BlockText {
     QRect Area;                 // the four cells together
 };
 BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
-                      const planets::TPlanet& planet, const BlockContext& ctx);
+                      const planets::Planet& planet, const BlockContext& ctx);
 
 } // namespace chart
 

@@ -27,7 +27,7 @@ constexpr double DeviceLengthTolerance = 1e-6;
 // Whether every cell of the grid holds exactly one planet of the table.
 constexpr bool EveryCellHoldsOnePlanet() {
     int count[layout::GridRows][layout::GridColumns] = {};
-    for (const planets::TPlanet& planet : planets::PlanetTable) {
+    for (const planets::Planet& planet : planets::PlanetTable) {
         if (planet.Row < 0 || planet.Row >= layout::GridRows || planet.Column < 0 ||
             planet.Column >= layout::GridColumns) {
             return false;
@@ -49,13 +49,13 @@ static_assert(EveryCellHoldsOnePlanet(), "the planet table must fill the 2 x 4 g
 constexpr auto GridIndex = [] {
     std::array<std::array<std::size_t, layout::GridColumns>, layout::GridRows> grid{};
     for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
-        const planets::TPlanet& planet = planets::PlanetTable[i];
+        const planets::Planet& planet = planets::PlanetTable[i];
         grid[static_cast<std::size_t>(planet.Row)][static_cast<std::size_t>(planet.Column)] = i;
     }
     return grid;
 }();
 
-constexpr const planets::TPlanet& PlanetAt(int row, int column) {
+constexpr const planets::Planet& PlanetAt(int row, int column) {
     return planets::PlanetTable[GridIndex[static_cast<std::size_t>(row)]
                                          [static_cast<std::size_t>(column)]];
 }
@@ -111,7 +111,7 @@ int DeviceLength(int logical, double ratio) {
     return static_cast<int>(std::ceil(logical * ratio - DeviceLengthTolerance));
 }
 
-QString NameText(const planets::TPlanet& planet) {
+QString NameText(const planets::Planet& planet) {
     return QString::fromUtf8(planet.Name.data(), static_cast<qsizetype>(planet.Name.size()));
 }
 
@@ -161,7 +161,7 @@ QImage ComposeChart(const ChartInputs& in) {
             const int x = layout::ColumnCentre(columnWidth, column);
             const int tileLeft = x - layout::TileLeftOfCentre;
             for (int row = 0; row < layout::GridRows; ++row) {
-                const planets::TPlanet& planet = PlanetAt(row, column);
+                const planets::Planet& planet = PlanetAt(row, column);
                 if (scaled) {
                     CopyTileAtRatio(painter, tiles, planet.Tile, tileLeft, tileTop[row], ratio);
                 } else {
@@ -178,7 +178,7 @@ QImage ComposeChart(const ChartInputs& in) {
 
         const BlockContext ctx{ageDays, in.Target, in.Birth, in.DateSettings};
         for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
-            const planets::TPlanet& planet = planets::PlanetTable[i];
+            const planets::Planet& planet = planets::PlanetTable[i];
             const BlockText block =
                 PlanetBlock(painter, regular, layout::ColumnCentre(columnWidth, planet.Column),
                             nameLine[planet.Row], planet, ctx);

@@ -17,7 +17,7 @@ QString FromUtf8(const std::string& text) {
 } // namespace
 
 BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
-                      const planets::TPlanet& planet, const BlockContext& ctx) {
+                      const planets::Planet& planet, const BlockContext& ctx) {
     const std::string stem(planet.Stem);
     BlockText block;
     std::array<QString, 4>& lines = block.Lines;
@@ -30,14 +30,14 @@ BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
     lines[1] = FromUtf8(planets::NumberText(days, 1, 2) + " " + stem + "tage");
     block.Cells[1] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[1], lines[1]);
 
-    const planets::TDateTime anniversary =
+    const planets::SerialDate anniversary =
         planets::NextAnniversary(ctx.AgeDays, ctx.Target, planet);
     lines[2] = QStringLiteral("Jahrestag am ");
     block.Cells[2] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[2], lines[2]);
 
     // Earth shows the calendar birthday rather than the astronomical anniversary, which drifts
     // a day or so against the calendar; only the anniversary's year is kept.
-    const planets::TDateTime shown =
+    const planets::SerialDate shown =
         planets::IsEarth(planet) ? planets::NextBirthday(ctx.Birth, anniversary) : anniversary;
     lines[3] = FromUtf8(planets::DateText(shown, ctx.DateSettings));
     block.Cells[3] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[3], lines[3]);

@@ -48,8 +48,8 @@ namespace {
 
 // What one composition was asked for.
 struct Composition {
-    planets::TDateTime Birth;
-    planets::TDateTime Target;
+    planets::SerialDate Birth;
+    planets::SerialDate Target;
     QSize Size;
     std::string Pattern;
     planets::LocaleDateSettings Settings;
@@ -376,7 +376,7 @@ TEST_F(Form1Test, DayZeroIsAnOrdinaryBirthDate) {
 }
 
 TEST_F(Form1Test, FailedDrawingKeepsTheScreenAndReportsOnceAfterThePaint) {
-    const planets::TDateTime failingBirth = DateTimeFromDate(QDate(2011, 8, 3));
+    const planets::SerialDate failingBirth = DateTimeFromDate(QDate(2011, 8, 3));
     failWhen_ = [failingBirth](const chart::ChartInputs& in) { return in.Birth == failingBirth; };
     ShowActive();
     const QImage before = ChartOnScreen();

@@ -122,7 +122,7 @@ protected:
     std::vector<QString> boxTexts_;
     long long drawings_ = 0;
     bool imageFails_ = false;
-    planets::TDateTime failingBirth_ = 0;
+    planets::SerialDate failingBirth_ = 0;
 };
 
 // This is a check of memory, not of time: the redraws may take as long as they take.

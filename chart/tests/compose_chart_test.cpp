@@ -11,7 +11,7 @@ using chart_test::Day;
 using chart_test::SameImage;
 using chart_test::SameRegion;
 
-chart::ChartInputs Inputs(planets::TDateTime birth, planets::TDateTime target, int width,
+chart::ChartInputs Inputs(planets::SerialDate birth, planets::SerialDate target, int width,
                           int height, double ppi, const QImage& sheet,
                           const planets::LocaleDateSettings& dates) {
     chart::ChartInputs in(birth, target, QSize(width, height), sheet, dates);

@@ -11,7 +11,7 @@ inline constexpr QSize WindowChartSize(956, 595);
 
 // The inputs of a chart as the window draws it, for the two dates: at 96 pixels per inch and one
 // device pixel per pixel unless the caller changes them.
-inline chart::ChartInputs WindowChart(planets::TDateTime birth, planets::TDateTime target,
+inline chart::ChartInputs WindowChart(planets::SerialDate birth, planets::SerialDate target,
                                       const QImage& sheet,
                                       const planets::LocaleDateSettings& dates) {
     return chart::ChartInputs(birth, target, WindowChartSize, sheet, dates);

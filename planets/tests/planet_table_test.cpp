@@ -18,7 +18,7 @@ long double Parsed(std::string_view decimal) {
 TEST(PlanetTable, RowsFitTheChart) {
     bool seen[2][4] = {};
     for (std::size_t i = 0; i < PlanetTable.size(); ++i) {
-        const TPlanet& p = PlanetTable[i];
+        const Planet& p = PlanetTable[i];
         EXPECT_EQ(p.Tile, static_cast<int>(i)) << p.Name;
         EXPECT_LE(p.Name.size(), 7u) << p.Name;
         EXPECT_GT(p.OrbitYears, 0) << p.Name;
@@ -32,13 +32,13 @@ TEST(PlanetTable, RowsFitTheChart) {
 
 TEST(PlanetTable, OnlyTheStemErdIsEarth) {
     int earths = 0;
-    for (const TPlanet& p : PlanetTable) {
+    for (const Planet& p : PlanetTable) {
         earths += IsEarth(p) ? 1 : 0;
     }
     EXPECT_EQ(earths, 1);
     EXPECT_TRUE(IsEarth(PlanetTable[2]));
     for (const char* stem : {"Erde", "erd", "ERD", "Er", "Erd "}) {
-        TPlanet p = PlanetTable[2];
+        Planet p = PlanetTable[2];
         p.Stem = stem;
         EXPECT_FALSE(IsEarth(p)) << stem;
     }
