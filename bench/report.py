@@ -37,7 +37,7 @@ key = median("BM_KeyToScreen")
 rows = [
     ("one chart composed (ComposeChart), CPU", f"{compose:.0f} us", f"floor {floor:.0f} us",
      f"{compose / floor:.2f}x", "<= 3.5x"),
-    ("key on Mc1 until the chart is in the backing store, CPU", f"{key:.0f} us",
+    ("key on the birth date until the chart is in the backing store, CPU", f"{key:.0f} us",
      f"floor {floor:.0f} us", f"{key / floor:.2f}x", "<= 7x"),
     (f"start-up, exec to first complete picture (Xvfb, median of {startup['runs']})",
      f"{startup['startup_ms']:.1f} ms", f"bare window {startup['bare_startup_ms']:.1f} ms",

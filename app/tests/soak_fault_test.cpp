@@ -1,8 +1,8 @@
 // The window under long use and under failure: thousands of redraws from real key events must
-// not make the process grow, and a drawing whose off-screen image cannot be created must
-// leave the last good chart, report once, and not stop the next date change from drawing.
+// not make the process grow, and a drawing that runs out of memory must leave the last good
+// chart, report once, and not stop the next date change from drawing.
 #include "app/date_conversion.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/tests/event_queue.h"
 #include "app/tests/german_dates.h"
 #include "assets/resource_paths.h"
@@ -13,15 +13,16 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <unistd.h>
 #include <vector>
 
@@ -56,25 +57,20 @@ long long ResidentBytes() {
 class SoakAndFaults : public ::testing::Test {
 protected:
     void SetUp() override {
-        form_ = std::make_unique<TForm1>(
-            [this](const chart::ChartInputs& in) {
+        form_ = std::make_unique<MainWindow>(
+            [this](QPainter& painter, const chart::ChartInputs& in) {
                 ++drawings_;
-                if (imageFails_ && in.Birth == failingBirth_) {
-                    // A surface no image can be made for: QImage refuses the size before it
-                    // allocates, as it does when memory runs out, and the chart's own check of
-                    // the fresh image takes over.
-                    chart::ChartInputs huge = in;
-                    huge.Width = INT_MAX;
-                    huge.Height = INT_MAX;
-                    return chart::ComposeChart(huge);
+                if (memoryRunsOut_ && in.Birth == failingBirth_) {
+                    // What a drawing meets when memory runs out in the middle of it.
+                    throw std::bad_alloc();
                 }
-                return chart::ComposeChart(in);
+                chart::ComposeChart(painter, in);
             },
             [] { return GermanDates(); });
-        mc1_ = form_->findChild<QDateEdit*>(QStringLiteral("Mc1"));
-        paintbox_ = form_->findChild<QWidget*>(QStringLiteral("Paintbox1"));
-        ASSERT_NE(mc1_, nullptr);
-        ASSERT_NE(paintbox_, nullptr);
+        birthEdit_ = form_->findChild<QDateEdit*>(QStringLiteral("birthDateEdit"));
+        chartView_ = form_->findChild<QWidget*>(QStringLiteral("chartView"));
+        ASSERT_NE(birthEdit_, nullptr);
+        ASSERT_NE(chartView_, nullptr);
         QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || !box->isVisible()) {
@@ -98,10 +94,10 @@ protected:
     }
 
     QImage ChartOnScreen() const {
-        const QPoint origin = paintbox_->mapTo(form_.get(), QPoint(0, 0));
+        const QPoint origin = chartView_->mapTo(form_.get(), QPoint(0, 0));
         return QGuiApplication::primaryScreen()
-            ->grabWindow(form_->winId(), origin.x(), origin.y(), paintbox_->width(),
-                         paintbox_->height())
+            ->grabWindow(form_->winId(), origin.x(), origin.y(), chartView_->width(),
+                         chartView_->height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
@@ -112,16 +108,16 @@ protected:
         chart::ChartInputs in = chart_test::WindowChart(
             DateTimeFromDate(birth), DateTimeFromDate(QDate::currentDate()), sheet, settings);
         in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
-        return chart::ComposeChart(in);
+        return chart_test::ChartImage(in);
     }
 
-    std::unique_ptr<TForm1> form_;
-    QDateEdit* mc1_ = nullptr;
-    QWidget* paintbox_ = nullptr;
+    std::unique_ptr<MainWindow> form_;
+    QDateEdit* birthEdit_ = nullptr;
+    QWidget* chartView_ = nullptr;
     QTimer boxCloser_;
     std::vector<QString> boxTexts_;
     long long drawings_ = 0;
-    bool imageFails_ = false;
+    bool memoryRunsOut_ = false;
     planets::SerialDate failingBirth_ = 0;
 };
 
@@ -133,11 +129,11 @@ TEST_F(SoakAndFaults, TenThousandRedrawsFromKeysDoNotGrowTheProcess) {
     }
     constexpr int Redraws = 10000;
     // In the year field every step is a new date: 5000 years up, then 5000 down.
-    QTest::keyClick(mc1_, Qt::Key_End);
+    QTest::keyClick(birthEdit_, Qt::Key_End);
     const long long before = drawings_;
     long long residentAfterFirst100 = 0;
     for (int i = 0; i < Redraws; ++i) {
-        QTest::keyClick(mc1_, i < Redraws / 2 ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(birthEdit_, i < Redraws / 2 ? Qt::Key_Up : Qt::Key_Down);
         if (i == 99) {
             residentAfterFirst100 = ResidentBytes();
         }
@@ -146,7 +142,7 @@ TEST_F(SoakAndFaults, TenThousandRedrawsFromKeysDoNotGrowTheProcess) {
     std::printf("resident after 100 redraws: %lld bytes, after %d: %lld bytes\n",
                 residentAfterFirst100, Redraws, residentAfterAll);
     EXPECT_EQ(drawings_ - before, Redraws);
-    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8));
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
     ASSERT_GT(residentAfterFirst100, 0);
     EXPECT_LE(residentAfterAll - residentAfterFirst100, 1 << 20)
         << "after 100 redraws " << residentAfterFirst100 << " bytes, after " << Redraws << " "
@@ -154,27 +150,27 @@ TEST_F(SoakAndFaults, TenThousandRedrawsFromKeysDoNotGrowTheProcess) {
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8)));
 }
 
-TEST_F(SoakAndFaults, ImageThatCannotBeCreatedLeavesTheLastChartAndReportsOnce) {
+TEST_F(SoakAndFaults, MemoryRunningOutLeavesTheLastChartAndReportsOnce) {
     const QImage before = ChartOnScreen();
     ASSERT_TRUE(before == ExpectedChart(QDate(2011, 8, 8)));
-    imageFails_ = true;
+    memoryRunsOut_ = true;
     failingBirth_ = DateTimeFromDate(QDate(2011, 8, 3));
 
-    QTest::keyClicks(mc1_, "03");
-    ASSERT_EQ(mc1_->date(), QDate(2011, 8, 3));
+    QTest::keyClicks(birthEdit_, "03");
+    ASSERT_EQ(birthEdit_->date(), QDate(2011, 8, 3));
     EXPECT_TRUE(ChartOnScreen() == before);
     // Paint requests with the same dates, as an uncovered window gets them, add no box.
-    paintbox_->repaint();
-    paintbox_->update();
+    chartView_->repaint();
+    chartView_->update();
     ASSERT_TRUE(SettleEvents());
     ASSERT_EQ(boxTexts_.size(), 1u);
     EXPECT_EQ(boxTexts_[0], QStringLiteral("Zu wenig Arbeitsspeicher."));
     EXPECT_TRUE(ChartOnScreen() == before);
 
     // The next date change draws again.
-    QTest::keyClick(mc1_, Qt::Key_Home);
-    QTest::keyClick(mc1_, Qt::Key_Up);
-    ASSERT_EQ(mc1_->date(), QDate(2011, 8, 4));
+    QTest::keyClick(birthEdit_, Qt::Key_Home);
+    QTest::keyClick(birthEdit_, Qt::Key_Up);
+    ASSERT_EQ(birthEdit_->date(), QDate(2011, 8, 4));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 4)));
     ASSERT_TRUE(SettleEvents());
     EXPECT_EQ(boxTexts_.size(), 1u);

@@ -143,8 +143,9 @@ TEST(PlanetBlock, LinesAreDrawnTopToBottomSoTheLowerCellWins) {
     EXPECT_TRUE(chart_test::SameImage(drawn, topDown));
 }
 
-// A target before the year 1 leaves Earth's birthday without a year to fall in.
-TEST(PlanetBlock, BirthdayErrorComesAfterTheThirdLine) {
+// A target before the year 1 leaves Earth's birthday without a year to fall in; the block finds
+// out before it draws, so a failed drawing leaves the surface as it was.
+TEST(PlanetBlock, BirthdayErrorDrawsNothing) {
     const QFont font = chart::ChartFont(96, false);
     const planets::LocaleDateSettings german = chart_test::GermanDates();
     const planets::SerialDate birth = 0;
@@ -158,13 +159,7 @@ TEST(PlanetBlock, BirthdayErrorComesAfterTheThirdLine) {
         EXPECT_THROW(chart::PlanetBlock(painter, textFont, 200, 10, Earth, ctx),
                      planets::DateEncodingError);
     }
-
-    // Age -694393 days.
-    QImage expected = chart_test::WhiteImage(400, 140);
-    chart_test::DrawCentred(expected, font, 200, 35, "-1901,11 Erdjahre");
-    chart_test::DrawCentred(expected, font, 200, 59, "-694393 Erdtage");
-    chart_test::DrawCentred(expected, font, 200, 83, "Jahrestag am ");
-    EXPECT_TRUE(chart_test::SameImage(drawn, expected));
+    EXPECT_TRUE(chart_test::SameImage(drawn, chart_test::WhiteImage(400, 140)));
 }
 
 } // namespace

@@ -319,7 +319,7 @@ TEST(TextFont, ChartsAreTheSameAsDrawTextsChart) {
                                         chart_test::Day(2024, 6, 1) + step * 3, sheet, settings);
             in.PixelsPerInch = step % 3 == 0 ? 96 : step % 3 == 1 ? 120 : 144;
             in.Text = &text;
-            const QImage chart = chart::ComposeChart(in);
+            const QImage chart = chart_test::ChartImage(in);
             ASSERT_TRUE(SameImage(chart, DrawTextChart(in, text)))
                 << settings.LocaleDatePattern << ", step " << step;
         }
