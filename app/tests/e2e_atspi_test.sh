@@ -19,41 +19,11 @@ if [ -z "${UMLAUFUHR_IN_DBUS_SESSION:-}" ]; then
 fi
 
 mkdir -p "$out"
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "e2e-atspi: $*" >&2
-    if [ -s "$work/app.log" ]; then
-        echo "--- program output" >&2
-        cat "$work/app.log" >&2
-    fi
-    exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb reported no display"
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
+test_name=e2e-atspi
+source "$here/x_session.sh"
+start_xvfb
 export LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY XAUTHORITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-export LSAN_OPTIONS="suppressions=$here/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 today=$(date +%F)
 
 # What a screen reader does when it starts: it switches accessibility on for the session, and
@@ -62,12 +32,7 @@ dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null || fail "could not switch accessibility on"
 
-"$app" </dev/null >"$work/app.log" 2>&1 &
-app_pid=$!
-
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head -n1) ||
-    fail "no visible window titled Umlaufuhr"
-[ -n "$win" ] || fail "no visible window titled Umlaufuhr"
+start_program "$app"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 
 "${reader[@]}" 20 pickers Geburtsdatum Zieldatum || fail "pickers not named for a screen reader"
@@ -87,14 +52,5 @@ xdotool windowfocus --sync "$win"
 "$checker" chart "$X" "$Y" 1980-05-03 "$today" 15 "$out/e2e_atspi_typed.png" ||
     fail "chart did not follow the typed birth date 3 May 1980"
 
-"$checker" close "$win" || fail "could not ask the window to close"
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "still running 10 s after the window was closed"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" = 0 ] || fail "exit status $status after closing the window"
+close_program "$checker"
 echo "e2e-atspi: pickers named, Earth's lines read and announced as drawn"

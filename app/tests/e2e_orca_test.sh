@@ -39,7 +39,6 @@ mkdir -p "$HOME"
 printf 'pcm.!default { type null }\nctl.!default { type null }\n' >"$HOME/.asoundrc"
 export LC_ALL=de_DE.UTF-8
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-export LSAN_OPTIONS="suppressions=$here/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 today=$(date +%F)
 
 start_xvfb
