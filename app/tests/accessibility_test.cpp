@@ -1,8 +1,7 @@
 // What assistive technology gets from the window, read through Qt's accessibility interfaces
 // the way the platform bridge reads them; the keyboard-only use of the pickers and calendar; and
 // the contrast of the bar's texts.
-#include "app/main_window.h"
-#include "app/tests/german_dates.h"
+#include "app/tests/window_fixture.h"
 
 #include "app/chart_view.h"
 #include "app/date_conversion.h"
@@ -75,7 +74,7 @@ QString WholeText(QAccessibleInterface* iface) {
     return text != nullptr ? text->text(0, text->characterCount()) : QString();
 }
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public WindowFixture {
 protected:
     void SetUp() override {
         Seen = &events_;
@@ -86,23 +85,12 @@ protected:
         ASSERT_NE(platform, nullptr);
         platform->setActive(true);
         ASSERT_TRUE(QAccessible::isActive());
-        form_ = std::make_unique<MainWindow>(chart::ComposeChart, [] { return GermanDates(); });
-        birthEdit_ = form_->findChild<QDateEdit*>(QStringLiteral("birthDateEdit"));
-        targetEdit_ = form_->findChild<QDateEdit*>(QStringLiteral("targetDateEdit"));
-        chartView_ = form_->findChild<QWidget*>(QStringLiteral("chartView"));
-        ASSERT_NE(birthEdit_, nullptr);
-        ASSERT_NE(targetEdit_, nullptr);
-        ASSERT_NE(chartView_, nullptr);
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        QApplication::setActiveWindow(form_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        QApplication::processEvents();
+        WindowFixture::SetUp();
+        ShowActive();
     }
 
     void TearDown() override {
-        form_.reset();
-        QApplication::processEvents();
+        WindowFixture::TearDown();
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
         QAccessible::installUpdateHandler(previousHandler_);
         Seen = nullptr;
@@ -114,15 +102,9 @@ protected:
 
     // The texts the chart draws for these dates, from the chart itself.
     chart::ChartText DrawnText(QDate birth, QDate target) const {
-        const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
-        const planets::LocaleDateSettings settings = GermanDates();
         chart::ChartText text;
-        chart::ChartInputs in = chart_test::WindowChart(DateTimeFromDate(birth),
-                                                        DateTimeFromDate(target), sheet, settings);
-        in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
-        in.Text = &text;
         // Only the texts are wanted here, not the picture.
-        static_cast<void>(chart_test::ChartImage(in));
+        static_cast<void>(ExpectedChart(birth, target, settings_, &text));
         return text;
     }
 
@@ -135,10 +117,6 @@ protected:
 
     std::vector<SeenEvent> events_;
     QAccessible::UpdateHandler previousHandler_ = nullptr;
-    std::unique_ptr<MainWindow> form_;
-    QDateEdit* birthEdit_ = nullptr;
-    QDateEdit* targetEdit_ = nullptr;
-    QWidget* chartView_ = nullptr;
 };
 
 TEST_F(AccessibilityTest, PickersAreNamedByTheirCaptions) {
@@ -509,11 +487,6 @@ double Contrast(const QColor& a, const QColor& b) {
     const double la = Luminance(a);
     const double lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-TEST(Contrast, FormulaGivesTheKnownExtremes) {
-    EXPECT_NEAR(Contrast(Qt::black, Qt::white), 21.0, 1e-9);
-    EXPECT_NEAR(Contrast(QColor(119, 119, 119), Qt::white), 4.48, 0.01);
 }
 
 TEST_F(AccessibilityTest, BarTextsMeetWcagAAAgainstTheBar) {

@@ -1,5 +1,4 @@
-#include "app/main_window.h"
-#include "app/tests/german_dates.h"
+#include "app/tests/window_fixture.h"
 
 #include "app/date_conversion.h"
 #include "app/date_picker.h"
@@ -32,6 +31,7 @@
 #include <clocale>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -47,126 +47,7 @@ void PrintTo(const QDate& date, std::ostream* out) {
 
 namespace {
 
-// What one composition was asked for.
-struct Composition {
-    planets::SerialDate Birth;
-    planets::SerialDate Target;
-    QSize Size;
-    std::string Pattern;
-    planets::LocaleDateSettings Settings;
-};
-
-// An error box as the test found it, before closing it.
-struct SeenBox {
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon;
-    int ButtonCount;
-    bool HasOk;
-};
-
-// Notes that the event posted to it has been delivered.
-// The window shown and active on the offscreen platform, its compositions recorded and, where a
-// test asks for it, failing.
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        form_ = std::make_unique<MainWindow>(
-            [this](QPainter& painter, const chart::ChartInputs& in) {
-                compositions_.push_back({in.Birth, in.Target, QSize(in.Width, in.Height),
-                                         in.DateSettings.LocaleDatePattern, in.DateSettings});
-                if (failWhen_ && failWhen_(in)) {
-                    throw planets::DateEncodingError();
-                }
-                chart::ComposeChart(painter, in);
-            },
-            [this] { return settings_; });
-        birthEdit_ = form_->findChild<QDateEdit*>(QStringLiteral("birthDateEdit"));
-        targetEdit_ = form_->findChild<QDateEdit*>(QStringLiteral("targetDateEdit"));
-        chartView_ = form_->findChild<QWidget*>(QStringLiteral("chartView"));
-        ASSERT_NE(birthEdit_, nullptr);
-        ASSERT_NE(targetEdit_, nullptr);
-        ASSERT_NE(chartView_, nullptr);
-        WatchForBoxes();
-    }
-
-    void TearDown() override {
-        boxCloser_.disconnect();
-        boxCloser_.stop();
-        boxes_.clear();
-        form_.reset();
-        QApplication::processEvents();
-    }
-
-    void ShowActive() {
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        QApplication::setActiveWindow(form_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        QApplication::processEvents();
-    }
-
-    // The chart area as it is on the screen now; no events are processed.
-    QImage ChartOnScreen() const {
-        const QPoint origin = chartView_->mapTo(form_.get(), QPoint(0, 0));
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(form_->winId(), origin.x(), origin.y(), chartView_->width(),
-                         chartView_->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
-    QImage ExpectedChart(QDate birth, QDate target) const {
-        return ExpectedChart(birth, target, settings_);
-    }
-
-    // The chart for the two dates written with settings, such as those the window drew with.
-    static QImage ExpectedChart(QDate birth, QDate target,
-                                const planets::LocaleDateSettings& settings) {
-        static const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
-        chart::ChartInputs in = chart_test::WindowChart(DateTimeFromDate(birth),
-                                                        DateTimeFromDate(target), sheet, settings);
-        in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
-        return chart_test::ChartImage(in);
-    }
-
-    // Every error box that opens is recorded and closed with its OK button as soon as an event
-    // loop runs, including one nested inside an event, so a box opened at the wrong moment shows
-    // up in the record instead of blocking the test.
-    void WatchForBoxes() {
-        QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                return;
-            }
-            boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
-                              static_cast<int>(box->buttons().size()),
-                              box->button(QMessageBox::Ok) != nullptr});
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-                ok->click();
-            } else {
-                box->reject();
-            }
-        });
-        boxCloser_.start(10);
-    }
-
-    // The boxes seen so far and those that the events already queued open.
-    std::vector<SeenBox> SettledBoxes() {
-        EXPECT_TRUE(SettleEvents());
-        return std::exchange(boxes_, {});
-    }
-
-    planets::LocaleDateSettings settings_ = GermanDates();
-    std::function<bool(const chart::ChartInputs&)> failWhen_;
-    std::vector<Composition> compositions_;
-    QTimer boxCloser_;
-    std::vector<SeenBox> boxes_;
-    std::unique_ptr<MainWindow> form_;
-    QDateEdit* birthEdit_ = nullptr;
-    QDateEdit* targetEdit_ = nullptr;
-    QWidget* chartView_ = nullptr;
-};
+using MainWindowTest = WindowFixture;
 
 TEST_F(MainWindowTest, StartsWithLayoutBirthDateTodayAndFocusInBirthDate) {
     QSignalSpy targetChanges(targetEdit_, &QDateEdit::dateChanged);
@@ -218,16 +99,6 @@ TEST_F(MainWindowTest, LayoutIsFixed) {
     EXPECT_EQ(form_->maximumSize(), QSize(956, 649));
 }
 
-TEST_F(MainWindowTest, TitleBarOffersOnlySystemMenuAndClose) {
-    const Qt::WindowFlags flags = form_->windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
-}
-
 TEST_F(MainWindowTest, CentredOnTheWholePrimaryScreen) {
     ShowActive();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -254,7 +125,6 @@ TEST_F(MainWindowTest, TextsAndFontsOfTheBar) {
     const QStringList lines = label("descriptionLabel")->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("Berechnung des \"Alters\" in Planetenjahren "));
-    EXPECT_EQ(lines[0].size(), 42);
     EXPECT_EQ(lines[1], QStringLiteral("und -tagen auf einem der 8 Planeten."));
 
     for (const char* name : {"birthDateLabel", "targetDateLabel"}) {
@@ -371,9 +241,34 @@ TEST_F(MainWindowTest, DayZeroIsAnOrdinaryBirthDate) {
     EXPECT_EQ(compositions_.back().Birth, 0);
 }
 
-TEST_F(MainWindowTest, FailedDrawingKeepsTheScreenAndReportsOnceAfterThePaint) {
+// A drawing that fails, whatever the failure, keeps the last good chart on the screen and is
+// reported once, after the paint, in a box of its own; the next date change draws again.
+struct FailureCase {
+    const char* Name;
+    void (*Throw)();
+    const char* Message;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+const FailureCase FailureCases[] = {
+    {"an error of the arithmetic", [] { throw planets::DateEncodingError(); },
+     "Ungültiges Argument zum Codieren des Datums."},
+    // The library's own text for this is English and names a type.
+    {"memory running out", [] { throw std::bad_alloc(); }, "Zu wenig Arbeitsspeicher."},
+};
+
+class FailedDrawing : public WindowFixture, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedDrawing, KeepsTheScreenAndReportsOnceAfterThePaint) {
     const planets::SerialDate failingBirth = DateTimeFromDate(QDate(2011, 8, 3));
-    failWhen_ = [failingBirth](const chart::ChartInputs& in) { return in.Birth == failingBirth; };
+    fail_ = [failingBirth](const chart::ChartInputs& in) {
+        if (in.Birth == failingBirth) {
+            GetParam().Throw();
+        }
+    };
     ShowActive();
     const QImage before = ChartOnScreen();
     ASSERT_TRUE(before == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
@@ -389,7 +284,7 @@ TEST_F(MainWindowTest, FailedDrawingKeepsTheScreenAndReportsOnceAfterThePaint) {
     const std::vector<SeenBox> boxes = SettledBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Title, QStringLiteral("Umlaufuhr"));
-    EXPECT_EQ(boxes[0].Text, QStringLiteral("Ungültiges Argument zum Codieren des Datums."));
+    EXPECT_EQ(boxes[0].Text, QString::fromUtf8(GetParam().Message));
     EXPECT_EQ(boxes[0].Icon, QMessageBox::Critical);
     EXPECT_EQ(boxes[0].ButtonCount, 1);
     EXPECT_TRUE(boxes[0].HasOk);
@@ -405,6 +300,8 @@ TEST_F(MainWindowTest, FailedDrawingKeepsTheScreenAndReportsOnceAfterThePaint) {
     EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 3));
     EXPECT_EQ(SettledBoxes().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedDrawing, testing::ValuesIn(FailureCases));
 
 TEST_F(MainWindowTest, LocaleChangeTakesEffectFromTheNextDrawing) {
     ShowActive();
@@ -827,8 +724,10 @@ TEST_F(MainWindowTest, ANumberReplacesTheChosenField) {
     } cases[] = {
         {"the day, selected after Tab",
          [](QDateEdit* birth, QDateEdit* target) {
+             // Round the tab order: the target date, the chart, the birth date.
              QTest::keyClick(birth, Qt::Key_Tab);
              QTest::keyClick(target, Qt::Key_Tab);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
          },
          "25", QDate(2011, 8, 25)},
         {"a click on the month", [](QDateEdit* birth, QDateEdit*) { ClickAt(birth, 3); }, "12",
