@@ -315,43 +315,6 @@ TEST_F(AccessibilityTest, ResultIsToldOnceTheDateHasBeenHeld) {
 
 // ---- Keyboard ---------------------------------------------------------------------------------
 
-TEST_F(AccessibilityTest, CalendarOpensPicksAndClosesWithTheKeyboardAlone) {
-    targetEdit_->setDate(QDate(2024, 6, 1));
-    Type(birthEdit_, "03051980");
-    events_.clear();
-
-    QTest::keyClick(birthEdit_, Qt::Key_F4);
-    QApplication::processEvents();
-    auto* calendar = birthEdit_->calendarWidget();
-    ASSERT_NE(calendar, nullptr);
-    ASSERT_TRUE(calendar->isVisible()) << "F4 did not open the calendar";
-    QWidget* keys = QApplication::focusWidget();
-    ASSERT_NE(keys, nullptr);
-    EXPECT_TRUE(calendar->isAncestorOf(keys) || keys == calendar) << "the calendar has no keys";
-
-    // One week on, then picked with Enter.
-    QTest::keyClick(keys, Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_FALSE(calendar->isVisible());
-    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 10));
-    EXPECT_EQ(QApplication::focusWidget(), birthEdit_);
-
-    const chart::ChartText drawn = DrawnText(QDate(1980, 5, 10), QDate(2024, 6, 1));
-    EXPECT_EQ(WholeText(Chart()->child(2)), drawn[2].Lines[0] + "\n" + drawn[2].Lines[1] + "\n" +
-                                                drawn[2].Lines[2] + "\n" + drawn[2].Lines[3]);
-
-    // Escape closes it again without a change.
-    QTest::keyClick(birthEdit_, Qt::Key_Down, Qt::AltModifier);
-    QApplication::processEvents();
-    ASSERT_TRUE(calendar->isVisible()) << "Alt+Down did not open the calendar";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QApplication::processEvents();
-    EXPECT_FALSE(calendar->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), birthEdit_);
-}
-
 TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) {
     birthEdit_->setFocus();
     QApplication::processEvents();

@@ -899,8 +899,10 @@ TEST_P(CalendarKeys, OpenTheCalendarAndPickInIt) {
     QTest::keyClick(keys, c.Move);
     EXPECT_EQ(birthEdit_->date(), c.Birth);
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
-    QTest::keyClick(keys, c.Close);
+    QTest::keyClick(QApplication::focusWidget(), c.Close);
     EXPECT_FALSE(popup->isVisible());
+    // The keys come back to the picker, for those who have nothing but the keyboard.
+    EXPECT_EQ(QApplication::focusWidget(), birthEdit_);
     EXPECT_EQ(birthEdit_->date(), c.Birth);
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
 }
