@@ -3,8 +3,8 @@
 # screen reader reads it: the names of both date pickers, and after a birth date typed on the
 # keyboard, Earth's four lines exactly as the chart draws them, announced as a change.
 #   e2e_atspi_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
-# Runs itself again inside a private D-Bus session, where the accessibility bus is started on
-# demand by Debian's at-spi2-core.
+# Runs itself again inside a private D-Bus session (x_session.sh), where the accessibility bus is
+# started on demand by Debian's at-spi2-core.
 set -euo pipefail
 
 app=$1
@@ -13,14 +13,10 @@ out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 reader=(/usr/bin/python3 "$here/atspi_check.py")
 
-if [ -z "${UMLAUFUHR_IN_DBUS_SESSION:-}" ]; then
-    export UMLAUFUHR_IN_DBUS_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
-
-mkdir -p "$out"
 test_name=e2e-atspi
+x_session_dbus=1
 source "$here/x_session.sh"
+mkdir -p "$out"
 start_xvfb
 export LC_ALL=C.UTF-8
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON

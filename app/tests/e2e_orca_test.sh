@@ -19,12 +19,8 @@ if ! command -v orca >/dev/null 2>&1; then
     echo "e2e-orca: skipped: the Orca screen reader is not installed (tools/install-deps installs it)"
     exit 77
 fi
-if [ -z "${UMLAUFUHR_IN_DBUS_SESSION:-}" ]; then
-    export UMLAUFUHR_IN_DBUS_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
-
 test_name=e2e-orca
+x_session_dbus=1
 # shellcheck source=app/tests/x_session.sh
 source "$here/x_session.sh"
 mkdir -p "$out"

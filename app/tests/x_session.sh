@@ -6,6 +6,14 @@
 # resize_barrier WINDOW LEFT TOP WHAT, wait_for_exit PID SECONDS,
 # close_program CHECKER (closes win as a window manager would and waits for exit status 0).
 # On failure the program's output and every file in extra_logs are shown.
+# With x_session_dbus set before sourcing, the sourcing script first runs itself again inside a
+# private D-Bus session of its own, where Debian's at-spi2-core starts the accessibility bus on
+# demand.
+
+if [ -n "${x_session_dbus:-}" ] && [ -z "${UMLAUFUHR_IN_DBUS_SESSION:-}" ]; then
+    export UMLAUFUHR_IN_DBUS_SESSION=1
+    exec dbus-run-session -- bash "$0" "$@"
+fi
 
 work=$(mktemp -d)
 # Only a sanitized build reads this: it keeps the leak checker to the program's own memory.
