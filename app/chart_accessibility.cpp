@@ -1,6 +1,6 @@
 #include "app/chart_accessibility.h"
 
-#include "app/paint_box.h"
+#include "app/chart_view.h"
 
 #include <QFontMetricsF>
 #include <QPointer>
@@ -11,62 +11,62 @@ namespace app {
 
 namespace {
 
-const chart::PlanetText& Planet(const PaintBox* box, int index) {
-    return box->Text()[static_cast<std::size_t>(index)];
+const chart::PlanetText& Planet(const ChartView* view, int index) {
+    return view->Text()[static_cast<std::size_t>(index)];
 }
 
-// A rectangle of the box in screen coordinates, where assistive technology looks for it.
-QRect OnScreen(const PaintBox* box, const QRect& inBox) {
-    if (inBox.isEmpty()) {
+// A rectangle of the view in screen coordinates, where assistive technology looks for it.
+QRect OnScreen(const ChartView* view, const QRect& inView) {
+    if (inView.isEmpty()) {
         return {};
     }
-    return QRect(box->mapToGlobal(inBox.topLeft()), inBox.size());
+    return QRect(view->mapToGlobal(inView.topLeft()), inView.size());
 }
 
 // The drawn name of a planet: what the eye reads above its lines, so that reading the chart line
 // by line, as a screen reader's review of the window does, meets the names too.
 class PlanetNameAccessible : public QAccessibleInterface {
 public:
-    PlanetNameAccessible(PaintBox* box, int index) : box_(box), index_(index) {}
+    PlanetNameAccessible(ChartView* view, int index) : view_(view), index_(index) {}
 
-    bool isValid() const override { return !box_.isNull(); }
+    bool isValid() const override { return !view_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return box_ ? box_->window()->windowHandle() : nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
-        return box_ ? QAccessible::queryAccessibleInterface(box_.data())->child(index_) : nullptr;
+        return view_ ? QAccessible::queryAccessibleInterface(view_.data())->child(index_) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name && box_ ? Planet(box_, index_).Name : QString();
+        return kind == QAccessible::Name && view_ ? Planet(view_, index_).Name : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        return box_ ? OnScreen(box_, Planet(box_, index_).NameCell) : QRect();
+        return view_ ? OnScreen(view_, Planet(view_, index_).NameCell) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.readOnly = true;
-        state.invisible = !box_ || !box_->isVisible();
+        state.invisible = !view_ || !view_->isVisible();
         return state;
     }
 
 private:
-    QPointer<PaintBox> box_;
+    QPointer<ChartView> view_;
     int index_;
 };
 
-// One planet of the chart, read afresh from the paint box on every question, so that it always
-// tells what the box shows now. It is an element of the chart as an item is of a list; its
+// One planet of the chart, read afresh from the paint view on every question, so that it always
+// tells what the view shows now. It is an element of the chart as an item is of a list; its
 // description repeats the four lines, which is what a screen reader reads after the name when the
 // planet takes the focus (Orca reads a label that has a name by its name alone, and no
 // description of it).
 class PlanetAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
-    PlanetAccessible(PaintBox* box, int index) : box_(box), index_(index) {}
+    PlanetAccessible(ChartView* view, int index) : view_(view), index_(index) {}
     ~PlanetAccessible() override {
         if (nameId_ != 0) {
             QAccessible::deleteAccessibleInterface(nameId_);
@@ -75,11 +75,11 @@ public:
     PlanetAccessible(const PlanetAccessible&) = delete;
     PlanetAccessible& operator=(const PlanetAccessible&) = delete;
 
-    bool isValid() const override { return !box_.isNull(); }
+    bool isValid() const override { return !view_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return box_ ? box_->window()->windowHandle() : nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(box_.data());
+        return QAccessible::queryAccessibleInterface(view_.data());
     }
     QAccessibleInterface* child(int index) const override {
         if (index != 0) {
@@ -89,7 +89,7 @@ public:
             // Released with the planet, as the planet is with the chart.
             // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
             nameId_ = QAccessible::registerAccessibleInterface(
-                new PlanetNameAccessible(box_.data(), index_));
+                new PlanetNameAccessible(view_.data(), index_));
         }
         return QAccessible::accessibleInterface(nameId_);
     }
@@ -103,12 +103,12 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override {
-        if (!box_) {
+        if (!view_) {
             return {};
         }
         switch (kind) {
         case QAccessible::Name:
-            return Planet(box_, index_).Name;
+            return Planet(view_, index_).Name;
         case QAccessible::Description:
             return Whole();
         default:
@@ -118,15 +118,15 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
-        return box_ ? OnScreen(box_, Planet(box_, index_).Area) : QRect();
+        return view_ ? OnScreen(view_, Planet(view_, index_).Area) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.readOnly = true;
-        state.invisible = !box_ || !box_->isVisible();
-        state.focusable = box_ && box_->focusPolicy() != Qt::NoFocus;
-        state.focused = box_ && box_->hasFocus() && box_->CurrentPlanet() == index_;
+        state.invisible = !view_ || !view_->isVisible();
+        state.focusable = view_ && view_->focusPolicy() != Qt::NoFocus;
+        state.focused = view_ && view_->hasFocus() && view_->CurrentPlanet() == index_;
         return state;
     }
 
@@ -214,11 +214,11 @@ public:
     // before it in the chart's font (the chart draws without kerning, so they simply add up).
     // The line break at the end of a line stands right after its last letter.
     QRect characterRect(int offset) const override {
-        if (!box_ || offset < 0) {
+        if (!view_ || offset < 0) {
             return {};
         }
-        const chart::PlanetText& planet = Planet(box_, index_);
-        const QFontMetricsF metrics(chart::ChartFont(box_->TextPixelsPerInch(), false));
+        const chart::PlanetText& planet = Planet(view_, index_);
+        const QFontMetricsF metrics(chart::ChartFont(view_->TextPixelsPerInch(), false));
         int start = 0;
         for (std::size_t line = 0; line < planet.Lines.size(); ++line) {
             const QString& text = planet.Lines[line];
@@ -230,7 +230,7 @@ public:
                 const qreal width = within < length ? metrics.horizontalAdvance(text[within]) : 0;
                 const QRect letter(cell.left() + qRound(left), cell.top(),
                                    std::max(qRound(left + width) - qRound(left), 1), cell.height());
-                return OnScreen(box_, letter);
+                return OnScreen(view_, letter);
             }
             start += length + 1;
         }
@@ -252,24 +252,26 @@ public:
     }
 
 private:
-    QString Whole() const { return box_ ? PaintBox::LinesText(Planet(box_, index_)) : QString(); }
+    QString Whole() const {
+        return view_ ? ChartView::LinesText(Planet(view_, index_)) : QString();
+    }
 
-    QPointer<PaintBox> box_;
+    QPointer<ChartView> view_;
     int index_;
     mutable QAccessible::Id nameId_ = 0;
 };
 
 QAccessibleInterface* ChartFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("app::PaintBox") && object != nullptr &&
+    if (className == QLatin1String("app::ChartView") && object != nullptr &&
         object->isWidgetType()) {
-        return new ChartAccessible(static_cast<PaintBox*>(object));
+        return new ChartAccessible(static_cast<ChartView*>(object));
     }
     return nullptr;
 }
 
 } // namespace
 
-ChartAccessible::ChartAccessible(PaintBox* box) : QAccessibleWidget(box, QAccessible::Chart) {}
+ChartAccessible::ChartAccessible(ChartView* view) : QAccessibleWidget(view, QAccessible::Chart) {}
 
 ChartAccessible::~ChartAccessible() {
     for (const QAccessible::Id id : childIds_) {
@@ -292,7 +294,7 @@ QAccessibleInterface* ChartAccessible::child(int index) const {
         // Qt's accessibility cache owns the interface from here on; the destructor releases it.
         // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         id = QAccessible::registerAccessibleInterface(
-            new PlanetAccessible(static_cast<PaintBox*>(widget()), index));
+            new PlanetAccessible(static_cast<ChartView*>(widget()), index));
     }
     return QAccessible::accessibleInterface(id);
 }
@@ -308,8 +310,8 @@ int ChartAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* ChartAccessible::focusChild() const {
-    const auto* box = static_cast<const PaintBox*>(widget());
-    return box->hasFocus() ? child(box->CurrentPlanet()) : nullptr;
+    const auto* view = static_cast<const ChartView*>(widget());
+    return view->hasFocus() ? child(view->CurrentPlanet()) : nullptr;
 }
 
 QAccessibleInterface* ChartAccessible::childAt(int x, int y) const {

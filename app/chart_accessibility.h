@@ -7,7 +7,7 @@
 
 namespace app {
 
-class PaintBox;
+class ChartView;
 
 // What assistive technology finds in the chart area. The chart is a picture, so without this a
 // screen reader would meet one nameless graphic: here it is a chart whose eight children are the
@@ -17,7 +17,7 @@ class PaintBox;
 // focus.
 class ChartAccessible : public QAccessibleWidget {
 public:
-    explicit ChartAccessible(PaintBox* box);
+    explicit ChartAccessible(ChartView* view);
     ~ChartAccessible() override;
 
     int childCount() const override;
@@ -32,7 +32,7 @@ private:
     mutable std::array<QAccessible::Id, 8> childIds_{};
 };
 
-// Makes Qt describe every PaintBox with ChartAccessible. Installing it again does nothing.
+// Makes Qt describe every ChartView with ChartAccessible. Installing it again does nothing.
 void InstallChartAccessibility();
 
 } // namespace app

@@ -4,12 +4,12 @@
 
 namespace app {
 
-QDate DateFromDateTime(planets::TDateTime x) {
+QDate DateFromDateTime(planets::SerialDate x) {
     return QDate::fromJulianDay(static_cast<qint64>(std::trunc(x)) + planets::DayZeroJulianDay);
 }
 
-planets::TDateTime DateTimeFromDate(QDate d) {
-    return static_cast<planets::TDateTime>(d.toJulianDay() - planets::DayZeroJulianDay);
+planets::SerialDate DateTimeFromDate(QDate d) {
+    return static_cast<planets::SerialDate>(d.toJulianDay() - planets::DayZeroJulianDay);
 }
 
 } // namespace app

@@ -1,5 +1,5 @@
 #include "app/display_failure.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/termination.h"
 #include "app/ui_language.h"
 #include "app/window_icon.h"
@@ -45,10 +45,10 @@ int main(int argc, char* argv[]) {
     // A screen too small for the window at its scale gets the whole window smaller, decided
     // before the window exists.
     const std::optional<QMargins> frame = app::FrameExtentsInAdvance();
-    app::FitToScreen(app::TForm1::ClientSize, frame);
-    app::TForm1 Form1;
-    Form1.SetFrameExtents(frame);
-    app::CloseOnTerminationRequest(Form1);
-    Form1.show();
+    app::FitToScreen(app::MainWindow::ClientSize, frame);
+    app::MainWindow window;
+    window.SetFrameExtents(frame);
+    app::CloseOnTerminationRequest(window);
+    window.show();
     return app.exec();
 }

@@ -22,7 +22,7 @@ QAccessibleInterface* NoticeFactory(const QString& className, QObject* object) {
 
 std::size_t EarthIndex() {
     const auto* earth = std::find_if(planets::PlanetTable.begin(), planets::PlanetTable.end(),
-                                     [](const planets::TPlanet& p) { return planets::IsEarth(p); });
+                                     [](const planets::Planet& p) { return planets::IsEarth(p); });
     return static_cast<std::size_t>(earth - planets::PlanetTable.begin());
 }
 

@@ -6,7 +6,7 @@
 #include "planets/calendar.h"
 #include "planets/locale_settings.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -28,7 +28,7 @@ void BM_ComposeChart(benchmark::State& state) {
     const chart::ChartInputs in = chart_test::WindowChart(
         planets::MakeDate(1980, 5, 3), planets::MakeDate(2024, 6, 1), sheet, settings);
     for (auto _ : state) {
-        QImage image = chart::ComposeChart(in);
+        QImage image = chart_test::ChartImage(in);
         benchmark::DoNotOptimize(image);
     }
 }
@@ -53,13 +53,13 @@ void BM_ReadAndFitLocale(benchmark::State& state, const char* name) {
 void BM_Compose(benchmark::State& state) {
     const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
-    const planets::TDateTime firstBirth = planets::MakeDate(1950, 1, 1);
+    const planets::SerialDate firstBirth = planets::MakeDate(1950, 1, 1);
     chart::ChartInputs in =
         chart_test::WindowChart(firstBirth, planets::MakeDate(2024, 6, 1), sheet, settings);
     int day = 0;
     for (auto _ : state) {
         in.Birth = firstBirth + (day++ % 20000);
-        QImage image = chart::ComposeChart(in);
+        QImage image = chart_test::ChartImage(in);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -90,46 +90,46 @@ void BM_Floor(benchmark::State& state) {
 // onto the window. Up and Down alternate so that every key changes the date. After the timing
 // the backing store is compared with the chart composed for the picker's date.
 void BM_KeyToScreen(benchmark::State& state) {
-    app::TForm1 form;
+    app::MainWindow form;
     form.show();
     QApplication::setActiveWindow(&form);
-    auto* mc1 = form.findChild<QDateEdit*>(QStringLiteral("Mc1"));
-    auto* mc2 = form.findChild<QDateEdit*>(QStringLiteral("Mc2"));
-    QWidget* paintbox = form.findChild<QWidget*>(QStringLiteral("Paintbox1"));
-    if (mc1 == nullptr || mc2 == nullptr || paintbox == nullptr) {
-        state.SkipWithError("window without Mc1, Mc2 or Paintbox1");
+    auto* birthEdit = form.findChild<QDateEdit*>(QStringLiteral("birthDateEdit"));
+    auto* targetEdit = form.findChild<QDateEdit*>(QStringLiteral("targetDateEdit"));
+    QWidget* chartView = form.findChild<QWidget*>(QStringLiteral("chartView"));
+    if (birthEdit == nullptr || targetEdit == nullptr || chartView == nullptr) {
+        state.SkipWithError("window without its pickers or its chart view");
         return;
     }
-    mc1->setFocus();
+    birthEdit->setFocus();
     QApplication::processEvents();
-    const QDate firstDate = mc1->date();
+    const QDate firstDate = birthEdit->date();
     bool up = true;
     for (auto _ : state) {
         const int key = up ? Qt::Key_Up : Qt::Key_Down;
         up = !up;
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(mc1, &press);
-        QApplication::sendEvent(mc1, &release);
+        QApplication::sendEvent(birthEdit, &press);
+        QApplication::sendEvent(birthEdit, &release);
     }
     // An even count of keys ends on the first date, an odd one a step away from it.
-    if (mc1->date() == firstDate && state.iterations() % 2 == 1) {
+    if (birthEdit->date() == firstDate && state.iterations() % 2 == 1) {
         state.SkipWithError("the keys did not change the birth date");
         return;
     }
     const QImage shown =
         form.backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint origin = paintbox->mapTo(&form, QPoint(0, 0));
+    const QPoint origin = chartView->mapTo(&form, QPoint(0, 0));
     const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const planets::LocaleDateSettings settings =
         chart::FitDateSettings(planets::ReadLocaleDateSettings(), chart::DateLineWidthLimit(956),
                                QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    const QDate birth = mc1->date(), target = mc2->date();
+    const QDate birth = birthEdit->date(), target = targetEdit->date();
     chart::ChartInputs in(planets::MakeDate(birth.year(), birth.month(), birth.day()),
                           planets::MakeDate(target.year(), target.month(), target.day()),
-                          paintbox->size(), sheet, settings);
+                          chartView->size(), sheet, settings);
     in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
-    const QImage expected = chart::ComposeChart(in);
+    const QImage expected = chart_test::ChartImage(in);
     if (shown.copy(QRect(origin, expected.size())) != expected) {
         state.SkipWithError("the backing store does not hold the chart of the last date");
     }
@@ -156,7 +156,7 @@ void BM_ComposeChartAtRatio(benchmark::State& state) {
     in.Sheet2x = &sheet2x;
     in.DevicePixelRatio = static_cast<double>(state.range(0)) / 10.0;
     for (auto _ : state) {
-        QImage image = chart::ComposeChart(in);
+        QImage image = chart_test::ChartImage(in);
         benchmark::DoNotOptimize(image);
     }
 }

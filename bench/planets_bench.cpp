@@ -11,14 +11,14 @@ namespace {
 
 using namespace planets;
 
-void ChartTexts(benchmark::State& state, TDateTime birth, TDateTime target) {
+void ChartTexts(benchmark::State& state, SerialDate birth, SerialDate target) {
     const LocaleDateSettings settings{"dd.mm.yyyy", "."};
     for (auto _ : state) {
         const double age = AgeDays(birth, target);
-        for (const TPlanet& p : PlanetTable) {
+        for (const Planet& p : PlanetTable) {
             std::string years = NumberText(PlanetYears(age, p), 1, 2);
             std::string days = NumberText(PlanetDays(age, p), 1, 2);
-            const TDateTime next = NextAnniversary(age, target, p);
+            const SerialDate next = NextAnniversary(age, target, p);
             std::string caption = "Jahrestag am ";
             std::string date = DateText(IsEarth(p) ? NextBirthday(birth, next) : next, settings);
             benchmark::DoNotOptimize(years);
@@ -55,11 +55,11 @@ void BM_DateText(benchmark::State& state) {
     }
 }
 void BM_Arithmetic(benchmark::State& state) {
-    const TDateTime birth = MakeDate(1980, 5, 3);
-    const TDateTime target = MakeDate(2024, 6, 1);
+    const SerialDate birth = MakeDate(1980, 5, 3);
+    const SerialDate target = MakeDate(2024, 6, 1);
     for (auto _ : state) {
         const double age = AgeDays(birth, target);
-        for (const TPlanet& p : PlanetTable) {
+        for (const Planet& p : PlanetTable) {
             benchmark::DoNotOptimize(PlanetYears(age, p));
             benchmark::DoNotOptimize(PlanetDays(age, p));
             benchmark::DoNotOptimize(NextAnniversary(age, target, p));

@@ -37,17 +37,17 @@ key = median("BM_KeyToScreen")
 rows = [
     ("one chart composed (ComposeChart), CPU", f"{compose:.0f} us", f"floor {floor:.0f} us",
      f"{compose / floor:.2f}x", "<= 3.5x"),
-    ("key on Mc1 until the chart is in the backing store, CPU", f"{key:.0f} us",
+    ("key on the birth date until the chart is in the backing store, CPU", f"{key:.0f} us",
      f"floor {floor:.0f} us", f"{key / floor:.2f}x", "<= 7x"),
     (f"start-up, exec to first complete picture (Xvfb, median of {startup['runs']})",
      f"{startup['startup_ms']:.1f} ms", f"bare window {startup['bare_startup_ms']:.1f} ms",
-     f"{startup['startup_ms'] / startup['bare_startup_ms']:.2f}x", "<= 1.25x"),
+     f"{startup['startup_ms'] / startup['bare_startup_ms']:.2f}x", "<= 1.15x"),
     ("  the same, the process's own CPU time",
      f"{startup['startup_cpu_ms']:.1f} ms", f"bare window {startup['bare_startup_cpu_ms']:.1f} ms",
      f"{startup['startup_cpu_ms'] / startup['bare_startup_cpu_ms']:.2f}x", ""),
     ("peak resident memory at the first picture", f"{startup['peak_rss_kb'] / 1024:.1f} MB",
      f"bare window {startup['bare_peak_rss_kb'] / 1024:.1f} MB",
-     f"+{(startup['peak_rss_kb'] - startup['bare_peak_rss_kb']) / 1024:.1f} MB", "<= +4 MB"),
+     f"+{(startup['peak_rss_kb'] - startup['bare_peak_rss_kb']) / 1024:.1f} MB", "<= +3 MB"),
 ]
 widths = [max(len(r[i]) for r in rows + [("figure", "now", "baseline", "ratio", "goal")])
           for i in range(5)]

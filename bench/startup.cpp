@@ -58,8 +58,11 @@ bool ProgramComplete(const Picture& p) {
            p.AnyDark(130, 612, 270, 632);
 }
 
-// The bare window is complete when it is white all over.
+// The bare window is complete when it is white around its line of text, and the text is there.
 bool BareComplete(const Picture& p) {
+    if (!p.AnyDark(20, 20, 300, 45)) {
+        return false;
+    }
     for (const auto& [x, y] : {std::pair{1, 1},
                                {Width - 2, Height - 2},
                                {Width / 2, Height / 2},

@@ -40,13 +40,13 @@ using ChartText = std::array<PlanetText, 8>;
 // what a drawing cannot do without; the sheet and the date settings are borrowed and must
 // outlive the inputs.
 struct ChartInputs {
-    ChartInputs(planets::TDateTime birth, planets::TDateTime target, QSize surface,
+    ChartInputs(planets::SerialDate birth, planets::SerialDate target, QSize surface,
                 const QImage& sheet, const planets::LocaleDateSettings& dateSettings)
         : Birth(birth), Target(target), Width(surface.width()), Height(surface.height()),
           Sheet(sheet), DateSettings(dateSettings) {}
 
-    planets::TDateTime Birth;
-    planets::TDateTime Target;
+    planets::SerialDate Birth;
+    planets::SerialDate Target;
     int Width; // size of the paint surface
     int Height;
     const QImage& Sheet; // the 938 x 117 planet picture sheet
@@ -64,14 +64,16 @@ struct ChartInputs {
     ChartText* Text = nullptr;
 };
 
-// The complete chart as a fresh white Format_RGB32 image of Width x Height.
+// Paints the complete chart on a white ground over the Width x Height surface of painter, whose
+// device has DevicePixelRatio device pixels per logical pixel (a widget's back buffer in
+// paintEvent, or an image of ceil(Width * r) x ceil(Height * r) pixels with devicePixelRatio r)
+// and whose painter starts untransformed.
 //
-// At a DevicePixelRatio r other than 1 the image has ceil(Width * r) x ceil(Height * r) device
-// pixels and devicePixelRatio r, and everything below is laid out in logical pixels as at r = 1
-// and drawn at device resolution: texts are rendered at r times their size, and each tile covers
-// the device pixels from round(left * r) to round((left + 117) * r), taken one to one from
-// Sheet2x at r = 2 and otherwise scaled smoothly from the nearer sheet (Sheet2x from r = 1.5 on).
-// At r = 1 the image is the same, pixel for pixel, as without any of this.
+// Everything below is laid out in logical pixels as at r = 1 and drawn at device resolution: texts
+// are rendered at r times their size, and each tile covers the device pixels from round(left * r)
+// to round((left + 117) * r), taken one to one from Sheet2x at r = 2 and otherwise scaled smoothly
+// from the nearer sheet (Sheet2x from r = 1.5 on). At r = 1 the chart is the same, pixel for pixel,
+// as without any of this.
 //
 // Layout: ColumnWidth = Width / 8 and RowUnit = Height / 15 (integer division); chart column c
 // is centred on x = ColumnWidth * (2c + 1); the name line y is 2 * RowUnit + 90 for the upper
@@ -84,10 +86,10 @@ struct ChartInputs {
 //      then its PlanetName (chart_words.h) in the bold ChartFont through CentredText(x, y);
 //   2. PlanetBlock for all eight planets in table order with the regular ChartFont.
 //
-// Throws what the arithmetic throws (planets::DateEncodingError) and std::bad_alloc when the
-// image cannot be allocated; a partial image is never returned. A surface without area gives
-// a null image and draws nothing.
-[[nodiscard]] QImage ComposeChart(const ChartInputs& in);
+// Throws what the arithmetic throws (planets::DateEncodingError) before it paints anything: every
+// text is written first, so a failed drawing leaves the surface as it was. A surface without
+// area draws nothing.
+void ComposeChart(QPainter& painter, const ChartInputs& in);
 
 // "Verdana" with an em height of 14 points at the given resolution, in pixels so that the
 // paint device's own resolution plays no part: round(14 * pixelsPerInch / 72) with halves
@@ -116,8 +118,8 @@ QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString
 // What a planet block reads from the current drawing.
 struct BlockContext {
     double AgeDays = 0;
-    planets::TDateTime Target = 0;
-    planets::TDateTime Birth = 0;
+    planets::SerialDate Target = 0;
+    planets::SerialDate Birth = 0;
     const planets::LocaleDateSettings& DateSettings;
 };
 
@@ -131,14 +133,20 @@ struct BlockContext {
 //   y + 73: AnniversaryCaption(), in German "Jahrestag am "
 //   y + 97: DateText of the next anniversary, or for Earth (IsEarth) of NextBirthday in the
 //           anniversary's year.
-// An error of the arithmetic propagates; the lines drawn before it stay on the painter's device.
+// An error of the arithmetic propagates before any line is drawn.
 struct BlockText {
     std::array<QString, 4> Lines;
     std::array<QRect, 4> Cells; // each line's cell, in the painter's logical pixels
     QRect Area;                 // the four cells together
 };
 BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
-                      const planets::TPlanet& planet, const BlockContext& ctx);
+                      const planets::Planet& planet, const BlockContext& ctx);
+// The four lines above, without drawing them; throws what the arithmetic throws.
+[[nodiscard]] std::array<QString, 4> BlockLines(const planets::Planet& planet,
+                                                const BlockContext& ctx);
+// Draws lines as the block above draws its own.
+BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
+                      const std::array<QString, 4>& lines);
 
 } // namespace chart
 

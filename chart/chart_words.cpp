@@ -85,15 +85,15 @@ QString Translated(const std::string& german) {
 
 } // namespace
 
-QString PlanetName(const planets::TPlanet& planet) {
+QString PlanetName(const planets::Planet& planet) {
     return Translated(std::string(planet.Name));
 }
 
-QString YearsLine(const planets::TPlanet& planet, const QString& number) {
+QString YearsLine(const planets::Planet& planet, const QString& number) {
     return Translated("%1 " + std::string(planet.Stem) + "jahre").arg(number);
 }
 
-QString DaysLine(const planets::TPlanet& planet, const QString& number) {
+QString DaysLine(const planets::Planet& planet, const QString& number) {
     return Translated("%1 " + std::string(planet.Stem) + "tage").arg(number);
 }
 

@@ -11,12 +11,12 @@
 namespace chart {
 
 // The planet's name, drawn in bold under its picture.
-[[nodiscard]] QString PlanetName(const planets::TPlanet& planet);
+[[nodiscard]] QString PlanetName(const planets::Planet& planet);
 
 // The years and days lines around a number already written in the language's way: in German
 // the number, a space and the planet's stem with "jahre" or "tage" ("23,44 Marsjahre").
-[[nodiscard]] QString YearsLine(const planets::TPlanet& planet, const QString& number);
-[[nodiscard]] QString DaysLine(const planets::TPlanet& planet, const QString& number);
+[[nodiscard]] QString YearsLine(const planets::Planet& planet, const QString& number);
+[[nodiscard]] QString DaysLine(const planets::Planet& planet, const QString& number);
 
 // The line above the anniversary's date, "Jahrestag am " with its trailing space.
 [[nodiscard]] QString AnniversaryCaption();

@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <new>
 
 namespace chart {
 
@@ -28,7 +27,7 @@ constexpr double DeviceLengthTolerance = 1e-6;
 // Whether every cell of the grid holds exactly one planet of the table.
 constexpr bool EveryCellHoldsOnePlanet() {
     int count[layout::GridRows][layout::GridColumns] = {};
-    for (const planets::TPlanet& planet : planets::PlanetTable) {
+    for (const planets::Planet& planet : planets::PlanetTable) {
         if (planet.Row < 0 || planet.Row >= layout::GridRows || planet.Column < 0 ||
             planet.Column >= layout::GridColumns) {
             return false;
@@ -50,13 +49,13 @@ static_assert(EveryCellHoldsOnePlanet(), "the planet table must fill the 2 x 4 g
 constexpr auto GridIndex = [] {
     std::array<std::array<std::size_t, layout::GridColumns>, layout::GridRows> grid{};
     for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
-        const planets::TPlanet& planet = planets::PlanetTable[i];
+        const planets::Planet& planet = planets::PlanetTable[i];
         grid[static_cast<std::size_t>(planet.Row)][static_cast<std::size_t>(planet.Column)] = i;
     }
     return grid;
 }();
 
-constexpr const planets::TPlanet& PlanetAt(int row, int column) {
+constexpr const planets::Planet& PlanetAt(int row, int column) {
     return planets::PlanetTable[GridIndex[static_cast<std::size_t>(row)]
                                          [static_cast<std::size_t>(column)]];
 }
@@ -96,13 +95,28 @@ void CopyTileAtRatio(QPainter& painter, const TileSource& source, int tile, int 
                                                              qRound((top + TileSize) * ratio) - 1));
     const QRect from(source.Size * tile, 0, source.Size, source.Size);
 
+    // Scaled on an opaque image of its own and then copied one to one: smooth scaling straight
+    // onto the painter would give other colours on a back buffer with alpha or under a clip.
+    QImage scaled;
+    if (target.size() != from.size()) {
+        scaled = QImage(target.size(), QImage::Format_RGB32);
+        QPainter scaler(&scaled);
+        scaler.setCompositionMode(QPainter::CompositionMode_Source);
+        scaler.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Always target and source rectangles in pixels: a sheet loaded from a file named @2x
+        // carries a devicePixelRatio of 2, which would halve it when drawn at a point.
+        scaler.drawImage(QRect(QPoint(0, 0), target.size()), *source.Sheet, from);
+    }
+
     painter.save();
-    painter.resetTransform();
+    // In device pixels: the painter's device scales by ratio itself.
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    // Always target and source rectangles in pixels: a sheet loaded from a file named @2x carries
-    // a devicePixelRatio of 2, which would halve it when drawn at a point.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != from.size());
-    painter.drawImage(target, *source.Sheet, from);
+    if (scaled.isNull()) {
+        painter.drawImage(target, *source.Sheet, from);
+    } else {
+        painter.drawImage(target.topLeft(), scaled);
+    }
     painter.restore();
 }
 
@@ -114,21 +128,21 @@ int DeviceLength(int logical, double ratio) {
 
 } // namespace
 
-QImage ComposeChart(const ChartInputs& in) {
+void ComposeChart(QPainter& painter, const ChartInputs& in) {
     const double ageDays = planets::AgeDays(in.Birth, in.Target);
-
     if (in.Width <= 0 || in.Height <= 0) {
-        return QImage();
+        return;
     }
+    // Every text is written before the first pixel, so that an error of the arithmetic leaves
+    // the surface as it was: on the screen, the last good chart stays.
+    const BlockContext ctx{ageDays, in.Target, in.Birth, in.DateSettings};
+    std::array<std::array<QString, 4>, planets::PlanetTable.size()> lines;
+    for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
+        lines[i] = BlockLines(planets::PlanetTable[i], ctx);
+    }
+
     const double ratio = in.DevicePixelRatio;
     const bool scaled = ratio != 1.0;
-    QImage image(scaled ? DeviceLength(in.Width, ratio) : in.Width,
-                 scaled ? DeviceLength(in.Height, ratio) : in.Height, QImage::Format_RGB32);
-    if (image.isNull()) {
-        throw std::bad_alloc();
-    }
-    image.fill(Qt::white);
-
     const int columnWidth = in.Width / layout::WidthDivisor;
     const int rowUnit = in.Height / layout::HeightDivisor;
     int nameLine[layout::GridRows];
@@ -141,56 +155,53 @@ QImage ComposeChart(const ChartInputs& in) {
     const TileSource tiles = TileSourceFor(in);
     ChartText text;
 
-    {
-        // Ends the painting also when a block throws, before the image is discarded.
-        QPainter painter(&image);
-        // Everything is placed in logical pixels; the scale makes the glyphs themselves be
-        // rendered at device resolution instead of being enlarged afterwards.
-        if (scaled) {
-            painter.scale(ratio, ratio);
-        }
+    painter.save();
+    // A widget's painter takes the widget's direction; the chart's texts read left to right
+    // in every locale, as they do on an image.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    // The whole surface to its last device pixel, in device pixels: a logical size times a
+    // fractional ratio covers part of one more.
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.fillRect(QRect(0, 0, DeviceLength(in.Width, ratio), DeviceLength(in.Height, ratio)),
+                     Qt::white);
+    painter.resetTransform();
 
-        // The drawing owns its font set: the few dozen characters of a chart are looked up
-        // again in every drawing (2 % of it) rather than kept anywhere between drawings.
-        TextFont bold(ChartFont(in.PixelsPerInch, true));
-        TextFont regular(ChartFont(in.PixelsPerInch, false));
-        for (int column = 0; column < layout::GridColumns; ++column) {
-            const int x = layout::ColumnCentre(columnWidth, column);
-            const int tileLeft = x - layout::TileLeftOfCentre;
-            for (int row = 0; row < layout::GridRows; ++row) {
-                const planets::TPlanet& planet = PlanetAt(row, column);
-                if (scaled) {
-                    CopyTileAtRatio(painter, tiles, planet.Tile, tileLeft, tileTop[row], ratio);
-                } else {
-                    CopyTile(painter, in.Sheet, planet.Tile, tileLeft, tileTop[row]);
-                }
-                PlanetText& planetText =
-                    text[static_cast<std::size_t>(&planet - planets::PlanetTable.data())];
-                planetText.Name = PlanetName(planet);
-                planetText.NameCell = CentredText(painter, bold, x, nameLine[row], planetText.Name);
-                planetText.Area =
-                    QRect(tileLeft, tileTop[row], TileSize, TileSize) | planetText.NameCell;
+    // The drawing owns its font set: the few dozen characters of a chart are looked up
+    // again in every drawing (2 % of it) rather than kept anywhere between drawings.
+    TextFont bold(ChartFont(in.PixelsPerInch, true));
+    TextFont regular(ChartFont(in.PixelsPerInch, false));
+    for (int column = 0; column < layout::GridColumns; ++column) {
+        const int x = layout::ColumnCentre(columnWidth, column);
+        const int tileLeft = x - layout::TileLeftOfCentre;
+        for (int row = 0; row < layout::GridRows; ++row) {
+            const planets::Planet& planet = PlanetAt(row, column);
+            if (scaled) {
+                CopyTileAtRatio(painter, tiles, planet.Tile, tileLeft, tileTop[row], ratio);
+            } else {
+                CopyTile(painter, in.Sheet, planet.Tile, tileLeft, tileTop[row]);
             }
+            PlanetText& planetText =
+                text[static_cast<std::size_t>(&planet - planets::PlanetTable.data())];
+            planetText.Name = PlanetName(planet);
+            planetText.NameCell = CentredText(painter, bold, x, nameLine[row], planetText.Name);
+            planetText.Area =
+                QRect(tileLeft, tileTop[row], TileSize, TileSize) | planetText.NameCell;
         }
+    }
 
-        const BlockContext ctx{ageDays, in.Target, in.Birth, in.DateSettings};
-        for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
-            const planets::TPlanet& planet = planets::PlanetTable[i];
-            const BlockText block =
-                PlanetBlock(painter, regular, layout::ColumnCentre(columnWidth, planet.Column),
-                            nameLine[planet.Row], planet, ctx);
-            text[i].Lines = block.Lines;
-            text[i].LineCells = block.Cells;
-            text[i].Area |= block.Area;
-        }
+    for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
+        const planets::Planet& planet = planets::PlanetTable[i];
+        const BlockText block =
+            PlanetBlock(painter, regular, layout::ColumnCentre(columnWidth, planet.Column),
+                        nameLine[planet.Row], lines[i]);
+        text[i].Lines = block.Lines;
+        text[i].LineCells = block.Cells;
+        text[i].Area |= block.Area;
     }
-    if (scaled) {
-        image.setDevicePixelRatio(ratio);
-    }
+    painter.restore();
     if (in.Text != nullptr) {
         *in.Text = text;
     }
-    return image;
 }
 
 } // namespace chart

@@ -27,9 +27,9 @@ bool IsMonthName(const PatternToken& t) {
 // for every weekday (all with two-digit days), in the first and last four-digit years and in a
 // five-digit year as the furthest anniversaries reach (Neptune's year from 9999 takes them
 // into the 10100s).
-const std::vector<planets::TDateTime>& WidestCandidates() {
-    static const std::vector<planets::TDateTime> dates = [] {
-        std::vector<planets::TDateTime> out;
+const std::vector<planets::SerialDate>& WidestCandidates() {
+    static const std::vector<planets::SerialDate> dates = [] {
+        std::vector<planets::SerialDate> out;
         // The first and last years of the pickers, and the furthest anniversary's year.
         constexpr int Years[] = {1601, 9999, 10164};
         for (const int year : Years) {
@@ -46,7 +46,7 @@ const std::vector<planets::TDateTime>& WidestCandidates() {
 
 int WidestText(const planets::LocaleDateSettings& settings, const QFontMetrics& metrics) {
     int widest = 0;
-    for (const planets::TDateTime date : WidestCandidates()) {
+    for (const planets::SerialDate date : WidestCandidates()) {
         const std::string text = planets::DateText(date, settings);
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(
                                       text.data(), static_cast<qsizetype>(text.size()))));

@@ -17,35 +17,36 @@ QString FromUtf8(const std::string& text) {
 
 } // namespace
 
-BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
-                      const planets::TPlanet& planet, const BlockContext& ctx) {
-    BlockText block;
-    std::array<QString, 4>& lines = block.Lines;
-
+std::array<QString, 4> BlockLines(const planets::Planet& planet, const BlockContext& ctx) {
     const double years = planets::PlanetYears(ctx.AgeDays, planet);
-    const char separator = DecimalSeparator();
-    lines[0] = YearsLine(planet, FromUtf8(planets::NumberText(years, 1, 2, separator)));
-    block.Cells[0] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[0], lines[0]);
-
     const double days = planets::PlanetDays(ctx.AgeDays, planet);
-    lines[1] = DaysLine(planet, FromUtf8(planets::NumberText(days, 1, 2, separator)));
-    block.Cells[1] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[1], lines[1]);
-
-    const planets::TDateTime anniversary =
+    const planets::SerialDate anniversary =
         planets::NextAnniversary(ctx.AgeDays, ctx.Target, planet);
-    lines[2] = AnniversaryCaption();
-    block.Cells[2] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[2], lines[2]);
-
     // Earth shows the calendar birthday rather than the astronomical anniversary, which drifts
     // a day or so against the calendar; only the anniversary's year is kept.
-    const planets::TDateTime shown =
+    const planets::SerialDate shown =
         planets::IsEarth(planet) ? planets::NextBirthday(ctx.Birth, anniversary) : anniversary;
-    lines[3] = FromUtf8(planets::DateText(shown, ctx.DateSettings));
-    block.Cells[3] = CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[3], lines[3]);
-    for (const QRect& cell : block.Cells) {
-        block.Area |= cell;
+    const char separator = DecimalSeparator();
+    return {YearsLine(planet, FromUtf8(planets::NumberText(years, 1, 2, separator))),
+            DaysLine(planet, FromUtf8(planets::NumberText(days, 1, 2, separator))),
+            AnniversaryCaption(), FromUtf8(planets::DateText(shown, ctx.DateSettings))};
+}
+
+BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
+                      const std::array<QString, 4>& lines) {
+    BlockText block;
+    block.Lines = lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        block.Cells[i] =
+            CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[i], lines[i]);
+        block.Area |= block.Cells[i];
     }
     return block;
+}
+
+BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
+                      const planets::Planet& planet, const BlockContext& ctx) {
+    return PlanetBlock(painter, font, x, y, BlockLines(planet, ctx));
 }
 
 } // namespace chart

@@ -27,7 +27,7 @@
 
 namespace {
 
-using planets::TDateTime;
+using planets::SerialDate;
 
 const planets::LocaleDateSettings German{"dd.mm.yyyy", "."};
 
@@ -117,12 +117,12 @@ struct Texts {
     std::array<std::array<std::string, 4>, 8> Lines;
 };
 
-Texts Program(TDateTime birth, TDateTime target) {
+Texts Program(SerialDate birth, SerialDate target) {
     Texts t;
     const double age = planets::AgeDays(birth, target);
     for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
-        const planets::TPlanet& p = planets::PlanetTable[i];
-        const TDateTime next = planets::NextAnniversary(age, target, p);
+        const planets::Planet& p = planets::PlanetTable[i];
+        const SerialDate next = planets::NextAnniversary(age, target, p);
         t.Lines[i] = {planets::NumberText(planets::PlanetYears(age, p), 1, 2),
                       planets::NumberText(planets::PlanetDays(age, p), 1, 2), "Jahrestag am ",
                       planets::DateText(
@@ -134,26 +134,26 @@ Texts Program(TDateTime birth, TDateTime target) {
 // --- the same rules with every operation in double --------------------------------------
 
 // Rounded to milliseconds in double, then cut to the day.
-TDateTime DoubleDay(double x) {
+SerialDate DoubleDay(double x) {
     const auto ms = static_cast<long long>(std::nearbyint(x * 86400000.0));
     // Whole days, cut toward zero as the program cuts them.
     return static_cast<double>(ms / 86400000); // NOLINT(bugprone-integer-division)
 }
 
-Texts AllDouble(TDateTime birth, TDateTime target) {
+Texts AllDouble(SerialDate birth, SerialDate target) {
     constexpr double Sidereal = 365.25636042;
     constexpr double Tropical = 365.24219879;
     Texts t;
     const double age = target - birth;
     for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
-        const planets::TPlanet& p = planets::PlanetTable[i];
+        const planets::Planet& p = planets::PlanetTable[i];
         const double years = age / p.OrbitYears / Sidereal;
         const double days = age / p.RotationDays;
         const double q = age / p.OrbitYears / Tropical;
         const double f = q - std::trunc(q);
         const double d = (1 - f) * p.OrbitYears * Tropical;
         const double next = DoubleDay(target + d);
-        TDateTime shown = next;
+        SerialDate shown = next;
         if (planets::IsEarth(p)) {
             const planets::CivilDate b = planets::SplitDate(birth);
             shown = planets::MakeDate(planets::SplitDate(next).Year, b.Month,
@@ -281,7 +281,7 @@ int main(int argc, char** argv) {
         Parallel(0, ages, options.Threads, [&](long long k) {
             const long long age = -span + k * step;
             for (int i = 0; i < 8; ++i) {
-                const planets::TPlanet& p = planets::PlanetTable[static_cast<std::size_t>(i)];
+                const planets::Planet& p = planets::PlanetTable[static_cast<std::size_t>(i)];
                 const auto a = static_cast<double>(age);
                 const double years = planets::PlanetYears(a, p);
                 const double days = planets::PlanetDays(a, p);

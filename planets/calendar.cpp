@@ -45,12 +45,12 @@ year InBaseCycle(std::int64_t y) {
 
 // The value rounded to whole milliseconds, the product formed in extended precision and
 // rounded to nearest with ties to even (the default rounding mode).
-std::int64_t Milliseconds(TDateTime x) {
+std::int64_t Milliseconds(SerialDate x) {
     return std::llrint(static_cast<long double>(x) * static_cast<long double>(MsPerDay));
 }
 
 // The day of x after the rounding to milliseconds, its day number cut toward zero.
-sys_days Day(TDateTime x) {
+sys_days Day(SerialDate x) {
     return DayZero + days{Milliseconds(x) / MsPerDay};
 }
 
@@ -59,12 +59,12 @@ sys_days Day(TDateTime x) {
 DateEncodingError::DateEncodingError()
     : std::runtime_error("Ungültiges Argument zum Codieren des Datums") {}
 
-int TimeOfDayMs(TDateTime x) {
+int TimeOfDayMs(SerialDate x) {
     const std::int64_t ms = Milliseconds(x) % MsPerDay;
     return static_cast<int>(ms < 0 ? -ms : ms);
 }
 
-CivilDate SplitDate(TDateTime x) {
+CivilDate SplitDate(SerialDate x) {
     const sys_days day = Day(x);
     if (day < FirstDay) {
         return {0, 0, 0};
@@ -78,7 +78,7 @@ CivilDate SplitDate(TDateTime x) {
             static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-TDateTime MakeDate(int y, int m, int d) {
+SerialDate MakeDate(int y, int m, int d) {
     // chrono's month and day hold small unsigned numbers: anything outside is refused first.
     if (y < 1 || m < 1 || m > 12 || d < 1 || d > 31) {
         throw DateEncodingError();
@@ -88,10 +88,10 @@ TDateTime MakeDate(int y, int m, int d) {
     if (!date.ok()) {
         throw DateEncodingError();
     }
-    return static_cast<TDateTime>((sys_days{date} + CyclesTo(y) - DayZero).count());
+    return static_cast<SerialDate>((sys_days{date} + CyclesTo(y) - DayZero).count());
 }
 
-int WeekDay(TDateTime x) {
+int WeekDay(SerialDate x) {
     return static_cast<int>(std::chrono::weekday{Day(x)}.c_encoding());
 }
 

@@ -25,7 +25,7 @@ void AppendNumber(std::string& out, long long value, int minDigits) {
 // give nothing so that a pattern cannot expand itself without end.
 class Renderer {
 public:
-    Renderer(TDateTime x, const LocaleDateSettings& settings)
+    Renderer(SerialDate x, const LocaleDateSettings& settings)
         : x_(x), date_(SplitDate(x)), settings_(settings) {}
 
     void Render(std::string_view pattern, bool nested, std::string& out) const {
@@ -135,7 +135,7 @@ private:
         }
     }
 
-    TDateTime x_;
+    SerialDate x_;
     CivilDate date_;
     const LocaleDateSettings& settings_;
 };
@@ -154,7 +154,7 @@ void Truncate(std::string& text) {
 
 } // namespace
 
-std::string DateText(TDateTime x, const LocaleDateSettings& settings) {
+std::string DateText(SerialDate x, const LocaleDateSettings& settings) {
     std::string out;
     Renderer(x, settings).Render(settings.LocaleDatePattern, false, out);
     Truncate(out);

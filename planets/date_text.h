@@ -50,6 +50,6 @@ struct LocaleDateSettings {
 //   runs to the end); %Ey %EC %EY %Od %Oe %Om %Oy %OC: settings.RenderLibraryField;
 //   anything else: itself.
 // Nested patterns go one level deep. The result is cut after 256 bytes.
-[[nodiscard]] std::string DateText(TDateTime x, const LocaleDateSettings& settings);
+[[nodiscard]] std::string DateText(SerialDate x, const LocaleDateSettings& settings);
 
 } // namespace planets

@@ -5,7 +5,7 @@
 
 namespace planets {
 
-struct TPlanet {
+struct Planet {
     std::string_view Name; // drawn in bold under the picture, at most 7 characters
     std::string_view Stem; // put before "jahre" and "tage"; "Erd" marks Earth
     double OrbitYears;     // orbital period in Earth years
@@ -16,7 +16,7 @@ struct TPlanet {
 };
 
 // Table order is the tile order of the picture sheet and the reading order of the chart.
-inline constexpr std::array<TPlanet, 8> PlanetTable{{
+inline constexpr std::array<Planet, 8> PlanetTable{{
     {"Merkur", "Merkur", 0.2408467, 58.646225, 0, 0, 0},
     {"Venus", "Venus", 0.61519726, 243.0187, 1, 0, 1},
     {"Erde", "Erd", 1.0, 1.0, 2, 0, 2},

@@ -193,7 +193,20 @@
     </message>
 </context>
 <context>
-    <name>app::TForm1</name>
+    <name>app::ChartView</name>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <extracomment>The error box&apos;s text when the chart cannot be drawn for want of memory.</extracomment>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument zum Codieren des Datums</source>
+        <extracomment>The error box&apos;s text when a date of the chart falls outside the calendar (before the year 1 or after 9999).</extracomment>
+        <translation>Invalid argument for encoding the date</translation>
+    </message>
+</context>
+<context>
+    <name>app::MainWindow</name>
     <message>
         <source>Alter auf den Planeten</source>
         <extracomment>The chart&apos;s name for screen readers.</extracomment>
@@ -215,16 +228,6 @@ and days on each of the 8 planets.</translation>
         <source>Zieldatum</source>
         <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters).</extracomment>
         <translation>Until</translation>
-    </message>
-    <message>
-        <source>Zu wenig Arbeitsspeicher</source>
-        <extracomment>The error box&apos;s text when the chart cannot be drawn for want of memory.</extracomment>
-        <translation>Not enough memory</translation>
-    </message>
-    <message>
-        <source>Ungültiges Argument zum Codieren des Datums</source>
-        <extracomment>The error box&apos;s text when a date of the chart falls outside the calendar (before the year 1 or after 9999).</extracomment>
-        <translation>Invalid argument for encoding the date</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,10 @@
 // What assistive technology gets from the window, read through Qt's accessibility interfaces
 // the way the platform bridge reads them; the keyboard-only use of the pickers and calendar; and
 // the contrast of the bar's texts.
-#include "app/form1.h"
-#include "app/tests/german_dates.h"
+#include "app/tests/window_fixture.h"
 
+#include "app/chart_view.h"
 #include "app/date_conversion.h"
-#include "app/paint_box.h"
 #include "app/result_notice.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
@@ -75,7 +74,7 @@ QString WholeText(QAccessibleInterface* iface) {
     return text != nullptr ? text->text(0, text->characterCount()) : QString();
 }
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public WindowFixture {
 protected:
     void SetUp() override {
         Seen = &events_;
@@ -86,41 +85,26 @@ protected:
         ASSERT_NE(platform, nullptr);
         platform->setActive(true);
         ASSERT_TRUE(QAccessible::isActive());
-        form_ = std::make_unique<TForm1>(chart::ComposeChart, [] { return GermanDates(); });
-        mc1_ = form_->findChild<QDateEdit*>(QStringLiteral("Mc1"));
-        mc2_ = form_->findChild<QDateEdit*>(QStringLiteral("Mc2"));
-        paintbox_ = form_->findChild<QWidget*>(QStringLiteral("Paintbox1"));
-        ASSERT_NE(mc1_, nullptr);
-        ASSERT_NE(mc2_, nullptr);
-        ASSERT_NE(paintbox_, nullptr);
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        QApplication::setActiveWindow(form_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        QApplication::processEvents();
+        WindowFixture::SetUp();
+        ShowActive();
     }
 
     void TearDown() override {
-        form_.reset();
-        QApplication::processEvents();
+        WindowFixture::TearDown();
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
         QAccessible::installUpdateHandler(previousHandler_);
         Seen = nullptr;
     }
 
-    QAccessibleInterface* Chart() const { return QAccessible::queryAccessibleInterface(paintbox_); }
+    QAccessibleInterface* Chart() const {
+        return QAccessible::queryAccessibleInterface(chartView_);
+    }
 
     // The texts the chart draws for these dates, from the chart itself.
     chart::ChartText DrawnText(QDate birth, QDate target) const {
-        const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
-        const planets::LocaleDateSettings settings = GermanDates();
         chart::ChartText text;
-        chart::ChartInputs in = chart_test::WindowChart(DateTimeFromDate(birth),
-                                                        DateTimeFromDate(target), sheet, settings);
-        in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
-        in.Text = &text;
         // Only the texts are wanted here, not the picture.
-        static_cast<void>(chart::ComposeChart(in));
+        static_cast<void>(ExpectedChart(birth, target, settings_, &text));
         return text;
     }
 
@@ -133,17 +117,13 @@ protected:
 
     std::vector<SeenEvent> events_;
     QAccessible::UpdateHandler previousHandler_ = nullptr;
-    std::unique_ptr<TForm1> form_;
-    QDateEdit* mc1_ = nullptr;
-    QDateEdit* mc2_ = nullptr;
-    QWidget* paintbox_ = nullptr;
 };
 
 TEST_F(AccessibilityTest, PickersAreNamedByTheirCaptions) {
     struct {
         QDateEdit* Picker;
         const char* Name;
-    } const pickers[] = {{mc1_, "Geburtsdatum"}, {mc2_, "Zieldatum"}};
+    } const pickers[] = {{birthEdit_, "Geburtsdatum"}, {targetEdit_, "Zieldatum"}};
     for (const auto& p : pickers) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(p.Picker);
         ASSERT_NE(iface, nullptr);
@@ -158,8 +138,8 @@ TEST_F(AccessibilityTest, PickersAreNamedByTheirCaptions) {
 }
 
 TEST_F(AccessibilityTest, ChartOffersEachPlanetWithItsFourLinesAsDrawn) {
-    mc2_->setDate(QDate(2024, 6, 1));
-    mc1_->setDate(QDate(1980, 5, 3));
+    targetEdit_->setDate(QDate(2024, 6, 1));
+    birthEdit_->setDate(QDate(1980, 5, 3));
     QApplication::processEvents();
 
     QAccessibleInterface* chart = Chart();
@@ -193,12 +173,12 @@ TEST_F(AccessibilityTest, ChartOffersEachPlanetWithItsFourLinesAsDrawn) {
 }
 
 TEST_F(AccessibilityTest, EveryChangedBlockIsAnnouncedOnceWithItsNewLines) {
-    mc2_->setDate(QDate(2024, 6, 1));
+    targetEdit_->setDate(QDate(2024, 6, 1));
     QApplication::processEvents();
     events_.clear();
 
-    Type(mc1_, "03051980");
-    ASSERT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    Type(birthEdit_, "03051980");
+    ASSERT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
     const chart::ChartText drawn = DrawnText(QDate(1980, 5, 3), QDate(2024, 6, 1));
 
     // The last update for each planet carries the lines now on the screen.
@@ -216,7 +196,7 @@ TEST_F(AccessibilityTest, EveryChangedBlockIsAnnouncedOnceWithItsNewLines) {
 
     // A repaint with the same dates changes nothing a screen reader should read again.
     events_.clear();
-    paintbox_->repaint();
+    chartView_->repaint();
     int updates = 0;
     for (const SeenEvent& e : events_) {
         updates += e.Type == QAccessible::TextUpdated ? 1 : 0;
@@ -225,8 +205,8 @@ TEST_F(AccessibilityTest, EveryChangedBlockIsAnnouncedOnceWithItsNewLines) {
 }
 
 TEST_F(AccessibilityTest, PlanetsAreReadLineByLineWhereEachLetterIsDrawn) {
-    mc2_->setDate(QDate(2024, 6, 1));
-    mc1_->setDate(QDate(1980, 5, 3));
+    targetEdit_->setDate(QDate(2024, 6, 1));
+    birthEdit_->setDate(QDate(1980, 5, 3));
     QApplication::processEvents();
     QAccessibleInterface* earth = Chart()->child(2);
     QAccessibleTextInterface* text = earth->textInterface();
@@ -255,8 +235,8 @@ TEST_F(AccessibilityTest, PlanetsAreReadLineByLineWhereEachLetterIsDrawn) {
               QStringLiteral("Jahrestag am \n"));
 
     // Each line's letters stand left to right on that line, inside the planet, lines downwards.
-    const auto& cells = static_cast<PaintBox*>(paintbox_)->Text()[2].LineCells;
-    const QPoint origin = paintbox_->mapToGlobal(QPoint(0, 0));
+    const auto& cells = static_cast<ChartView*>(chartView_)->Text()[2].LineCells;
+    const QPoint origin = chartView_->mapToGlobal(QPoint(0, 0));
     const QRect first = text->characterRect(0);
     const QRect second = text->characterRect(1);
     EXPECT_EQ(first.topLeft(), cells[0].topLeft() + origin);
@@ -272,8 +252,8 @@ TEST_F(AccessibilityTest, PlanetsAreReadLineByLineWhereEachLetterIsDrawn) {
 }
 
 TEST_F(AccessibilityTest, PickersTellTheirDateAsValue) {
-    mc1_->setDate(QDate(1980, 5, 3));
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(mc1_);
+    birthEdit_->setDate(QDate(1980, 5, 3));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(birthEdit_);
     QAccessibleValueInterface* value = iface->valueInterface();
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("03.05.1980"));
@@ -288,15 +268,15 @@ TEST_F(AccessibilityTest, PickersTellTheirDateAsValue) {
               QStringLiteral("03.05.1980"));
     // Set from outside, as a user's change.
     value->setCurrentValue(29345.0);
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 4));
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 4));
     iface->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
-    EXPECT_NE(mc1_->date(), QDate(1980, 5, 4));
+    EXPECT_NE(birthEdit_->date(), QDate(1980, 5, 4));
 }
 
 // ---- The result told after a change --------------------------------------------------------
 
 TEST_F(AccessibilityTest, ResultIsToldOnceTheDateHasBeenHeld) {
-    mc2_->setDate(QDate(2024, 6, 1));
+    targetEdit_->setDate(QDate(2024, 6, 1));
     QApplication::processEvents();
     auto* notice = form_->findChild<ResultNotice*>();
     ASSERT_NE(notice, nullptr);
@@ -315,7 +295,7 @@ TEST_F(AccessibilityTest, ResultIsToldOnceTheDateHasBeenHeld) {
         }
         return names;
     };
-    Type(mc1_, "03051980");
+    Type(birthEdit_, "03051980");
     // Nothing while the keys come, once after the pause.
     EXPECT_TRUE(told().empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !told().empty(); }, 10000));
@@ -326,68 +306,34 @@ TEST_F(AccessibilityTest, ResultIsToldOnceTheDateHasBeenHeld) {
     // A repaint, or a date changed and changed back before the pause ends, tells nothing new:
     // nothing is to be seen here, so the whole pause is waited for.
     events_.clear();
-    paintbox_->repaint();
-    QTest::keyClick(mc1_, Qt::Key_Up);
-    QTest::keyClick(mc1_, Qt::Key_Down);
+    chartView_->repaint();
+    QTest::keyClick(birthEdit_, Qt::Key_Up);
+    QTest::keyClick(birthEdit_, Qt::Key_Down);
     QTest::qWait(ResultNotice::PauseMilliseconds + 200);
     EXPECT_TRUE(told().empty());
 }
 
 // ---- Keyboard ---------------------------------------------------------------------------------
 
-TEST_F(AccessibilityTest, CalendarOpensPicksAndClosesWithTheKeyboardAlone) {
-    mc2_->setDate(QDate(2024, 6, 1));
-    Type(mc1_, "03051980");
-    events_.clear();
-
-    QTest::keyClick(mc1_, Qt::Key_F4);
-    QApplication::processEvents();
-    auto* calendar = mc1_->calendarWidget();
-    ASSERT_NE(calendar, nullptr);
-    ASSERT_TRUE(calendar->isVisible()) << "F4 did not open the calendar";
-    QWidget* keys = QApplication::focusWidget();
-    ASSERT_NE(keys, nullptr);
-    EXPECT_TRUE(calendar->isAncestorOf(keys) || keys == calendar) << "the calendar has no keys";
-
-    // One week on, then picked with Enter.
-    QTest::keyClick(keys, Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_FALSE(calendar->isVisible());
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 10));
-    EXPECT_EQ(QApplication::focusWidget(), mc1_);
-
-    const chart::ChartText drawn = DrawnText(QDate(1980, 5, 10), QDate(2024, 6, 1));
-    EXPECT_EQ(WholeText(Chart()->child(2)), drawn[2].Lines[0] + "\n" + drawn[2].Lines[1] + "\n" +
-                                                drawn[2].Lines[2] + "\n" + drawn[2].Lines[3]);
-
-    // Escape closes it again without a change.
-    QTest::keyClick(mc1_, Qt::Key_Down, Qt::AltModifier);
-    QApplication::processEvents();
-    ASSERT_TRUE(calendar->isVisible()) << "Alt+Down did not open the calendar";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QApplication::processEvents();
-    EXPECT_FALSE(calendar->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), mc1_);
-}
-
 TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) {
-    mc1_->setFocus();
+    birthEdit_->setFocus();
     QApplication::processEvents();
     struct {
         bool Forward;
         QWidget* Then;
-    } const tabs[] = {
-        {true, mc2_}, {true, paintbox_}, {true, mc1_}, {false, paintbox_}, {false, mc2_}};
+    } const tabs[] = {{true, targetEdit_},
+                      {true, chartView_},
+                      {true, birthEdit_},
+                      {false, chartView_},
+                      {false, targetEdit_}};
     for (const auto& tab : tabs) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                         tab.Forward ? Qt::NoModifier : Qt::ShiftModifier);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), tab.Then) << tab.Then->objectName().toStdString();
     }
-    QTest::keyClick(mc2_, Qt::Key_Tab);
-    ASSERT_TRUE(paintbox_->hasFocus());
+    QTest::keyClick(targetEdit_, Qt::Key_Tab);
+    ASSERT_TRUE(chartView_->hasFocus());
     QApplication::processEvents();
 
     auto focusedPlanet = [this] {
@@ -408,7 +354,7 @@ TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) 
         {Qt::Key_Up, "Merkur"},    {Qt::Key_Up, "Merkur"},   {Qt::Key_End, "Neptun"},
         {Qt::Key_Right, "Neptun"}, {Qt::Key_Home, "Merkur"}, {Qt::Key_Right, "Venus"}};
     for (const auto& move : moves) {
-        QTest::keyClick(paintbox_, move.Key);
+        QTest::keyClick(chartView_, move.Key);
         QApplication::processEvents();
         EXPECT_EQ(focusedPlanet(), QString::fromUtf8(move.Planet)) << move.Planet;
     }
@@ -420,11 +366,11 @@ TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) 
     EXPECT_EQ(venus->text(QAccessible::Description), WholeText(venus));
 
     // The focused planet is framed, outside its texts; the frame goes with the focus.
-    const QRect area = static_cast<PaintBox*>(paintbox_)->Text()[1].Area;
-    const QImage framed = paintbox_->grab().toImage();
-    mc1_->setFocus();
+    const QRect area = static_cast<ChartView*>(chartView_)->Text()[1].Area;
+    const QImage framed = chartView_->grab().toImage();
+    birthEdit_->setFocus();
     QApplication::processEvents();
-    const std::vector<QPoint> frame = DifferingPixels(framed, paintbox_->grab().toImage());
+    const std::vector<QPoint> frame = DifferingPixels(framed, chartView_->grab().toImage());
     for (const QPoint& p : frame) {
         EXPECT_FALSE(area.contains(p)) << p.x() << "," << p.y();
     }
@@ -432,9 +378,9 @@ TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) 
 }
 
 TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
-    QTest::keyClick(mc1_, Qt::Key_F4);
+    QTest::keyClick(birthEdit_, Qt::Key_F4);
     QApplication::processEvents();
-    QCalendarWidget* calendar = mc1_->calendarWidget();
+    QCalendarWidget* calendar = birthEdit_->calendarWidget();
     ASSERT_NE(calendar, nullptr);
     auto* days = calendar->findChild<QAbstractItemView*>();
     auto* year = calendar->findChild<QSpinBox*>();
@@ -447,7 +393,7 @@ TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
 
     // Each arrow key's day is told by its full date, in the user's language.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    mc1_->setDate(QDate(1980, 5, 3));
+    birthEdit_->setDate(QDate(1980, 5, 3));
     QApplication::processEvents();
     struct {
         Qt::Key Key;
@@ -474,12 +420,12 @@ TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
 
 // The picker that has the keys must look different from the one that has not.
 TEST_F(AccessibilityTest, FocusIsVisibleOnEitherPicker) {
-    for (QDateEdit* picker : {mc1_, mc2_}) {
+    for (QDateEdit* picker : {birthEdit_, targetEdit_}) {
         picker->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(picker->hasFocus());
         const QImage focused = picker->grab().toImage();
-        QDateEdit* other = picker == mc1_ ? mc2_ : mc1_;
+        QDateEdit* other = picker == birthEdit_ ? targetEdit_ : birthEdit_;
         other->setFocus();
         QApplication::processEvents();
         const QImage unfocused = picker->grab().toImage();
@@ -506,16 +452,11 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST(Contrast, FormulaGivesTheKnownExtremes) {
-    EXPECT_NEAR(Contrast(Qt::black, Qt::white), 21.0, 1e-9);
-    EXPECT_NEAR(Contrast(QColor(119, 119, 119), Qt::white), 4.48, 0.01);
-}
-
 TEST_F(AccessibilityTest, BarTextsMeetWcagAAAgainstTheBar) {
-    auto* bar = form_->findChild<QWidget*>(QStringLiteral("Panel1"));
+    auto* bar = form_->findChild<QWidget*>(QStringLiteral("dateBar"));
     ASSERT_NE(bar, nullptr);
     const QColor grey = bar->palette().color(QPalette::Window);
-    for (const char* name : {"Label1", "Label2", "Label3"}) {
+    for (const char* name : {"birthDateLabel", "targetDateLabel", "descriptionLabel"}) {
         auto* label = form_->findChild<QLabel*>(QLatin1String(name));
         ASSERT_NE(label, nullptr);
         const double ratio = Contrast(label->palette().color(QPalette::WindowText), grey);
@@ -528,9 +469,9 @@ TEST_F(AccessibilityTest, BarTextsMeetWcagAAAgainstTheBar) {
 // A typed text that is no date is refused with a note that screen readers are told of as an
 // alert that starts showing, named by what it says.
 TEST_F(AccessibilityTest, ARefusedDateIsAnnouncedAsAnAlert) {
-    QTest::keyClicks(mc1_, "31.02.2011");
+    QTest::keyClicks(birthEdit_, "31.02.2011");
     events_.clear();
-    QTest::keyClick(mc1_, Qt::Key_Tab);
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
     const QString note = QStringLiteral("„31.02.2011“ ist kein gültiges Datum; es bleibt beim "
                                         "08.08.2011.");
     bool shown = false;

@@ -8,7 +8,7 @@ namespace {
 
 struct DayCase {
     const char* Name;
-    planets::TDateTime Value;
+    planets::SerialDate Value;
     QDate Date;
 };
 
@@ -36,7 +36,7 @@ TEST(DateConversion, WholeDaysBothWays) {
 TEST(DateConversion, TimeOfDayIsCutTowardZero) {
     const struct {
         const char* Name;
-        planets::TDateTime Value;
+        planets::SerialDate Value;
         QDate Date;
     } cases[] = {
         {"06:00 on 29 December 1899", -1.25, QDate(1899, 12, 29)},
@@ -51,10 +51,10 @@ TEST(DateConversion, TimeOfDayIsCutTowardZero) {
 
 // Every day a picker can hold, against the calendar the chart itself uses.
 TEST(DateConversion, AgreesWithSplitDateOnEveryPickerDay) {
-    const planets::TDateTime first = DateTimeFromDate(QDate(1601, 1, 1));
-    const planets::TDateTime last = DateTimeFromDate(QDate(9999, 12, 31));
+    const planets::SerialDate first = DateTimeFromDate(QDate(1601, 1, 1));
+    const planets::SerialDate last = DateTimeFromDate(QDate(9999, 12, 31));
     int mismatches = 0;
-    for (planets::TDateTime n = first; n <= last; ++n) {
+    for (planets::SerialDate n = first; n <= last; ++n) {
         const QDate date = DateFromDateTime(n);
         const planets::CivilDate civil = planets::SplitDate(n);
         if (date != QDate(civil.Year, civil.Month, civil.Day) || DateTimeFromDate(date) != n) {

@@ -133,7 +133,7 @@ QImage ExpectedChart(QDate birth, QDate target, chart::ChartText* text = nullptr
     in.PixelsPerInch = ppi;
     in.DevicePixelRatio = screen->devicePixelRatio();
     in.Text = text;
-    return chart::ComposeChart(in).convertToFormat(QImage::Format_RGB32);
+    return chart_test::ChartImage(in).convertToFormat(QImage::Format_RGB32);
 }
 
 bool ChartAt(const QImage& picture, const QImage& chart, int left, int top) {

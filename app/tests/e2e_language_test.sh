@@ -23,11 +23,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 reader=(/usr/bin/python3 "$here/atspi_check.py")
 test_name="e2e-language-$name"
 
-if [ -z "${UMLAUFUHR_IN_DBUS_SESSION:-}" ]; then
-    export UMLAUFUHR_IN_DBUS_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
-
+x_session_dbus=1
 # shellcheck source=x_session.sh
 source "$here/x_session.sh"
 mkdir -p "$out"
@@ -36,7 +32,6 @@ unset LANGUAGE LC_ALL LC_MESSAGES LC_TIME LANG QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 for setting in $environment; do
     export "${setting?}"
 done
-export LSAN_OPTIONS="suppressions=$here/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 switch_accessibility_on
 

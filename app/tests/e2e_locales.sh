@@ -9,32 +9,20 @@ run_in_locale() {
     local locale=$1 keys=$2 birth=$3
     shift 3
     local name=${locale//[^A-Za-z0-9_]/_}
-    LC_ALL=$locale "$app" "$@" </dev/null >"$work/app.log" 2>&1 &
-    app_pid=$!
-    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head -n1) ||
-        fail "$locale: no visible window titled Umlaufuhr"
-    [ -n "$win" ] || fail "$locale: no visible window titled Umlaufuhr"
+    test_name="e2e: $locale"
+    LC_ALL=$locale start_program "$app" "$@"
     eval "$(xdotool getwindowgeometry --shell "$win")"
     LC_ALL=$locale "$checker" chart "$X" "$Y" 2011-08-08 "$today" 15 "$out/e2e_${name}_start.png" ||
-        fail "$locale: first chart is not the one for 8 August 2011 and today"
+        fail "first chart is not the one for 8 August 2011 and today"
 
     xdotool windowfocus --sync "$win"
     xdotool type --delay 60 "$keys"
     xdotool key --delay 60 Tab
     LC_ALL=$locale "$checker" chart "$X" "$Y" "$birth" "$today" 15 "$out/e2e_${name}_typed.png" ||
-        fail "$locale: chart did not follow \"$keys\" typed as $birth"
+        fail "chart did not follow \"$keys\" typed as $birth"
 
-    "$checker" close "$win" || fail "$locale: could not ask the window to close"
-    for _ in $(seq 100); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "$locale: still running 10 s after the window was closed"
-    local status=0
-    wait "$app_pid" || status=$?
-    app_pid=
-    [ "$status" = 0 ] || fail "$locale: exit status $status after closing the window"
-    [ ! -s "$work/app.log" ] || fail "$locale: the program wrote on the console"
+    close_program "$checker"
+    [ ! -s "$work/app.log" ] || fail "the program wrote on the console"
     echo "e2e: $locale: started, drew, took \"$keys\" as $birth, closed"
 }
 

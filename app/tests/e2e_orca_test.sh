@@ -19,12 +19,8 @@ if ! command -v orca >/dev/null 2>&1; then
     echo "e2e-orca: skipped: the Orca screen reader is not installed (tools/install-deps installs it)"
     exit 77
 fi
-if [ -z "${UMLAUFUHR_IN_DBUS_SESSION:-}" ]; then
-    export UMLAUFUHR_IN_DBUS_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
-
 test_name=e2e-orca
+x_session_dbus=1
 # shellcheck source=app/tests/x_session.sh
 source "$here/x_session.sh"
 mkdir -p "$out"
@@ -39,7 +35,6 @@ mkdir -p "$HOME"
 printf 'pcm.!default { type null }\nctl.!default { type null }\n' >"$HOME/.asoundrc"
 export LC_ALL=de_DE.UTF-8
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-export LSAN_OPTIONS="suppressions=$here/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 today=$(date +%F)
 
 start_xvfb

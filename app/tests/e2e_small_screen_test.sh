@@ -19,7 +19,6 @@ scale=$7
 mkdir -p "$out"
 test_name="e2e-small-screen ($manager, $screen, scale $scale)"
 source "$(dirname "$0")/x_session.sh"
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 start_xvfb "$screen"
 # German dates (dd.MM.yyyy) for the program and the checker; awk computes in the C locale.

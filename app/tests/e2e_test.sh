@@ -16,51 +16,13 @@ if [ "$scale" != 1 ]; then
 fi
 mkdir -p "$out"
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "e2e: $*" >&2
-    if [ -s "$work/app.log" ]; then
-        echo "--- program output" >&2
-        cat "$work/app.log" >&2
-    fi
-    exit 1
-}
-
-# Xvfb picks a display nobody uses and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 $((1280 * scale))x$((1024 * scale))x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb reported no display"
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
+test_name=e2e
+source "$(dirname "$0")/x_session.sh"
+start_xvfb $((1280 * scale))x$((1024 * scale))
 export LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY XAUTHORITY
-# Only a sanitized build reads this: it keeps the leak checker to the program's own memory.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 today=$(date +%F)
 
-"$app" </dev/null >"$work/app.log" 2>&1 &
-app_pid=$!
-
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head -n1) ||
-    fail "no visible window titled Umlaufuhr"
-[ -n "$win" ] || fail "no visible window titled Umlaufuhr"
+start_program "$app"
 
 # No window manager runs, so the window is its own frame: its client area sits where the
 # program centred it on the 1280 x 1024 screen.
@@ -92,16 +54,7 @@ xdotool type --delay 60 05031980
 "$checker" chart "$X" "$Y" 1980-05-03 "$today" 15 "$out/e2e_typed.png" ||
     fail "chart did not follow the typed birth date 3 May 1980"
 
-"$checker" close "$win" || fail "could not ask the window to close"
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "still running 10 s after the window was closed"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" = 0 ] || fail "exit status $status after closing the window"
+close_program "$checker"
 echo "e2e: window, first chart, typed birth date and close all as expected"
 
 source "$(dirname "$0")/e2e_locales.sh"

@@ -13,7 +13,6 @@ out=$4
 mkdir -p "$out"
 test_name=e2e-theme
 source "$(dirname "$0")/x_session.sh"
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 start_xvfb
 export LC_ALL=de_DE.UTF-8

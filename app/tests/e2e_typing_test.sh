@@ -12,7 +12,6 @@ out=$3
 mkdir -p "$out"
 test_name=e2e-typing
 source "$(dirname "$0")/x_session.sh"
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 start_xvfb
 today=$(date +%F)

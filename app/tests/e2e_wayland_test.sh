@@ -22,7 +22,6 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
 export LC_ALL=de_DE.UTF-8
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 today=$(date +%F)
 
 # Pixman renders for real, so screenshots show what a screen would; --debug lets a client

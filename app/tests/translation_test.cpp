@@ -1,6 +1,6 @@
 #include "app/date_picker.h"
 #include "app/embedded_image.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/tests/german_dates.h"
 #include "app/ui_language.h"
 #include "assets/resource_paths.h"
@@ -219,7 +219,7 @@ TEST(ChartWordsTable, EveryKeyTheChartBuildsIsTranslatable) {
         listed << QString::fromUtf8(text.Text);
     }
     const QString number = QStringLiteral("%1");
-    for (const planets::TPlanet& planet : planets::PlanetTable) {
+    for (const planets::Planet& planet : planets::PlanetTable) {
         EXPECT_TRUE(listed.contains(chart::PlanetName(planet)));
         EXPECT_TRUE(listed.contains(chart::YearsLine(planet, number)));
         EXPECT_TRUE(listed.contains(chart::DaysLine(planet, number)));
@@ -270,7 +270,7 @@ std::vector<QString> WidestLines() {
     const double longest =
         planets::AgeDays(planets::MakeDate(1601, 1, 1), planets::MakeDate(9999, 12, 31));
     std::vector<QString> lines;
-    for (const planets::TPlanet& planet : planets::PlanetTable) {
+    for (const planets::Planet& planet : planets::PlanetTable) {
         lines.push_back(
             chart::YearsLine(planet, WidestNumber(planets::PlanetYears(longest, planet), false)));
         // Earth's days are whole days.
@@ -284,7 +284,7 @@ std::vector<QString> WidestLines() {
 std::vector<QString> Names() {
     std::vector<QString> names;
     names.reserve(planets::PlanetTable.size());
-    for (const planets::TPlanet& planet : planets::PlanetTable) {
+    for (const planets::Planet& planet : planets::PlanetTable) {
         names.push_back(chart::PlanetName(planet));
     }
     return names;
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Translations, QtTexts, ::testing::Values(
 
 // ---------------------------------------------------------------------------------------------
 // The window's bar: captions, description and the names screen readers read, in each language,
-// and every text inside the bar without touching the pickers or the picture.
+// and every text inside the bar without touching the pickers.
 
 struct BarCase {
     const char* Language;
@@ -441,7 +441,7 @@ const BarCase BarCases[] = {
 
 class WindowTexts : public LanguageTest, public ::testing::TestWithParam<BarCase> {
 protected:
-    template <typename T> T* Child(const TForm1& form, const char* name) {
+    template <typename T> T* Child(const MainWindow& form, const char* name) {
         auto* child = form.findChild<T*>(QLatin1String(name));
         EXPECT_NE(child, nullptr) << name;
         return child;
@@ -451,13 +451,13 @@ protected:
 TEST_P(WindowTexts, CaptionsDescriptionAndNames) {
     const BarCase& c = GetParam();
     Install(QString::fromUtf8(c.Language));
-    const TForm1 form;
-    const QLabel* birth = Child<QLabel>(form, "Label1");
-    const QLabel* target = Child<QLabel>(form, "Label2");
-    const QLabel* description = Child<QLabel>(form, "Label3");
-    const QWidget* chart = Child<QWidget>(form, "Paintbox1");
-    const QWidget* birthPicker = Child<QWidget>(form, "Mc1");
-    const QWidget* targetPicker = Child<QWidget>(form, "Mc2");
+    const MainWindow form;
+    const QLabel* birth = Child<QLabel>(form, "birthDateLabel");
+    const QLabel* target = Child<QLabel>(form, "targetDateLabel");
+    const QLabel* description = Child<QLabel>(form, "descriptionLabel");
+    const QWidget* chart = Child<QWidget>(form, "chartView");
+    const QWidget* birthPicker = Child<QWidget>(form, "birthDateEdit");
+    const QWidget* targetPicker = Child<QWidget>(form, "targetDateEdit");
     ASSERT_TRUE(birth && target && description && chart && birthPicker && targetPicker);
 
     EXPECT_EQ(birth->text(), Text(c.BirthCaption));
@@ -472,23 +472,22 @@ TEST_P(WindowTexts, CaptionsDescriptionAndNames) {
 }
 
 // Each caption ends at least the chart's gap between texts before its picker begins, and the
-// description stays inside the bar (956 x 54), left of the picture. The bar's font is a fixed
-// 12 pixels, the same at every screen density.
+// description stays inside the bar (956 x 54), the gap short of its right edge. The bar's font is a
+// fixed 12 pixels, the same at every screen density.
 TEST_P(WindowTexts, FitTheBar) {
     constexpr int Gap = 4;
     Install(QString::fromUtf8(GetParam().Language));
-    const TForm1 form;
-    const QLabel* birth = Child<QLabel>(form, "Label1");
-    const QLabel* target = Child<QLabel>(form, "Label2");
-    const QLabel* description = Child<QLabel>(form, "Label3");
-    const QWidget* birthPicker = Child<QWidget>(form, "Mc1");
-    const QWidget* targetPicker = Child<QWidget>(form, "Mc2");
-    const QWidget* picture = Child<QWidget>(form, "Image1");
-    ASSERT_TRUE(birth && target && description && birthPicker && targetPicker && picture);
+    const MainWindow form;
+    const QLabel* birth = Child<QLabel>(form, "birthDateLabel");
+    const QLabel* target = Child<QLabel>(form, "targetDateLabel");
+    const QLabel* description = Child<QLabel>(form, "descriptionLabel");
+    const QWidget* birthPicker = Child<QWidget>(form, "birthDateEdit");
+    const QWidget* targetPicker = Child<QWidget>(form, "targetDateEdit");
+    ASSERT_TRUE(birth && target && description && birthPicker && targetPicker);
 
     EXPECT_LE(birth->geometry().right() + Gap, birthPicker->geometry().left());
     EXPECT_LE(target->geometry().right() + Gap, targetPicker->geometry().left());
-    EXPECT_LE(description->geometry().right() + Gap, picture->geometry().left());
+    EXPECT_LE(description->geometry().right() + Gap, 956);
     for (const QLabel* label : {birth, target, description}) {
         EXPECT_TRUE(QRect(0, 0, 956, 54).contains(label->geometry()))
             << label->objectName().toStdString();
@@ -514,7 +513,7 @@ class ErrorTexts : public LanguageTest, public ::testing::Test {};
 
 TEST_F(ErrorTexts, DateEncodingErrorIsTranslated) {
     Install(QStringLiteral("en"));
-    EXPECT_EQ(QCoreApplication::translate("app::TForm1", planets::DateEncodingError().what()),
+    EXPECT_EQ(QCoreApplication::translate("app::ChartView", planets::DateEncodingError().what()),
               QStringLiteral("Invalid argument for encoding the date"));
 }
 

@@ -1,11 +1,24 @@
-# Sourced by the tests that run the real program in a display server of their own.
+# Sourced by the tests that run the real program in a display server of their own, and by the
+# start-up benchmark.
 # Provides: work (a scratch folder), fail MESSAGE, start_xvfb [WIDTHxHEIGHT],
 # wait_for_window_manager, start_window_manager openbox|fluxbox,
-# start_program BINARY (sets app_pid, and win on X11), switch_accessibility_on (inside a D-Bus
-# session), client_geometry WINDOW, resize_barrier WINDOW LEFT TOP WHAT, wait_for_exit PID SECONDS.
+# start_program BINARY [ARGUMENTS...] (sets app_pid, and win on X11), switch_accessibility_on
+# (inside a D-Bus session), client_geometry WINDOW, resize_barrier WINDOW LEFT TOP WHAT,
+# wait_for_exit PID SECONDS,
+# close_program CHECKER (closes win as a window manager would and waits for exit status 0).
 # On failure the program's output and every file in extra_logs are shown.
+# With x_session_dbus set before sourcing, the sourcing script first runs itself again inside a
+# private D-Bus session of its own, where Debian's at-spi2-core starts the accessibility bus on
+# demand.
+
+if [ -n "${x_session_dbus:-}" ] && [ -z "${UMLAUFUHR_IN_DBUS_SESSION:-}" ]; then
+    export UMLAUFUHR_IN_DBUS_SESSION=1
+    exec dbus-run-session -- bash "$0" "$@"
+fi
 
 work=$(mktemp -d)
+# Only a sanitized build reads this: it keeps the leak checker to the program's own memory.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 xvfb_pid=
 extra_pids=()
 extra_logs=()
@@ -36,7 +49,7 @@ fail() {
 # Starts the program with its output in app_log; on X11 waits for its window and sets win.
 start_program() {
     app_log="$work/app.log"
-    "$1" </dev/null >"$app_log" 2>&1 &
+    "$@" </dev/null >"$app_log" 2>&1 &
     app_pid=$!
     extra_pids+=("$app_pid")
     [ -n "${DISPLAY:-}" ] || return 0
@@ -82,6 +95,14 @@ wait_for_exit() {
     kill -0 "$pid" 2>/dev/null && fail "still running $seconds s after the window was closed"
     exit_status=0
     wait "$pid" || exit_status=$?
+}
+
+# Asks the window win to close the way a window manager does, through the chart checker CHECKER,
+# and waits for the program to end with exit status 0.
+close_program() {
+    "$1" close "$win" || fail "could not ask the window to close"
+    wait_for_exit "$app_pid" 10
+    [ "$exit_status" = 0 ] || fail "exit status $exit_status after closing the window"
 }
 
 # An EWMH window manager announces itself on the root window once it manages the screen.

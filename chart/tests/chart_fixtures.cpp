@@ -46,7 +46,7 @@ planets::LocaleDateSettings GermanDates() {
     return settings;
 }
 
-planets::TDateTime Day(int year, int month, int day) {
+planets::SerialDate Day(int year, int month, int day) {
     return planets::MakeDate(year, month, day);
 }
 

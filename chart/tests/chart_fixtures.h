@@ -29,7 +29,7 @@ QRgb SheetColour2x(int x, int y);
 // Day-first German short dates, 03.05.2025.
 planets::LocaleDateSettings GermanDates();
 
-planets::TDateTime Day(int year, int month, int day);
+planets::SerialDate Day(int year, int month, int day);
 
 // The names `locale -a` lists on this machine, in its order; empty where it cannot be run.
 std::vector<std::string> InstalledLocales();

@@ -1,5 +1,6 @@
 #include "chart/chart.h"
 #include "chart/tests/chart_fixtures.h"
+#include "chart/tests/window_chart.h"
 
 #include <QFontMetrics>
 
@@ -11,7 +12,7 @@ using chart_test::Day;
 using chart_test::SameImage;
 using chart_test::SameRegion;
 
-chart::ChartInputs Inputs(planets::TDateTime birth, planets::TDateTime target, int width,
+chart::ChartInputs Inputs(planets::SerialDate birth, planets::SerialDate target, int width,
                           int height, double ppi, const QImage& sheet,
                           const planets::LocaleDateSettings& dates) {
     chart::ChartInputs in(birth, target, QSize(width, height), sheet, dates);
@@ -49,7 +50,7 @@ TEST_P(TilePlacement, EachTileIsCopiedOneToOneAtItsPosition) {
     const TileCase& c = GetParam();
     const QImage sheet = chart_test::SyntheticSheet(c.SheetFormat);
     const planets::LocaleDateSettings dates = chart_test::GermanDates();
-    const QImage chart = chart::ComposeChart(
+    const QImage chart = chart_test::ChartImage(
         Inputs(Day(1980, 5, 3), Day(2024, 6, 1), c.Width, c.Height, 96, sheet, dates));
 
     for (int tile = 0; tile < 8; ++tile) {
@@ -186,10 +187,10 @@ TEST_P(WholeChart, MatchesTheChartDrawnByHand) {
     const chart::ChartInputs in =
         Inputs(Day(1980, 5, 3), Day(2011, 8, 8), c.Width, c.Height, c.PixelsPerInch, sheet, dates);
 
-    const QImage chart = chart::ComposeChart(in);
+    const QImage chart = chart_test::ChartImage(in);
     EXPECT_EQ(chart.format(), QImage::Format_RGB32);
     EXPECT_TRUE(SameImage(chart, ReferenceChart(c.Width, c.Height, c.At, c.PixelsPerInch, sheet)));
-    EXPECT_TRUE(SameImage(chart::ComposeChart(in), chart)) << "a second drawing differs";
+    EXPECT_TRUE(SameImage(chart_test::ChartImage(in), chart)) << "a second drawing differs";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WholeChart, testing::ValuesIn(ChartCases),
@@ -198,8 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WholeChart, testing::ValuesIn(ChartCases),
 TEST(ComposeChart, AtHighResolutionEachLowerLineCoversTheOneAbove) {
     const QImage sheet = chart_test::SyntheticSheet();
     const planets::LocaleDateSettings dates = chart_test::GermanDates();
-    const QImage chart =
-        chart::ComposeChart(Inputs(Day(1980, 5, 3), Day(2011, 8, 8), 956, 595, 144, sheet, dates));
+    const QImage chart = chart_test::ChartImage(
+        Inputs(Day(1980, 5, 3), Day(2011, 8, 8), 956, 595, 144, sheet, dates));
 
     const QImage bottomUp = ReferenceChart(956, 595, WindowSize, 144, sheet, LineOrder::BottomUp);
     ASSERT_FALSE(SameImage(ReferenceChart(956, 595, WindowSize, 144, sheet), bottomUp))
@@ -213,7 +214,7 @@ TEST(ComposeChart, AnniversariesInTheYear10000AreShownWithFiveDigits) {
     const QImage sheet = chart_test::SyntheticSheet();
     const planets::LocaleDateSettings dates = chart_test::GermanDates();
     QImage chart;
-    ASSERT_NO_THROW(chart = chart::ComposeChart(
+    ASSERT_NO_THROW(chart = chart_test::ChartImage(
                         Inputs(Day(1980, 5, 3), Day(9999, 12, 31), 956, 595, 96, sheet, dates)));
 
     const QFont regular = chart::ChartFont(96, false);
@@ -239,7 +240,7 @@ TEST(ComposeChart, DateEncodingErrorPropagates) {
     const planets::LocaleDateSettings dates = chart_test::GermanDates();
     // Earth's anniversary before the year 1 leaves the birthday without a year.
     const chart::ChartInputs broken = Inputs(0, Day(1, 1, 1) - 800, 956, 595, 96, sheet, dates);
-    EXPECT_THROW(static_cast<void>(chart::ComposeChart(broken)), planets::DateEncodingError);
+    EXPECT_THROW(static_cast<void>(chart_test::ChartImage(broken)), planets::DateEncodingError);
 }
 
 // A tile replaces the ground under it: where the sheet is transparent or half transparent the
@@ -255,8 +256,8 @@ TEST(ComposeChart, TilesReplaceTheGroundWhereTheSheetIsTransparent) {
         }
     }
     const planets::LocaleDateSettings dates = chart_test::GermanDates();
-    const QImage chart =
-        chart::ComposeChart(Inputs(Day(1980, 5, 3), Day(2024, 6, 1), 956, 595, 96, sheet, dates));
+    const QImage chart = chart_test::ChartImage(
+        Inputs(Day(1980, 5, 3), Day(2024, 6, 1), 956, 595, 96, sheet, dates));
 
     const int lefts[4] = {59, 297, 535, 773};
     const int tops[2] = {48, 321};

@@ -1,5 +1,6 @@
 #include "chart/chart.h"
 #include "chart/tests/chart_fixtures.h"
+#include "chart/tests/window_chart.h"
 
 #include <QFontMetrics>
 
@@ -54,9 +55,9 @@ TEST(HighDensity, AtRatioOneTheFineSheetChangesNothing) {
     chart::ChartInputs plain = Inputs(sheets, dates, 1);
     plain.Sheet2x = nullptr;
 
-    const QImage chart = chart::ComposeChart(Inputs(sheets, dates, 1));
+    const QImage chart = chart_test::ChartImage(Inputs(sheets, dates, 1));
     EXPECT_EQ(chart.devicePixelRatio(), 1.0);
-    EXPECT_TRUE(SameImage(chart, chart::ComposeChart(plain)));
+    EXPECT_TRUE(SameImage(chart, chart_test::ChartImage(plain)));
 }
 
 // ---- Size and tiles ---------------------------------------------------------------------------
@@ -85,7 +86,7 @@ TEST_P(AtRatio, ImageHasTheDeviceSizeAndRatio) {
     const RatioCase& c = GetParam();
     const Sheets sheets;
     const planets::LocaleDateSettings dates = chart_test::GermanDates();
-    const QImage chart = chart::ComposeChart(Inputs(sheets, dates, c.Ratio));
+    const QImage chart = chart_test::ChartImage(Inputs(sheets, dates, c.Ratio));
     EXPECT_EQ(chart.size(), c.DeviceSize);
     EXPECT_EQ(chart.devicePixelRatio(), c.Ratio);
     EXPECT_EQ(chart.format(), QImage::Format_RGB32);
@@ -95,7 +96,7 @@ TEST_P(AtRatio, EachTileCoversItsLogicalPlaceTimesTheRatio) {
     const RatioCase& c = GetParam();
     const Sheets sheets;
     const planets::LocaleDateSettings dates = chart_test::GermanDates();
-    const QImage chart = chart::ComposeChart(Inputs(sheets, dates, c.Ratio));
+    const QImage chart = chart_test::ChartImage(Inputs(sheets, dates, c.Ratio));
 
     for (int tile = 0; tile < 8; ++tile) {
         const QPoint corner = TileCorners[tile];
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, AtRatio, testing::ValuesIn(RatioCases),
 TEST(HighDensity, AtRatioTwoTheFineTilesAreCopiedOneToOne) {
     const Sheets sheets;
     const planets::LocaleDateSettings dates = chart_test::GermanDates();
-    const QImage chart = chart::ComposeChart(Inputs(sheets, dates, 2));
+    const QImage chart = chart_test::ChartImage(Inputs(sheets, dates, 2));
     for (int tile = 0; tile < 8; ++tile) {
         const QPoint corner = TileCorners[tile] * 2;
         int wrong = 0;
@@ -155,7 +156,7 @@ TEST_P(TextCellsAtRatio, CellsCutIntoTheTilesAtTheirLogicalPlaceTimesTheRatio) {
     chart::ChartText text;
     chart::ChartInputs in = Inputs(sheets, dates, ratio, 400, 260);
     in.Text = &text;
-    const QImage chart = chart::ComposeChart(in);
+    const QImage chart = chart_test::ChartImage(in);
 
     // ColumnWidth 50, RowUnit 17: upper name line 124, lower tiles from 123 to 239.
     const QFont bold = chart::ChartFont(96, true);
@@ -237,9 +238,9 @@ TEST_P(SharpnessAtRatio, TextIsSharperThanTheOrdinaryChartEnlarged) {
     const double ratio = GetParam();
     const Sheets sheets;
     const planets::LocaleDateSettings dates = chart_test::GermanDates();
-    const QImage fine = chart::ComposeChart(Inputs(sheets, dates, ratio));
+    const QImage fine = chart_test::ChartImage(Inputs(sheets, dates, ratio));
     const QImage enlarged =
-        chart::ComposeChart(Inputs(sheets, dates, 1))
+        chart_test::ChartImage(Inputs(sheets, dates, 1))
             .scaled(fine.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     // Earth's name and block, below its tile, and the whole lower row of blocks.
@@ -278,7 +279,7 @@ TEST_P(TextsAtRatio, TheTextsHandedOutAreTheOnesDrawnInTableOrder) {
     chart::ChartText text;
     chart::ChartInputs in = Inputs(sheets, dates, ratio);
     in.Text = &text;
-    const QImage chart = chart::ComposeChart(in);
+    const QImage chart = chart_test::ChartImage(in);
 
     const QFont regular = chart::ChartFont(96, false);
     for (int planet = 0; planet < 8; ++planet) {
@@ -330,7 +331,7 @@ TEST(HighDensity, AFailedDrawingHandsOutNoTexts) {
     in.Birth = 0;
     in.Target = Day(1, 1, 1) - 800;
     in.Text = &text;
-    EXPECT_THROW(static_cast<void>(chart::ComposeChart(in)), planets::DateEncodingError);
+    EXPECT_THROW(static_cast<void>(chart_test::ChartImage(in)), planets::DateEncodingError);
     EXPECT_EQ(text[0].Name, QStringLiteral("untouched"));
     EXPECT_TRUE(text[2].Lines[0].isEmpty());
 }

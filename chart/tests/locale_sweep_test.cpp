@@ -107,7 +107,7 @@ std::tm Tm(int year, int month, int day) {
     tm.tm_mon = month - 1;
     tm.tm_mday = day;
     tm.tm_wday = planets::WeekDay(planets::MakeDate(year, month, day));
-    const planets::TDateTime jan1 = planets::MakeDate(year, 1, 1);
+    const planets::SerialDate jan1 = planets::MakeDate(year, 1, 1);
     tm.tm_yday = static_cast<int>(planets::MakeDate(year, month, day) - jan1);
     return tm;
 }

@@ -12,11 +12,11 @@ namespace {
 
 using chart_test::Day;
 
-constexpr planets::TPlanet Merkur = planets::PlanetTable[0];
-constexpr planets::TPlanet Earth = planets::PlanetTable[2];
-constexpr planets::TPlanet Mars = planets::PlanetTable[3];
+constexpr planets::Planet Merkur = planets::PlanetTable[0];
+constexpr planets::Planet Earth = planets::PlanetTable[2];
+constexpr planets::Planet Mars = planets::PlanetTable[3];
 // Earth's periods under its name instead of its stem.
-constexpr planets::TPlanet EarthByName{"Erde", "Erde", 1.0, 1.0, 2, 0, 2};
+constexpr planets::Planet EarthByName{"Erde", "Erde", 1.0, 1.0, 2, 0, 2};
 
 planets::LocaleDateSettings GermanMonthNames() {
     planets::LocaleDateSettings settings = chart_test::GermanDates();
@@ -28,9 +28,9 @@ planets::LocaleDateSettings GermanMonthNames() {
 
 struct BlockCase {
     const char* Name;
-    planets::TDateTime Birth;
-    planets::TDateTime Target;
-    planets::TPlanet Planet;
+    planets::SerialDate Birth;
+    planets::SerialDate Target;
+    planets::Planet Planet;
     planets::LocaleDateSettings Dates;
     const char* Lines[4];
 };
@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanetBlockLines, testing::ValuesIn(BlockCases()
 TEST(PlanetBlock, LinesAreDrawnTopToBottomSoTheLowerCellWins) {
     const QFont font = chart::ChartFont(144, false);
     const planets::LocaleDateSettings german = chart_test::GermanDates();
-    const planets::TDateTime birth = Day(1980, 5, 3);
-    const planets::TDateTime target = Day(2024, 6, 1);
+    const planets::SerialDate birth = Day(1980, 5, 3);
+    const planets::SerialDate target = Day(2024, 6, 1);
 
     QImage drawn = chart_test::WhiteImage(500, 180);
     {
@@ -143,12 +143,13 @@ TEST(PlanetBlock, LinesAreDrawnTopToBottomSoTheLowerCellWins) {
     EXPECT_TRUE(chart_test::SameImage(drawn, topDown));
 }
 
-// A target before the year 1 leaves Earth's birthday without a year to fall in.
-TEST(PlanetBlock, BirthdayErrorComesAfterTheThirdLine) {
+// A target before the year 1 leaves Earth's birthday without a year to fall in; the block finds
+// out before it draws, so a failed drawing leaves the surface as it was.
+TEST(PlanetBlock, BirthdayErrorDrawsNothing) {
     const QFont font = chart::ChartFont(96, false);
     const planets::LocaleDateSettings german = chart_test::GermanDates();
-    const planets::TDateTime birth = 0;
-    const planets::TDateTime target = Day(1, 1, 1) - 800;
+    const planets::SerialDate birth = 0;
+    const planets::SerialDate target = Day(1, 1, 1) - 800;
 
     QImage drawn = chart_test::WhiteImage(400, 140);
     {
@@ -158,13 +159,7 @@ TEST(PlanetBlock, BirthdayErrorComesAfterTheThirdLine) {
         EXPECT_THROW(chart::PlanetBlock(painter, textFont, 200, 10, Earth, ctx),
                      planets::DateEncodingError);
     }
-
-    // Age -694393 days.
-    QImage expected = chart_test::WhiteImage(400, 140);
-    chart_test::DrawCentred(expected, font, 200, 35, "-1901,11 Erdjahre");
-    chart_test::DrawCentred(expected, font, 200, 59, "-694393 Erdtage");
-    chart_test::DrawCentred(expected, font, 200, 83, "Jahrestag am ");
-    EXPECT_TRUE(chart_test::SameImage(drawn, expected));
+    EXPECT_TRUE(chart_test::SameImage(drawn, chart_test::WhiteImage(400, 140)));
 }
 
 } // namespace

@@ -85,7 +85,7 @@ QString Utf8(const std::string& text) {
 // meet, where Qt blends the second glyph onto the first ("rt" in Merkurtage, underscores).
 std::vector<QString> ChartWords() {
     std::vector<QString> words{QStringLiteral("Jahrestag am ")};
-    for (const planets::TPlanet& planet : planets::PlanetTable) {
+    for (const planets::Planet& planet : planets::PlanetTable) {
         words.push_back(Utf8(std::string(planet.Name)));
         words.push_back(
             Utf8(planets::NumberText(-1234.56, 1, 2) + " " + std::string(planet.Stem) + "jahre"));
@@ -138,7 +138,7 @@ TEST(TextFont, PlainWidthIsQtsHorizontalAdvance) {
 TEST(TextFont, EveryLocalesDatesAreDrawTextsPixels) {
     const std::vector<std::string> locales = chart_test::InstalledLocales();
     ASSERT_GT(locales.size(), 100u) << "locales-all is not installed";
-    const std::vector<planets::TDateTime> dates{
+    const std::vector<planets::SerialDate> dates{
         chart_test::Day(1601, 1, 1),  chart_test::Day(1987, 12, 28), chart_test::Day(2024, 6, 13),
         chart_test::Day(2345, 9, 30), chart_test::Day(9999, 11, 17), chart_test::Day(1776, 7, 4),
         chart_test::Day(2000, 2, 29), chart_test::Day(1950, 10, 25)};
@@ -152,7 +152,7 @@ TEST(TextFont, EveryLocalesDatesAreDrawTextsPixels) {
         }
         const planets::LocaleDateSettings settings = chart::FitDateSettings(
             planets::ReadLocaleDateSettingsFrom(queries), chart::DateLineWidthLimit(956), 96);
-        for (const planets::TDateTime date : dates) {
+        for (const planets::SerialDate date : dates) {
             const QString text = Utf8(planets::DateText(date, settings));
             if (!seen.insert(text).second) {
                 continue;
@@ -264,7 +264,7 @@ QImage DrawTextChart(const chart::ChartInputs& in, const chart::ChartText& text)
     for (int column = 0; column < chart::layout::GridColumns; ++column) {
         for (int row = 0; row < chart::layout::GridRows; ++row) {
             for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
-                const planets::TPlanet& planet = planets::PlanetTable[i];
+                const planets::Planet& planet = planets::PlanetTable[i];
                 if (planet.Column != column || planet.Row != row) {
                     continue;
                 }
@@ -287,7 +287,7 @@ QImage DrawTextChart(const chart::ChartInputs& in, const chart::ChartText& text)
     }
     const QFont regular = chart::ChartFont(in.PixelsPerInch, false);
     for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
-        const planets::TPlanet& planet = planets::PlanetTable[i];
+        const planets::Planet& planet = planets::PlanetTable[i];
         const int x = chart::layout::ColumnCentre(columnWidth, planet.Column);
         const int nameLine = rowLine(planet.Row) + chart::layout::NameLineBelowRowLine;
         for (std::size_t line = 0; line < 4; ++line) {
@@ -319,7 +319,7 @@ TEST(TextFont, ChartsAreTheSameAsDrawTextsChart) {
                                         chart_test::Day(2024, 6, 1) + step * 3, sheet, settings);
             in.PixelsPerInch = step % 3 == 0 ? 96 : step % 3 == 1 ? 120 : 144;
             in.Text = &text;
-            const QImage chart = chart::ComposeChart(in);
+            const QImage chart = chart_test::ChartImage(in);
             ASSERT_TRUE(SameImage(chart, DrawTextChart(in, text)))
                 << settings.LocaleDatePattern << ", step " << step;
         }

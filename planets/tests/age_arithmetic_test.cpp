@@ -16,12 +16,12 @@ const LocaleDateSettings German{"dd.mm.yyyy", "."};
 std::string Fixed(double x, int decimals) {
     return NumberText(x, 1, decimals);
 }
-std::string Date(TDateTime x) {
+std::string Date(SerialDate x) {
     return DateText(x, German);
 }
 
-const TPlanet& Planet(std::string_view stem) {
-    for (const TPlanet& p : PlanetTable) {
+const Planet& PlanetByStem(std::string_view stem) {
+    for (const Planet& p : PlanetTable) {
         if (p.Stem == stem) {
             return p;
         }
@@ -38,8 +38,8 @@ struct Row {
 };
 
 TEST(AgeArithmetic, WorkedExampleAllPlanets) {
-    const TDateTime birth = MakeDate(1980, 5, 3);
-    const TDateTime target = MakeDate(2011, 8, 8);
+    const SerialDate birth = MakeDate(1980, 5, 3);
+    const SerialDate target = MakeDate(2011, 8, 8);
     const double age = AgeDays(birth, target);
     ASSERT_EQ(age, 11419.0);
     const Row rows[] = {
@@ -53,55 +53,55 @@ TEST(AgeArithmetic, WorkedExampleAllPlanets) {
         {"Neptun", "0,1897125026", "17011,5456238361", "89532,744058", "15.02.2145"},
     };
     for (const Row& r : rows) {
-        const TPlanet& p = Planet(r.Stem);
-        const TDateTime next = NextAnniversary(age, target, p);
+        const Planet& p = PlanetByStem(r.Stem);
+        const SerialDate next = NextAnniversary(age, target, p);
         EXPECT_EQ(Fixed(PlanetYears(age, p), 10), r.Years) << r.Stem;
         EXPECT_EQ(Fixed(PlanetDays(age, p), 10), r.Days) << r.Stem;
         EXPECT_EQ(Fixed(next, 6), r.Anniversary) << r.Stem;
         EXPECT_EQ(Date(next), r.AnniversaryDate) << r.Stem;
     }
-    const TDateTime earthNext = NextAnniversary(age, target, Planet("Erd"));
+    const SerialDate earthNext = NextAnniversary(age, target, PlanetByStem("Erd"));
     EXPECT_EQ(Date(NextBirthday(birth, earthNext)), "03.05.2012");
 }
 
 TEST(AgeArithmetic, TargetBeforeBirth) {
-    const TDateTime birth = MakeDate(2011, 8, 8);
-    const TDateTime target = MakeDate(1978, 10, 18);
+    const SerialDate birth = MakeDate(2011, 8, 8);
+    const SerialDate target = MakeDate(1978, 10, 18);
     const double age = AgeDays(birth, target);
     ASSERT_EQ(age, -11982.0);
 
-    const TPlanet& mercury = Planet("Merkur");
+    const Planet& mercury = PlanetByStem("Merkur");
     EXPECT_EQ(Fixed(PlanetYears(age, mercury), 10), "-136,2043029041");
     EXPECT_EQ(Fixed(PlanetDays(age, mercury), 10), "-204,3098255685");
     EXPECT_EQ(Fixed(NextAnniversary(age, target, mercury), 6), "28887,403932");
     EXPECT_EQ(Date(NextAnniversary(age, target, mercury)), "01.02.1979");
 
     // Saturn completes its year exactly on the birth date.
-    EXPECT_EQ(Fixed(NextAnniversary(age, target, Planet("Saturn")), 6), "40763");
-    EXPECT_EQ(Date(NextAnniversary(age, target, Planet("Saturn"))), "08.08.2011");
+    EXPECT_EQ(Fixed(NextAnniversary(age, target, PlanetByStem("Saturn")), 6), "40763");
+    EXPECT_EQ(Date(NextAnniversary(age, target, PlanetByStem("Saturn"))), "08.08.2011");
 
-    const TDateTime uranus = NextAnniversary(age, target, Planet("Uranus"));
+    const SerialDate uranus = NextAnniversary(age, target, PlanetByStem("Uranus"));
     EXPECT_EQ(Fixed(uranus, 6), "71449,497568");
     EXPECT_EQ(Date(uranus), "13.08.2095");
 
-    const TDateTime earth = NextAnniversary(age, target, Planet("Erd"));
+    const SerialDate earth = NextAnniversary(age, target, PlanetByStem("Erd"));
     EXPECT_EQ(Fixed(earth, 6), "29440,491838");
     EXPECT_EQ(Date(earth), "07.08.1980");
     EXPECT_EQ(Date(NextBirthday(birth, earth)), "08.08.1980");
 }
 
 TEST(AgeArithmetic, EqualDatesGiveOnePlanetYearLater) {
-    const TDateTime day = MakeDate(1980, 5, 3);
+    const SerialDate day = MakeDate(1980, 5, 3);
     const double age = AgeDays(day, day);
     EXPECT_EQ(age, 0.0);
-    for (const TPlanet& p : PlanetTable) {
+    for (const Planet& p : PlanetTable) {
         EXPECT_EQ(PlanetYears(age, p), 0.0) << p.Name;
         EXPECT_EQ(PlanetDays(age, p), 0.0) << p.Name;
         const auto expected =
             static_cast<double>(day + static_cast<double>(p.OrbitYears * TropicalYearDays));
         EXPECT_EQ(NextAnniversary(age, day, p), expected) << p.Name;
     }
-    const TDateTime earth = NextAnniversary(age, day, Planet("Erd"));
+    const SerialDate earth = NextAnniversary(age, day, PlanetByStem("Erd"));
     EXPECT_EQ(Fixed(earth - day, 8), "365,24219879");
     EXPECT_EQ(Date(earth), "03.05.1981");
     EXPECT_EQ(Date(NextBirthday(day, earth)), "03.05.1981");
@@ -109,8 +109,8 @@ TEST(AgeArithmetic, EqualDatesGiveOnePlanetYearLater) {
 
 struct BirthdayCase {
     const char* Name;
-    TDateTime Birth;
-    TDateTime Target;
+    SerialDate Birth;
+    SerialDate Target;
     const char* EarthAnniversary; // 6 decimals
     const char* Birthday;
 };
@@ -131,7 +131,7 @@ TEST(AgeArithmetic, NextBirthdayCases) {
     };
     for (const auto& c : cases) {
         const double age = AgeDays(c.Birth, c.Target);
-        const TDateTime earth = NextAnniversary(age, c.Target, Planet("Erd"));
+        const SerialDate earth = NextAnniversary(age, c.Target, PlanetByStem("Erd"));
         if (c.EarthAnniversary != nullptr) {
             EXPECT_EQ(Fixed(earth, 6), c.EarthAnniversary) << c.Name;
         }
@@ -143,8 +143,8 @@ TEST(AgeArithmetic, NextBirthdayCases) {
 // text is not part of the example.
 struct ExampleFigures {
     const char* Name;
-    TDateTime Birth;
-    TDateTime Target;
+    SerialDate Birth;
+    SerialDate Target;
     const char* Stem;
     int Decimals;
     const char* Years;
@@ -162,7 +162,7 @@ TEST(AgeArithmetic, WorkedExampleFigures) {
          "23,44", "15692,67", "23.06.2025"},
     };
     for (const ExampleFigures& e : examples) {
-        const TPlanet& p = Planet(e.Stem);
+        const Planet& p = PlanetByStem(e.Stem);
         const double age = AgeDays(e.Birth, e.Target);
         EXPECT_EQ(Fixed(PlanetYears(age, p), e.Decimals), e.Years) << e.Name;
         EXPECT_EQ(Fixed(PlanetDays(age, p), e.Decimals), e.Days) << e.Name;
@@ -173,8 +173,8 @@ TEST(AgeArithmetic, WorkedExampleFigures) {
 }
 
 TEST(AgeArithmetic, LastPickerDayGivesFiveDigitYears) {
-    const TDateTime birth = MakeDate(1980, 5, 3);
-    const TDateTime target = MakeDate(9999, 12, 31);
+    const SerialDate birth = MakeDate(1980, 5, 3);
+    const SerialDate target = MakeDate(9999, 12, 31);
     const double age = AgeDays(birth, target);
     const struct {
         const char* Stem;
@@ -185,10 +185,10 @@ TEST(AgeArithmetic, LastPickerDayGivesFiveDigitYears) {
                 {"Mars", "06.04.10000"},
                 {"Neptun", "07.02.10055"}};
     for (const auto& r : rows) {
-        EXPECT_EQ(Date(NextAnniversary(age, target, Planet(r.Stem))), r.Date) << r.Stem;
+        EXPECT_EQ(Date(NextAnniversary(age, target, PlanetByStem(r.Stem))), r.Date) << r.Stem;
     }
     // The birthday that the original arithmetic could not encode.
-    const TDateTime earth = NextAnniversary(age, target, Planet("Erd"));
+    const SerialDate earth = NextAnniversary(age, target, PlanetByStem("Erd"));
     EXPECT_EQ(Date(NextBirthday(birth, earth)), "03.05.10000");
 }
 

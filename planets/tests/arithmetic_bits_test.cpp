@@ -216,12 +216,12 @@ const Pair Pairs[] = {
 TEST(ArithmeticBits, EveryFigureOfEveryPlanet) {
     for (const Pair& pair : Pairs) {
         SCOPED_TRACE(pair.Name);
-        const TDateTime birth = MakeDate(pair.Birth.Year, pair.Birth.Month, pair.Birth.Day);
-        const TDateTime target = MakeDate(pair.Target.Year, pair.Target.Month, pair.Target.Day);
+        const SerialDate birth = MakeDate(pair.Birth.Year, pair.Birth.Month, pair.Birth.Day);
+        const SerialDate target = MakeDate(pair.Target.Year, pair.Target.Month, pair.Target.Day);
         const double age = AgeDays(birth, target);
         EXPECT_EQ(Hex(age), Hex(pair.AgeDays));
         for (std::size_t i = 0; i < PlanetTable.size(); ++i) {
-            const TPlanet& planet = PlanetTable[i];
+            const Planet& planet = PlanetTable[i];
             const Figures& expected = pair.Planets[i];
             SCOPED_TRACE(std::string(planet.Stem));
             EXPECT_EQ(Hex(PlanetYears(age, planet)), Hex(expected.PlanetYears));

@@ -9,7 +9,7 @@ namespace {
 
 struct SplitCase {
     const char* Name;
-    TDateTime Value;
+    SerialDate Value;
     CivilDate Expected;
 };
 
@@ -88,7 +88,7 @@ TEST(MakeDate, RefusesDatesThatDoNotExist) {
                              {2012, 256 + 1, 1}, {2012, 1, 256 + 1}};
     for (const auto& c : cases) {
         try {
-            const TDateTime accepted = MakeDate(c.Year, c.Month, c.Day);
+            const SerialDate accepted = MakeDate(c.Year, c.Month, c.Day);
             ADD_FAILURE() << accepted << " for " << c.Year << "-" << c.Month << "-" << c.Day
                           << " was accepted";
         } catch (const DateEncodingError& e) {
@@ -103,11 +103,11 @@ TEST(MakeDate, RefusesDatesThatDoNotExist) {
 // Every day from 1 January 0001 to the year 12000 survives MakeDate -> SplitDate, and
 // consecutive days are consecutive values.
 TEST(Calendar, RoundTripsEveryDay) {
-    TDateTime expected = MakeDate(1, 1, 1);
+    SerialDate expected = MakeDate(1, 1, 1);
     for (int y = 1; y <= 12000; ++y) {
         for (int m = 1; m <= 12; ++m) {
             for (int d = 1; d <= 31; ++d) {
-                TDateTime value;
+                SerialDate value;
                 try {
                     value = MakeDate(y, m, d);
                 } catch (const DateEncodingError&) {

@@ -9,12 +9,12 @@ struct Case {
     const char* Name;
     const char* Pattern;
     const char* Separator;
-    TDateTime Value;
+    SerialDate Value;
     const char* Expected;
 };
 
 TEST(DateText, Patterns) {
-    const TDateTime may3 = MakeDate(2012, 5, 3);
+    const SerialDate may3 = MakeDate(2012, 5, 3);
     const Case cases[] = {
         {"German", "dd.MM.yyyy", ".", may3, "03.05.2012"},
         {"German, time of day ignored", "dd.MM.yyyy", ".", 44196.086175, "31.12.2020"},
@@ -60,7 +60,7 @@ TEST(DateText, NestedPatternsGoOneLevelDeep) {
 
 TEST(DateText, HalfMillisecondBeforeMidnightIsTheNextDay) {
     const LocaleDateSettings s{"dd.mm.yyyy", "."};
-    const TDateTime may3 = MakeDate(2012, 5, 3);
+    const SerialDate may3 = MakeDate(2012, 5, 3);
     EXPECT_EQ(DateText(may3 - 0.4 / 86400000.0, s), "03.05.2012");
     EXPECT_EQ(DateText(may3 - 1.0 / 86400000.0, s), "02.05.2012");
 }

@@ -22,12 +22,12 @@ protected:
 TEST_F(RandomDatePairs, AnniversaryLiesWhereItShould) {
     constexpr double Slack = 1e-6; // days; far below a millisecond
     for (int i = 0; i < Pairs; ++i) {
-        const TDateTime b = day(rng);
-        const TDateTime t = day(rng);
+        const SerialDate b = day(rng);
+        const SerialDate t = day(rng);
         const double age = AgeDays(b, t);
-        for (const TPlanet& p : PlanetTable) {
+        for (const Planet& p : PlanetTable) {
             const double period = static_cast<double>(p.OrbitYears * TropicalYearDays);
-            const TDateTime next = NextAnniversary(age, t, p);
+            const SerialDate next = NextAnniversary(age, t, p);
             const double ahead = next - t;
             ASSERT_GT(ahead, 0) << p.Name << " B=" << b << " T=" << t;
             if (t >= b) {
@@ -50,10 +50,10 @@ TEST_F(RandomDatePairs, DoubleEvaluationGivesTheSameTexts) {
     const double sidereal = static_cast<double>(SiderealYearDays);
     const double tropical = static_cast<double>(TropicalYearDays);
     for (int i = 0; i < Pairs; ++i) {
-        const TDateTime b = day(rng);
-        const TDateTime t = day(rng);
+        const SerialDate b = day(rng);
+        const SerialDate t = day(rng);
         const double age = AgeDays(b, t);
-        for (const TPlanet& p : PlanetTable) {
+        for (const Planet& p : PlanetTable) {
             const volatile double years = age / p.OrbitYears / sidereal;
             const volatile double days = age / p.RotationDays;
             const volatile double q = age / p.OrbitYears / tropical;

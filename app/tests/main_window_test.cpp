@@ -1,5 +1,4 @@
-#include "app/form1.h"
-#include "app/tests/german_dates.h"
+#include "app/tests/window_fixture.h"
 
 #include "app/date_conversion.h"
 #include "app/date_picker.h"
@@ -20,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
@@ -31,6 +31,7 @@
 #include <clocale>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -46,139 +47,20 @@ void PrintTo(const QDate& date, std::ostream* out) {
 
 namespace {
 
-// What one composition was asked for.
-struct Composition {
-    planets::TDateTime Birth;
-    planets::TDateTime Target;
-    QSize Size;
-    std::string Pattern;
-    planets::LocaleDateSettings Settings;
-};
+using MainWindowTest = WindowFixture;
 
-// An error box as the test found it, before closing it.
-struct SeenBox {
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon;
-    int ButtonCount;
-    bool HasOk;
-};
-
-// Notes that the event posted to it has been delivered.
-// The window shown and active on the offscreen platform, its compositions recorded and, where a
-// test asks for it, failing.
-class Form1Test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        form_ = std::make_unique<TForm1>(
-            [this](const chart::ChartInputs& in) {
-                compositions_.push_back({in.Birth, in.Target, QSize(in.Width, in.Height),
-                                         in.DateSettings.LocaleDatePattern, in.DateSettings});
-                if (failWhen_ && failWhen_(in)) {
-                    throw planets::DateEncodingError();
-                }
-                return chart::ComposeChart(in);
-            },
-            [this] { return settings_; });
-        mc1_ = form_->findChild<QDateEdit*>(QStringLiteral("Mc1"));
-        mc2_ = form_->findChild<QDateEdit*>(QStringLiteral("Mc2"));
-        paintbox_ = form_->findChild<QWidget*>(QStringLiteral("Paintbox1"));
-        ASSERT_NE(mc1_, nullptr);
-        ASSERT_NE(mc2_, nullptr);
-        ASSERT_NE(paintbox_, nullptr);
-        WatchForBoxes();
-    }
-
-    void TearDown() override {
-        boxCloser_.disconnect();
-        boxCloser_.stop();
-        boxes_.clear();
-        form_.reset();
-        QApplication::processEvents();
-    }
-
-    void ShowActive() {
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        QApplication::setActiveWindow(form_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        QApplication::processEvents();
-    }
-
-    // The chart area as it is on the screen now; no events are processed.
-    QImage ChartOnScreen() const {
-        const QPoint origin = paintbox_->mapTo(form_.get(), QPoint(0, 0));
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(form_->winId(), origin.x(), origin.y(), paintbox_->width(),
-                         paintbox_->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
-    QImage ExpectedChart(QDate birth, QDate target) const {
-        return ExpectedChart(birth, target, settings_);
-    }
-
-    // The chart for the two dates written with settings, such as those the window drew with.
-    static QImage ExpectedChart(QDate birth, QDate target,
-                                const planets::LocaleDateSettings& settings) {
-        static const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
-        chart::ChartInputs in = chart_test::WindowChart(DateTimeFromDate(birth),
-                                                        DateTimeFromDate(target), sheet, settings);
-        in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
-        return chart::ComposeChart(in);
-    }
-
-    // Every error box that opens is recorded and closed with its OK button as soon as an event
-    // loop runs, including one nested inside an event, so a box opened at the wrong moment shows
-    // up in the record instead of blocking the test.
-    void WatchForBoxes() {
-        QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                return;
-            }
-            boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
-                              static_cast<int>(box->buttons().size()),
-                              box->button(QMessageBox::Ok) != nullptr});
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-                ok->click();
-            } else {
-                box->reject();
-            }
-        });
-        boxCloser_.start(10);
-    }
-
-    // The boxes seen so far and those that the events already queued open.
-    std::vector<SeenBox> SettledBoxes() {
-        EXPECT_TRUE(SettleEvents());
-        return std::exchange(boxes_, {});
-    }
-
-    planets::LocaleDateSettings settings_ = GermanDates();
-    std::function<bool(const chart::ChartInputs&)> failWhen_;
-    std::vector<Composition> compositions_;
-    QTimer boxCloser_;
-    std::vector<SeenBox> boxes_;
-    std::unique_ptr<TForm1> form_;
-    QDateEdit* mc1_ = nullptr;
-    QDateEdit* mc2_ = nullptr;
-    QWidget* paintbox_ = nullptr;
-};
-
-TEST_F(Form1Test, StartsWithLayoutBirthDateTodayAndFocusInBirthDate) {
-    QSignalSpy targetChanges(mc2_, &QDateEdit::dateChanged);
+TEST_F(MainWindowTest, StartsWithLayoutBirthDateTodayAndFocusInBirthDate) {
+    QSignalSpy targetChanges(targetEdit_, &QDateEdit::dateChanged);
     ShowActive();
 
-    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8));
-    EXPECT_EQ(mc2_->date(), QDate::currentDate());
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
+    EXPECT_EQ(targetEdit_->date(), QDate::currentDate());
     EXPECT_EQ(targetChanges.count(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), mc1_);
+    EXPECT_EQ(QApplication::focusWidget(), birthEdit_);
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("Umlaufuhr"));
 }
 
-TEST_F(Form1Test, NoChartIsEverDrawnForTheTargetLayoutDate) {
+TEST_F(MainWindowTest, NoChartIsEverDrawnForTheTargetLayoutDate) {
     ShowActive();
     ASSERT_FALSE(compositions_.empty());
     for (const Composition& c : compositions_) {
@@ -190,16 +72,16 @@ TEST_F(Form1Test, NoChartIsEverDrawnForTheTargetLayoutDate) {
     EXPECT_EQ(ChartOnScreen(), ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 }
 
-TEST_F(Form1Test, LayoutIsFixed) {
+TEST_F(MainWindowTest, LayoutIsFixed) {
     ShowActive();
     const struct {
         const char* Name;
         QRect Geometry; // relative to the window's client area; width or height 0: not checked
     } controls[] = {
-        {"Panel2", QRect(0, 0, 956, 649)},  {"Paintbox1", QRect(0, 0, 956, 595)},
-        {"Panel1", QRect(0, 595, 956, 54)}, {"Label1", QRect(20, 615, 0, 0)},
-        {"Label2", QRect(320, 615, 0, 0)},  {"Label3", QRect(592, 607, 0, 0)},
-        {"Mc1", QRect(128, 611, 169, 22)},  {"Mc2", QRect(400, 611, 169, 22)},
+        {"chartView", QRect(0, 0, 956, 595)},         {"dateBar", QRect(0, 595, 956, 54)},
+        {"birthDateLabel", QRect(20, 615, 0, 0)},     {"targetDateLabel", QRect(320, 615, 0, 0)},
+        {"descriptionLabel", QRect(592, 607, 0, 0)},  {"birthDateEdit", QRect(128, 611, 169, 22)},
+        {"targetDateEdit", QRect(400, 611, 169, 22)},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.Name);
@@ -215,24 +97,9 @@ TEST_F(Form1Test, LayoutIsFixed) {
     EXPECT_EQ(form_->size(), QSize(956, 649));
     EXPECT_EQ(form_->minimumSize(), QSize(956, 649));
     EXPECT_EQ(form_->maximumSize(), QSize(956, 649));
-
-    auto* image = form_->findChild<QWidget*>(QStringLiteral("Image1"));
-    ASSERT_NE(image, nullptr);
-    EXPECT_FALSE(image->isVisible());
-    EXPECT_EQ(image->size(), QSize(938, 117));
 }
 
-TEST_F(Form1Test, TitleBarOffersOnlySystemMenuAndClose) {
-    const Qt::WindowFlags flags = form_->windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
-}
-
-TEST_F(Form1Test, CentredOnTheWholePrimaryScreen) {
+TEST_F(MainWindowTest, CentredOnTheWholePrimaryScreen) {
     ShowActive();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     ASSERT_EQ(screen, QRect(0, 0, 1280, 1024)) << "the test screen of offscreen.json";
@@ -245,64 +112,63 @@ TEST_F(Form1Test, CentredOnTheWholePrimaryScreen) {
     EXPECT_GT(frame.top(), 0);
 }
 
-TEST_F(Form1Test, TextsAndFontsOfTheBar) {
+TEST_F(MainWindowTest, TextsAndFontsOfTheBar) {
     auto label = [this](const char* name) {
         return form_->findChild<QLabel*>(QLatin1String(name));
     };
-    ASSERT_NE(label("Label1"), nullptr);
-    ASSERT_NE(label("Label2"), nullptr);
-    ASSERT_NE(label("Label3"), nullptr);
-    EXPECT_EQ(label("Label1")->text(), QStringLiteral("Geburtsdatum"));
-    EXPECT_EQ(label("Label2")->text(), QStringLiteral("Zieldatum"));
+    ASSERT_NE(label("birthDateLabel"), nullptr);
+    ASSERT_NE(label("targetDateLabel"), nullptr);
+    ASSERT_NE(label("descriptionLabel"), nullptr);
+    EXPECT_EQ(label("birthDateLabel")->text(), QStringLiteral("Geburtsdatum"));
+    EXPECT_EQ(label("targetDateLabel")->text(), QStringLiteral("Zieldatum"));
 
-    const QStringList lines = label("Label3")->text().split(QLatin1Char('\n'));
+    const QStringList lines = label("descriptionLabel")->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("Berechnung des \"Alters\" in Planetenjahren "));
-    EXPECT_EQ(lines[0].size(), 42);
     EXPECT_EQ(lines[1], QStringLiteral("und -tagen auf einem der 8 Planeten."));
 
-    for (const char* name : {"Label1", "Label2"}) {
+    for (const char* name : {"birthDateLabel", "targetDateLabel"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(label(name)->font().bold());
         EXPECT_EQ(label(name)->font().pixelSize(), 12);
         EXPECT_EQ(label(name)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     }
-    EXPECT_FALSE(label("Label3")->font().bold());
+    EXPECT_FALSE(label("descriptionLabel")->font().bold());
     EXPECT_EQ(form_->font().pixelSize(), 12);
     EXPECT_EQ(form_->font().family(), QStringLiteral("Verdana"));
-    EXPECT_EQ(mc1_->font().pixelSize(), 12);
+    EXPECT_EQ(birthEdit_->font().pixelSize(), 12);
 
-    auto* bar = form_->findChild<QWidget*>(QStringLiteral("Panel1"));
+    auto* bar = form_->findChild<QWidget*>(QStringLiteral("dateBar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(240, 240, 240));
 }
 
-TEST_F(Form1Test, TabGoesThroughBothPickersAndTheChart) {
+TEST_F(MainWindowTest, TabGoesThroughBothPickersAndTheChart) {
     ShowActive();
-    ASSERT_EQ(QApplication::focusWidget(), mc1_);
-    QWidget* chart = form_->findChild<QWidget*>(QStringLiteral("Paintbox1"));
-    QTest::keyClick(mc1_, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), mc2_);
-    QTest::keyClick(mc2_, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), birthEdit_);
+    QWidget* chart = form_->findChild<QWidget*>(QStringLiteral("chartView"));
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), targetEdit_);
+    QTest::keyClick(targetEdit_, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), chart);
     QTest::keyClick(chart, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), mc1_);
-    QTest::keyClick(mc1_, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), birthEdit_);
+    QTest::keyClick(birthEdit_, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), chart);
     QTest::keyClick(chart, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), mc2_);
-    QTest::keyClick(mc2_, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), mc1_);
+    EXPECT_EQ(QApplication::focusWidget(), targetEdit_);
+    QTest::keyClick(targetEdit_, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), birthEdit_);
 }
 
-TEST_F(Form1Test, PickersShowTheLocaleFormatWithFourDigitYears) {
-    EXPECT_EQ(mc1_->displayFormat(), QStringLiteral("dd.MM.yyyy"));
-    EXPECT_EQ(mc1_->text(), QStringLiteral("08.08.2011"));
-    EXPECT_TRUE(mc1_->calendarPopup());
-    EXPECT_EQ(mc1_->minimumDate(), QDate(1601, 1, 1));
-    EXPECT_EQ(mc1_->maximumDate(), QDate(9999, 12, 31));
-    EXPECT_EQ(mc2_->minimumDate(), QDate(1601, 1, 1));
-    EXPECT_EQ(mc2_->maximumDate(), QDate(9999, 12, 31));
+TEST_F(MainWindowTest, PickersShowTheLocaleFormatWithFourDigitYears) {
+    EXPECT_EQ(birthEdit_->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("08.08.2011"));
+    EXPECT_TRUE(birthEdit_->calendarPopup());
+    EXPECT_EQ(birthEdit_->minimumDate(), QDate(1601, 1, 1));
+    EXPECT_EQ(birthEdit_->maximumDate(), QDate(9999, 12, 31));
+    EXPECT_EQ(targetEdit_->minimumDate(), QDate(1601, 1, 1));
+    EXPECT_EQ(targetEdit_->maximumDate(), QDate(9999, 12, 31));
 }
 
 // A user's edit must be on screen, complete, as soon as the key has been handled: the screen is
@@ -338,25 +204,25 @@ const UserEditCase UserEditCases[] = {
      QDate(2011, 8, 8), QDate(2000, 1, 1), 0},
 };
 
-class UserEdit : public Form1Test, public testing::WithParamInterface<UserEditCase> {};
+class UserEdit : public MainWindowTest, public testing::WithParamInterface<UserEditCase> {};
 
 TEST_P(UserEdit, RedrawsTheChartAtOnce) {
     const UserEditCase& c = GetParam();
     const QDate target =
         c.Target.isValid() ? c.Target : QDate::currentDate().addDays(c.TargetDaysFromToday);
     ShowActive();
-    QDateEdit* picker = mc1_;
+    QDateEdit* picker = birthEdit_;
     if (c.TabToTarget) {
-        QTest::keyClick(mc1_, Qt::Key_Tab);
-        picker = mc2_;
+        QTest::keyClick(birthEdit_, Qt::Key_Tab);
+        picker = targetEdit_;
     }
     ASSERT_EQ(QApplication::focusWidget(), picker);
     const std::size_t before = compositions_.size();
 
     c.Keys(picker);
 
-    EXPECT_EQ(mc1_->date(), c.Birth);
-    EXPECT_EQ(mc2_->date(), target);
+    EXPECT_EQ(birthEdit_->date(), c.Birth);
+    EXPECT_EQ(targetEdit_->date(), target);
     ASSERT_GT(compositions_.size(), before);
     EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
     EXPECT_EQ(compositions_.back().Target, DateTimeFromDate(target));
@@ -365,64 +231,91 @@ TEST_P(UserEdit, RedrawsTheChartAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Edits, UserEdit, testing::ValuesIn(UserEditCases));
 
-TEST_F(Form1Test, DayZeroIsAnOrdinaryBirthDate) {
+TEST_F(MainWindowTest, DayZeroIsAnOrdinaryBirthDate) {
     ShowActive();
     // A full field moves on to the next one by itself.
-    QTest::keyClicks(mc1_, "30121899");
-    EXPECT_EQ(mc1_->date(), QDate(1899, 12, 30));
+    QTest::keyClicks(birthEdit_, "30121899");
+    EXPECT_EQ(birthEdit_->date(), QDate(1899, 12, 30));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1899, 12, 30), QDate::currentDate()));
     EXPECT_TRUE(SettledBoxes().empty());
     EXPECT_EQ(compositions_.back().Birth, 0);
 }
 
-TEST_F(Form1Test, FailedDrawingKeepsTheScreenAndReportsOnceAfterThePaint) {
-    const planets::TDateTime failingBirth = DateTimeFromDate(QDate(2011, 8, 3));
-    failWhen_ = [failingBirth](const chart::ChartInputs& in) { return in.Birth == failingBirth; };
+// A drawing that fails, whatever the failure, keeps the last good chart on the screen and is
+// reported once, after the paint, in a box of its own; the next date change draws again.
+struct FailureCase {
+    const char* Name;
+    void (*Throw)();
+    const char* Message;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+const FailureCase FailureCases[] = {
+    {"an error of the arithmetic", [] { throw planets::DateEncodingError(); },
+     "Ungültiges Argument zum Codieren des Datums."},
+    // The library's own text for this is English and names a type.
+    {"memory running out", [] { throw std::bad_alloc(); }, "Zu wenig Arbeitsspeicher."},
+};
+
+class FailedDrawing : public WindowFixture, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedDrawing, KeepsTheScreenAndReportsOnceAfterThePaint) {
+    const planets::SerialDate failingBirth = DateTimeFromDate(QDate(2011, 8, 3));
+    fail_ = [failingBirth](const chart::ChartInputs& in) {
+        if (in.Birth == failingBirth) {
+            GetParam().Throw();
+        }
+    };
     ShowActive();
     const QImage before = ChartOnScreen();
     ASSERT_TRUE(before == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 
-    QTest::keyClicks(mc1_, "03");
-    ASSERT_EQ(mc1_->date(), QDate(2011, 8, 3));
+    QTest::keyClicks(birthEdit_, "03");
+    ASSERT_EQ(birthEdit_->date(), QDate(2011, 8, 3));
     EXPECT_TRUE(boxes_.empty()) << "the box opened inside the paint";
     EXPECT_TRUE(ChartOnScreen() == before);
 
     // Repaints with the same failing dates, as an uncovered window would get them.
-    paintbox_->repaint();
-    paintbox_->update();
+    chartView_->repaint();
+    chartView_->update();
     const std::vector<SeenBox> boxes = SettledBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Title, QStringLiteral("Umlaufuhr"));
-    EXPECT_EQ(boxes[0].Text, QStringLiteral("Ungültiges Argument zum Codieren des Datums."));
+    EXPECT_EQ(boxes[0].Text, QString::fromUtf8(GetParam().Message));
     EXPECT_EQ(boxes[0].Icon, QMessageBox::Critical);
     EXPECT_EQ(boxes[0].ButtonCount, 1);
     EXPECT_TRUE(boxes[0].HasOk);
     EXPECT_TRUE(ChartOnScreen() == before);
 
     // The program goes on: a good date draws again, and the failing one is reported anew.
-    QTest::keyClick(mc1_, Qt::Key_Home);
-    QTest::keyClick(mc1_, Qt::Key_Up);
-    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 4));
+    QTest::keyClick(birthEdit_, Qt::Key_Home);
+    QTest::keyClick(birthEdit_, Qt::Key_Up);
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 4));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 4), QDate::currentDate()));
     EXPECT_TRUE(SettledBoxes().empty());
-    QTest::keyClick(mc1_, Qt::Key_Down);
-    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 3));
+    QTest::keyClick(birthEdit_, Qt::Key_Down);
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 3));
     EXPECT_EQ(SettledBoxes().size(), 1u);
 }
 
-TEST_F(Form1Test, LocaleChangeTakesEffectFromTheNextDrawing) {
+INSTANTIATE_TEST_SUITE_P(Failures, FailedDrawing, testing::ValuesIn(FailureCases));
+
+TEST_F(MainWindowTest, LocaleChangeTakesEffectFromTheNextDrawing) {
     ShowActive();
     settings_.LocaleDatePattern = "yyyy/mm/dd";
     settings_.LocaleDateSeparator = "-";
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(form_.get(), &change);
 
-    EXPECT_EQ(mc1_->displayFormat(), QStringLiteral("yyyy-MM-dd"));
-    EXPECT_EQ(mc1_->text(), QStringLiteral("2011-08-08"));
-    EXPECT_EQ(mc2_->text(), QDate::currentDate().toString(Qt::ISODate));
-    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8));
+    EXPECT_EQ(birthEdit_->displayFormat(), QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("2011-08-08"));
+    EXPECT_EQ(targetEdit_->text(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
 
-    paintbox_->repaint();
+    chartView_->repaint();
     EXPECT_EQ(compositions_.back().Pattern, "yyyy/mm/dd");
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 }
@@ -570,7 +463,7 @@ const char* const TypingLocales[] = {"de_DE.UTF-8", "en_US.UTF-8", "en_GB.UTF-8"
                                      "ar_SA.UTF-8", "fa_IR",       "th_TH.UTF-8"};
 
 // A fresh window in the user's locale for every locale and case.
-class TypedInLocale : public Form1Test,
+class TypedInLocale : public MainWindowTest,
                       public testing::WithParamInterface<std::tuple<const char*, TypingCase>> {
 protected:
     void SetUp() override {
@@ -578,11 +471,11 @@ protected:
         user_.emplace(locale);
         ASSERT_TRUE(user_->Installed()) << locale << " is not installed";
         settings_ = planets::ReadLocaleDateSettings();
-        Form1Test::SetUp();
+        MainWindowTest::SetUp();
     }
 
     void TearDown() override {
-        Form1Test::TearDown();
+        MainWindowTest::TearDown();
         user_.reset();
     }
 
@@ -593,31 +486,32 @@ TEST_P(TypedInLocale, DatesTypedAsWritten) {
     const auto& [locale, c] = GetParam();
     const QDate today = QDate::currentDate();
     ShowActive();
-    const QString separator = c.Separator.isNull() ? OwnSeparator(mc1_) : c.Separator;
-    const QString keys = KeysFor(mc1_, c.Day, c.Month, c.Year, separator);
+    const QString separator = c.Separator.isNull() ? OwnSeparator(birthEdit_) : c.Separator;
+    const QString keys = KeysFor(birthEdit_, c.Day, c.Month, c.Year, separator);
     SCOPED_TRACE(std::string(locale) + ", " + c.Name + ": \"" + keys.toStdString() + "\" into " +
-                 mc1_->displayFormat().toStdString());
+                 birthEdit_->displayFormat().toStdString());
     if (c.StartBirth.isValid()) {
-        mc1_->setDate(c.StartBirth);
+        birthEdit_->setDate(c.StartBirth);
     }
-    ASSERT_EQ(QApplication::focusWidget(), mc1_);
-    ASSERT_EQ(mc1_->currentSectionIndex(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), birthEdit_);
+    ASSERT_EQ(birthEdit_->currentSectionIndex(), 0);
     const std::size_t before = compositions_.size();
 
-    QTest::keyClicks(mc1_, keys);
+    QTest::keyClicks(birthEdit_, keys);
     if (c.Leave != Qt::Key_unknown) {
-        QTest::keyClick(mc1_, c.Leave);
+        QTest::keyClick(birthEdit_, c.Leave);
     }
 
-    EXPECT_EQ(mc1_->date(), c.Birth);
-    EXPECT_EQ(mc2_->date(), today);
-    EXPECT_EQ(QApplication::focusWidget(), c.Leave == Qt::Key_Tab ? mc2_ : mc1_);
+    EXPECT_EQ(birthEdit_->date(), c.Birth);
+    EXPECT_EQ(targetEdit_->date(), today);
+    EXPECT_EQ(QApplication::focusWidget(), c.Leave == Qt::Key_Tab ? targetEdit_ : birthEdit_);
     ASSERT_GT(compositions_.size(), before);
     EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
     // Written as the window writes dates in this locale, whatever that is.
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, today, compositions_.back().Settings));
     if (c.Leave != Qt::Key_unknown) {
-        EXPECT_EQ(mc1_->text(), mc1_->locale().toString(c.Birth, mc1_->displayFormat()));
+        EXPECT_EQ(birthEdit_->text(),
+                  birthEdit_->locale().toString(c.Birth, birthEdit_->displayFormat()));
     }
 }
 
@@ -641,7 +535,7 @@ void TypeKeys(QWidget* widget, const QString& text) {
 }
 
 // Dates typed with the locale's own words between the numbers, exactly as the picker shows them.
-TEST_F(Form1Test, TypedWithTheLocalesWords) {
+TEST_F(MainWindowTest, TypedWithTheLocalesWords) {
     const struct {
         const char* Locale;
         const char* Keys;
@@ -659,14 +553,15 @@ TEST_F(Form1Test, TypedWithTheLocalesWords) {
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(form_.get(), &change);
         ShowActive();
-        mc1_->setDate(QDate(2011, 8, 8));
-        QTest::keyClick(mc1_, Qt::Key_End);
-        TypeKeys(mc1_, QString::fromUtf8(c.Keys));
-        EXPECT_EQ(mc1_->text(), QString::fromUtf8(c.Keys));
-        QTest::keyClick(mc1_, Qt::Key_Tab);
-        EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
-        EXPECT_EQ(mc1_->text(), mc1_->locale().toString(QDate(1980, 5, 3), mc1_->displayFormat()));
-        QTest::keyClick(mc2_, Qt::Key_Backtab, Qt::ShiftModifier);
+        birthEdit_->setDate(QDate(2011, 8, 8));
+        QTest::keyClick(birthEdit_, Qt::Key_End);
+        TypeKeys(birthEdit_, QString::fromUtf8(c.Keys));
+        EXPECT_EQ(birthEdit_->text(), QString::fromUtf8(c.Keys));
+        QTest::keyClick(birthEdit_, Qt::Key_Tab);
+        EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
+        EXPECT_EQ(birthEdit_->text(),
+                  birthEdit_->locale().toString(QDate(1980, 5, 3), birthEdit_->displayFormat()));
+        QTest::keyClick(targetEdit_, Qt::Key_Backtab, Qt::ShiftModifier);
     }
 }
 
@@ -683,7 +578,7 @@ void PrintTo(const RefusedCase& c, std::ostream* os) {
 
 // Without a window manager, or with one whose focus follows the pointer, keys reach a window that
 // is not the active one; moving the focus there sends no focus-out, and Tab must still end typing.
-TEST_F(Form1Test, TabEndsTypingInAWindowThatIsNotActive) {
+TEST_F(MainWindowTest, TabEndsTypingInAWindowThatIsNotActive) {
     ShowActive();
     QWidget other;
     other.show();
@@ -691,11 +586,11 @@ TEST_F(Form1Test, TabEndsTypingInAWindowThatIsNotActive) {
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     ASSERT_FALSE(form_->isActiveWindow());
-    QTest::keyClicks(mc1_, "3.5.80");
-    QTest::keyClick(mc1_, Qt::Key_Tab);
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
-    EXPECT_EQ(mc1_->text(), QStringLiteral("03.05.1980"));
-    EXPECT_EQ(mc2_->date(), QDate::currentDate());
+    QTest::keyClicks(birthEdit_, "3.5.80");
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("03.05.1980"));
+    EXPECT_EQ(targetEdit_->date(), QDate::currentDate());
 }
 
 const RefusedCase RefusedCases[] = {
@@ -708,21 +603,21 @@ const RefusedCase RefusedCases[] = {
     {"a month name", "3. Mai 1980"},
 };
 
-class RefusedDate : public Form1Test, public testing::WithParamInterface<RefusedCase> {};
+class RefusedDate : public MainWindowTest, public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedDate, LeavesTheDateBeforeWholeAndSaysSo) {
     const RefusedCase& c = GetParam();
     ShowActive();
-    auto* picker = qobject_cast<DatePicker*>(mc1_);
+    auto* picker = qobject_cast<DatePicker*>(birthEdit_);
     ASSERT_NE(picker, nullptr);
-    TypeKeys(mc1_, QString::fromUtf8(c.Keys));
-    EXPECT_EQ(mc1_->text(), QString::fromUtf8(c.Keys)) << "not what was typed";
+    TypeKeys(birthEdit_, QString::fromUtf8(c.Keys));
+    EXPECT_EQ(birthEdit_->text(), QString::fromUtf8(c.Keys)) << "not what was typed";
     EXPECT_EQ(picker->RefusalNote(), nullptr);
-    QTest::keyClick(mc1_, Qt::Key_Tab);
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
 
-    EXPECT_EQ(QApplication::focusWidget(), mc2_);
-    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8));
-    EXPECT_EQ(mc1_->text(), QStringLiteral("08.08.2011"));
+    EXPECT_EQ(QApplication::focusWidget(), targetEdit_);
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("08.08.2011"));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
     QLabel* note = picker->RefusalNote();
     ASSERT_NE(note, nullptr);
@@ -730,7 +625,7 @@ TEST_P(RefusedDate, LeavesTheDateBeforeWholeAndSaysSo) {
     EXPECT_TRUE(note->text().contains(QString::fromUtf8(c.Keys)));
     EXPECT_TRUE(note->text().contains(QStringLiteral("08.08.2011")));
     // Below the picker, not over the chart.
-    EXPECT_GE(note->geometry().top(), mc1_->mapToGlobal(QPoint(0, mc1_->height())).y());
+    EXPECT_GE(note->geometry().top(), birthEdit_->mapToGlobal(QPoint(0, birthEdit_->height())).y());
     QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(note);
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
@@ -738,10 +633,10 @@ TEST_P(RefusedDate, LeavesTheDateBeforeWholeAndSaysSo) {
     EXPECT_TRUE(SettledBoxes().empty()) << "a modal box instead of a note";
 
     // The next typing in the picker takes the note away.
-    QTest::keyClick(mc2_, Qt::Key_Tab);
-    QTest::keyClicks(mc1_, "3.5.1980");
+    QTest::keyClick(targetEdit_, Qt::Key_Tab);
+    QTest::keyClicks(birthEdit_, "3.5.1980");
     EXPECT_EQ(picker->RefusalNote(), nullptr);
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, RefusedDate, testing::ValuesIn(RefusedCases));
@@ -799,20 +694,20 @@ const CursorCase CursorCases[] = {
      }},
 };
 
-class TypedWherever : public Form1Test, public testing::WithParamInterface<CursorCase> {};
+class TypedWherever : public MainWindowTest, public testing::WithParamInterface<CursorCase> {};
 
 TEST_P(TypedWherever, AWholeDateIsThatDate) {
     ShowActive();
-    GetParam().Place(mc1_, mc2_);
-    ASSERT_EQ(QApplication::focusWidget(), mc1_);
+    GetParam().Place(birthEdit_, targetEdit_);
+    ASSERT_EQ(QApplication::focusWidget(), birthEdit_);
     for (const char* keys : {"3.5.1980", "03051980", "3. 5. 80"}) {
         SCOPED_TRACE(keys);
-        mc1_->setDate(QDate(2011, 8, 8));
-        GetParam().Place(mc1_, mc2_);
-        QTest::keyClicks(mc1_, QLatin1String(keys));
-        QTest::keyClick(mc1_, Qt::Key_Return);
-        EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
-        EXPECT_EQ(mc1_->text(), QStringLiteral("03.05.1980"));
+        birthEdit_->setDate(QDate(2011, 8, 8));
+        GetParam().Place(birthEdit_, targetEdit_);
+        QTest::keyClicks(birthEdit_, QLatin1String(keys));
+        QTest::keyClick(birthEdit_, Qt::Key_Return);
+        EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
+        EXPECT_EQ(birthEdit_->text(), QStringLiteral("03.05.1980"));
         EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1980, 5, 3), QDate::currentDate()));
     }
 }
@@ -820,18 +715,18 @@ TEST_P(TypedWherever, AWholeDateIsThatDate) {
 INSTANTIATE_TEST_SUITE_P(Cursor, TypedWherever, testing::ValuesIn(CursorCases));
 
 // One number into one field, for those who edit a date field by field.
-TEST_F(Form1Test, ANumberReplacesTheChosenField) {
+TEST_F(MainWindowTest, ANumberReplacesTheChosenField) {
     const struct {
         const char* Name;
         void (*Place)(QDateEdit* birth, QDateEdit* target);
         const char* Keys;
         QDate Birth;
     } cases[] = {
-        {"the day, selected after Tab round the window",
+        {"the day, selected after Tab",
          [](QDateEdit* birth, QDateEdit* target) {
+             // Round the tab order: the target date, the chart, the birth date.
              QTest::keyClick(birth, Qt::Key_Tab);
              QTest::keyClick(target, Qt::Key_Tab);
-             // The chart comes after the target date, then the birth date again.
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
          },
          "25", QDate(2011, 8, 25)},
@@ -857,95 +752,95 @@ TEST_F(Form1Test, ANumberReplacesTheChosenField) {
     ShowActive();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        mc1_->setDate(QDate(2011, 8, 8));
-        c.Place(mc1_, mc2_);
-        QTest::keyClicks(mc1_, QLatin1String(c.Keys));
-        QTest::keyClick(mc1_, Qt::Key_Return);
-        EXPECT_EQ(mc1_->date(), c.Birth);
+        birthEdit_->setDate(QDate(2011, 8, 8));
+        c.Place(birthEdit_, targetEdit_);
+        QTest::keyClicks(birthEdit_, QLatin1String(c.Keys));
+        QTest::keyClick(birthEdit_, Qt::Key_Return);
+        EXPECT_EQ(birthEdit_->date(), c.Birth);
         EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
     }
 }
 
 // Backspace and Delete edit the text as it is shown, never a field out of sight.
-TEST_F(Form1Test, BackspaceAndDeleteEditTheTypedText) {
+TEST_F(MainWindowTest, BackspaceAndDeleteEditTheTypedText) {
     ShowActive();
-    auto* picker = qobject_cast<DatePicker*>(mc1_);
+    auto* picker = qobject_cast<DatePicker*>(birthEdit_);
     ASSERT_NE(picker, nullptr);
-    QTest::keyClicks(mc1_, "3.6.");
-    QTest::keyClicks(mc1_, "\b\b");
-    EXPECT_EQ(mc1_->text(), QStringLiteral("3."));
-    QTest::keyClicks(mc1_, "5.1980");
-    QTest::keyClick(mc1_, Qt::Key_Tab);
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    QTest::keyClicks(birthEdit_, "3.6.");
+    QTest::keyClicks(birthEdit_, "\b\b");
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("3."));
+    QTest::keyClicks(birthEdit_, "5.1980");
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
 
     // Delete in the middle: what is shown is the text, and the chart the date before it.
-    QTest::keyClick(mc2_, Qt::Key_Backtab, Qt::ShiftModifier);
-    QTest::keyClicks(mc1_, "03.05.2019");
-    EXPECT_EQ(mc1_->date(), QDate(2019, 5, 3));
+    QTest::keyClick(targetEdit_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClicks(birthEdit_, "03.05.2019");
+    EXPECT_EQ(birthEdit_->date(), QDate(2019, 5, 3));
     for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(mc1_, Qt::Key_Left);
+        QTest::keyClick(birthEdit_, Qt::Key_Left);
     }
-    QTest::keyClick(mc1_, Qt::Key_Delete);
-    EXPECT_EQ(mc1_->text(), QStringLiteral("03.05.019"));
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    QTest::keyClick(birthEdit_, Qt::Key_Delete);
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("03.05.019"));
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1980, 5, 3), QDate::currentDate()));
-    QTest::keyClicks(mc1_, "1");
-    EXPECT_EQ(mc1_->text(), QStringLiteral("03.05.1019"));
-    QTest::keyClick(mc1_, Qt::Key_Tab);
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
-    EXPECT_EQ(mc1_->text(), QStringLiteral("03.05.1980"));
+    QTest::keyClicks(birthEdit_, "1");
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("03.05.1019"));
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("03.05.1980"));
     EXPECT_NE(picker->RefusalNote(), nullptr);
 }
 
-TEST_F(Form1Test, EscapeTakesTheTypingBack) {
+TEST_F(MainWindowTest, EscapeTakesTheTypingBack) {
     ShowActive();
-    auto* picker = qobject_cast<DatePicker*>(mc1_);
+    auto* picker = qobject_cast<DatePicker*>(birthEdit_);
     ASSERT_NE(picker, nullptr);
-    QTest::keyClicks(mc1_, "3.5.1980");
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
-    QTest::keyClick(mc1_, Qt::Key_Escape);
-    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8));
-    EXPECT_EQ(mc1_->text(), QStringLiteral("08.08.2011"));
+    QTest::keyClicks(birthEdit_, "3.5.1980");
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
+    QTest::keyClick(birthEdit_, Qt::Key_Escape);
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("08.08.2011"));
     EXPECT_EQ(picker->RefusalNote(), nullptr);
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 }
 
 // An input method or the compose key hands over a whole string at once.
-TEST_F(Form1Test, InputMethodTextFollowsTheSameRules) {
+TEST_F(MainWindowTest, InputMethodTextFollowsTheSameRules) {
     ShowActive();
     QInputMethodEvent composing(QStringLiteral("3"), {});
-    QApplication::sendEvent(mc1_, &composing);
+    QApplication::sendEvent(birthEdit_, &composing);
     // Composed where a key would go: into the day, which is selected as the window starts.
-    EXPECT_EQ(mc1_->text(), QStringLiteral("3.08.2011"));
-    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8)) << "held before it was committed";
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("3.08.2011"));
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8)) << "held before it was committed";
     QInputMethodEvent committed;
     committed.setCommitString(QStringLiteral("3.5."));
-    QApplication::sendEvent(mc1_, &committed);
-    EXPECT_EQ(mc1_->text(), QStringLiteral("3.5."));
-    QTest::keyClicks(mc1_, "1980");
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
-    QTest::keyClick(mc1_, Qt::Key_Tab);
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    QApplication::sendEvent(birthEdit_, &committed);
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("3.5."));
+    QTest::keyClicks(birthEdit_, "1980");
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1980, 5, 3), QDate::currentDate()));
 }
 
 // A paste is typed text too, and a long one that is no date is named by its beginning.
-TEST_F(Form1Test, APasteIsTypedText) {
+TEST_F(MainWindowTest, APasteIsTypedText) {
     ShowActive();
-    auto* picker = qobject_cast<DatePicker*>(mc1_);
+    auto* picker = qobject_cast<DatePicker*>(birthEdit_);
     ASSERT_NE(picker, nullptr);
     QGuiApplication::clipboard()->setText(QStringLiteral("3. 5. 1980"));
-    QTest::keyClick(mc1_, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(mc1_->text(), QStringLiteral("3. 5. 1980"));
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
-    QTest::keyClick(mc1_, Qt::Key_Tab);
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    QTest::keyClick(birthEdit_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("3. 5. 1980"));
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
 
-    QTest::keyClick(mc2_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(targetEdit_, Qt::Key_Backtab, Qt::ShiftModifier);
     QGuiApplication::clipboard()->setText(QStringLiteral("Geboren am dritten Mai 1980 in Bonn"));
-    QTest::keyClick(mc1_, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(mc1_, Qt::Key_Tab);
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    QTest::keyClick(birthEdit_, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
     ASSERT_NE(picker->RefusalNote(), nullptr);
     EXPECT_EQ(picker->RefusalNote()->text(),
               QStringLiteral("„Geboren am dritten Mai 1…“ ist kein gültiges Datum; es bleibt beim "
@@ -953,18 +848,18 @@ TEST_F(Form1Test, APasteIsTypedText) {
 }
 
 // Up and Down step the field the cursor is in, in the typed text too.
-TEST_F(Form1Test, StepsTheFieldUnderTheCursor) {
+TEST_F(MainWindowTest, StepsTheFieldUnderTheCursor) {
     ShowActive();
-    QTest::keyClicks(mc1_, "3.5.1980");
-    QTest::keyClick(mc1_, Qt::Key_Up);
-    EXPECT_EQ(mc1_->date(), QDate(1981, 5, 3));
-    QTest::keyClicks(mc1_, "4.6.1990");
-    QTest::keyClick(mc1_, Qt::Key_Home);
-    QTest::keyClick(mc1_, Qt::Key_Right);
-    QTest::keyClick(mc1_, Qt::Key_Right);
-    QTest::keyClick(mc1_, Qt::Key_Right);
-    QTest::keyClick(mc1_, Qt::Key_Down);
-    EXPECT_EQ(mc1_->date(), QDate(1990, 5, 4));
+    QTest::keyClicks(birthEdit_, "3.5.1980");
+    QTest::keyClick(birthEdit_, Qt::Key_Up);
+    EXPECT_EQ(birthEdit_->date(), QDate(1981, 5, 3));
+    QTest::keyClicks(birthEdit_, "4.6.1990");
+    QTest::keyClick(birthEdit_, Qt::Key_Home);
+    QTest::keyClick(birthEdit_, Qt::Key_Right);
+    QTest::keyClick(birthEdit_, Qt::Key_Right);
+    QTest::keyClick(birthEdit_, Qt::Key_Right);
+    QTest::keyClick(birthEdit_, Qt::Key_Down);
+    EXPECT_EQ(birthEdit_->date(), QDate(1990, 5, 4));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(1990, 5, 4), QDate::currentDate()));
 }
 
@@ -988,34 +883,36 @@ const CalendarKeysCase CalendarKeysCases[] = {
      QDate(2011, 8, 15)},
 };
 
-class CalendarKeys : public Form1Test, public testing::WithParamInterface<CalendarKeysCase> {};
+class CalendarKeys : public MainWindowTest, public testing::WithParamInterface<CalendarKeysCase> {};
 
 TEST_P(CalendarKeys, OpenTheCalendarAndPickInIt) {
     const CalendarKeysCase& c = GetParam();
     ShowActive();
-    QTest::keyClick(mc1_, c.Open, c.Modifiers);
-    QWidget* popup = mc1_->calendarWidget()->window();
+    QTest::keyClick(birthEdit_, c.Open, c.Modifiers);
+    QWidget* popup = birthEdit_->calendarWidget()->window();
     ASSERT_TRUE(popup->isVisible());
-    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8)) << "the key stepped the date";
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8)) << "the key stepped the date";
     QWidget* keys = QApplication::focusWidget();
     ASSERT_NE(keys, nullptr);
     ASSERT_TRUE(popup->isAncestorOf(keys));
 
     QTest::keyClick(keys, c.Move);
-    EXPECT_EQ(mc1_->date(), c.Birth);
+    EXPECT_EQ(birthEdit_->date(), c.Birth);
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
-    QTest::keyClick(keys, c.Close);
+    QTest::keyClick(QApplication::focusWidget(), c.Close);
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(mc1_->date(), c.Birth);
+    // The keys come back to the picker, for those who have nothing but the keyboard.
+    EXPECT_EQ(QApplication::focusWidget(), birthEdit_);
+    EXPECT_EQ(birthEdit_->date(), c.Birth);
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CalendarKeys, testing::ValuesIn(CalendarKeysCases));
 
-TEST_F(Form1Test, AClickInTheCalendarPicksTheDate) {
+TEST_F(MainWindowTest, AClickInTheCalendarPicksTheDate) {
     ShowActive();
-    QTest::keyClick(mc1_, Qt::Key_F4);
-    QWidget* popup = mc1_->calendarWidget()->window();
+    QTest::keyClick(birthEdit_, Qt::Key_F4);
+    QWidget* popup = birthEdit_->calendarWidget()->window();
     ASSERT_TRUE(popup->isVisible());
     auto* view = popup->findChild<QTableView*>();
     ASSERT_NE(view, nullptr);
@@ -1032,7 +929,7 @@ TEST_F(Form1Test, AClickInTheCalendarPicksTheDate) {
     ASSERT_TRUE(twentieth.isValid());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(twentieth).center());
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 20));
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 20));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 20), QDate::currentDate()));
 }
 

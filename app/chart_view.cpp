@@ -1,10 +1,17 @@
-#include "app/paint_box.h"
+#include "app/chart_view.h"
 
 #include "app/chart_accessibility.h"
+#include "app/embedded_image.h"
+#include "assets/resource_paths.h"
+#include "planets/calendar.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <exception>
+#include <new>
 
 #include <utility>
 
@@ -21,17 +28,58 @@ constexpr int FrameWidth = 2;
 
 } // namespace
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+ChartView::ChartView(ComposeFunction compose, QWidget* parent)
+    : QWidget(parent), compose_(std::move(compose)),
+      planetSheet_(ReadEmbeddedImage(assets::PlanetSheetPath, "bmp")) {
+    // The chart covers every pixel of the view, so Qt need not clear it first; a failed drawing
+    // leaves what was there.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Reached with Tab only: a click on the chart keeps the keys where they were.
     setFocusPolicy(Qt::TabFocus);
     InstallChartAccessibility();
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
-    emit PaintRequested();
+void ChartView::SetDates(planets::SerialDate birth, planets::SerialDate target) {
+    birth_ = birth;
+    target_ = target;
+    // Drawn before this returns, not whenever the next paint request comes: holding down a key
+    // that steps the date shows every step.
+    repaint();
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
+    chart::ChartInputs in(birth_, target_, size(), planetSheet_, dateSettings_);
+    in.PixelsPerInch = pixelsPerInch_;
+    // The chart is composed for the screen the window is on now, so it stays sharp there.
+    in.DevicePixelRatio = devicePixelRatio();
+    if (in.DevicePixelRatio != 1.0 && planetSheet2x_.isNull()) {
+        planetSheet2x_ = ReadEmbeddedImage(assets::PlanetSheet2xPath, "bmp");
+    }
+    in.Sheet2x = &planetSheet2x_;
+    chart::ChartText text;
+    in.Text = &text;
+
+    QPainter painter(this);
+    try {
+        compose_(painter, in);
+        reportedFailure_.reset();
+        ShowText(text);
+    } catch (const std::bad_alloc&) {
+        // The library's own text for this is English and names a type; the box speaks the
+        // user's language.
+        //: The error box's text when the chart cannot be drawn for want of memory.
+        ReportFailure(tr("Zu wenig Arbeitsspeicher"));
+    } catch (const planets::DateEncodingError&) {
+        // The arithmetic's own text is German; the box says it in the user's language.
+        //: The error box's text when a date of the chart falls outside the calendar (before the
+        //: year 1 or after 9999).
+        ReportFailure(tr("Ungültiges Argument zum Codieren des Datums"));
+    } catch (const std::exception& error) {
+        // Exceptions must not cross Qt's event loop; the screen keeps the last good chart.
+        ReportFailure(QString::fromUtf8(error.what()));
+    }
+
     if (hasFocus() && !text_[static_cast<std::size_t>(current_)].Area.isEmpty()) {
-        QPainter painter(this);
         QPen pen(palette().color(QPalette::Highlight), FrameWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
@@ -40,13 +88,24 @@ void PaintBox::paintEvent(QPaintEvent*) {
     }
 }
 
-QRect PaintBox::FocusFrame() const {
+void ChartView::ReportFailure(const QString& message) {
+    const std::pair dates(birth_, target_);
+    if (reportedFailure_ == dates) {
+        return;
+    }
+    reportedFailure_ = dates;
+    // A modal box's own event loop must not run inside a paint event, so the failure is told as
+    // soon as this paint has ended.
+    QTimer::singleShot(0, this, [this, message] { emit DrawingFailed(message); });
+}
+
+QRect ChartView::FocusFrame() const {
     // A pen of width 2 on a rectangle covers one pixel either side of its edges.
     const int out = FrameGap + FrameWidth / 2;
     return text_[static_cast<std::size_t>(current_)].Area.adjusted(-out, -out, out - 1, out - 1);
 }
 
-void PaintBox::keyPressEvent(QKeyEvent* event) {
+void ChartView::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & ~Qt::KeypadModifier) {
         QWidget::keyPressEvent(event);
         return;
@@ -73,20 +132,20 @@ void PaintBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void PaintBox::focusInEvent(QFocusEvent* event) {
+void ChartView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
     // Qt tells the platform that the chart has the focus only after this event; the planet's
     // focus must come after that, or the screen reader stays on the chart.
-    QMetaObject::invokeMethod(this, &PaintBox::TellCurrentPlanet, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ChartView::TellCurrentPlanet, Qt::QueuedConnection);
 }
 
-void PaintBox::focusOutEvent(QFocusEvent* event) {
+void ChartView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
 }
 
-void PaintBox::MoveTo(int planet) {
+void ChartView::MoveTo(int planet) {
     if (planet == current_) {
         return;
     }
@@ -95,7 +154,7 @@ void PaintBox::MoveTo(int planet) {
     TellCurrentPlanet();
 }
 
-void PaintBox::TellCurrentPlanet() {
+void ChartView::TellCurrentPlanet() {
     if (!hasFocus()) {
         return;
     }
@@ -106,12 +165,11 @@ void PaintBox::TellCurrentPlanet() {
     QAccessible::updateAccessibility(&focus);
 }
 
-QString PaintBox::LinesText(const chart::PlanetText& planet) {
+QString ChartView::LinesText(const chart::PlanetText& planet) {
     return QStringList(planet.Lines.begin(), planet.Lines.end()).join(QLatin1Char('\n'));
 }
 
-void PaintBox::ShowText(const chart::ChartText& text, double pixelsPerInch) {
-    pixelsPerInch_ = pixelsPerInch;
+void ChartView::ShowText(const chart::ChartText& text) {
     const chart::ChartText previous = std::exchange(text_, text);
     // Only what changed is announced: a repaint of an uncovered chart repeats the same lines and
     // must not make a screen reader read them all again. Not asking QAccessible::isActive() first

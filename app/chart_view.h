@@ -1,0 +1,93 @@
+#pragma once
+
+#include "chart/chart.h"
+#include "planets/locale_settings.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QPainter;
+
+namespace app {
+
+// The chart area: every paint event composes the whole chart for the two dates straight onto
+// the widget's own painter, which paints into Qt's back buffer; Qt puts that on the screen in one
+// flush, so nobody ever sees half a chart. Nothing is kept from one drawing to the next but the
+// texts drawn, which the view hands to assistive technology and announces there when they change.
+//
+// A drawing that fails paints nothing, so the screen keeps the last good chart, and the failure
+// is reported once per pair of dates (DrawingFailed) after the paint event has ended.
+//
+// The keyboard reaches the chart with Tab: the arrow keys then go from planet to planet in table
+// order (Right and Down to the next, Left and Up to the one before), Home and End to Mercury and
+// Neptune. The planet the keys are on is framed while the view has the focus, and a screen reader
+// is told that it has the focus now.
+class ChartView : public QWidget {
+    Q_OBJECT
+
+public:
+    // How a drawing paints the chart; throws what the arithmetic throws.
+    using ComposeFunction = std::function<void(QPainter&, const chart::ChartInputs&)>;
+
+    explicit ChartView(ComposeFunction compose, QWidget* parent = nullptr);
+
+    // The dates of the chart; repaints at once, before returning, when the view is visible.
+    void SetDates(planets::SerialDate birth, planets::SerialDate target);
+    // How dates are written from the next drawing on.
+    void SetDateSettings(const planets::LocaleDateSettings& settings) { dateSettings_ = settings; }
+    // The screen's vertical resolution the texts are laid out at.
+    void SetPixelsPerInch(double pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+
+    const chart::ChartText& Text() const { return text_; }
+    // The resolution the texts were laid out at, so that assistive technology can be told where
+    // each letter stands.
+    double TextPixelsPerInch() const { return pixelsPerInch_; }
+
+    // A planet's four lines as one text, a line break between them.
+    static QString LinesText(const chart::PlanetText& planet);
+
+    // The planet the keyboard is on, in table order.
+    int CurrentPlanet() const { return current_; }
+
+signals:
+    // The lines of a drawing differ from those of the drawing before; not sent for the first.
+    void ResultChanged(const chart::ChartText& text);
+    // A drawing failed with message; sent once the paint event has ended.
+    void DrawingFailed(const QString& message);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void ReportFailure(const QString& message);
+    void ShowText(const chart::ChartText& text);
+    void MoveTo(int planet);
+    void TellCurrentPlanet();
+    QRect FocusFrame() const;
+
+    ComposeFunction compose_;
+    planets::SerialDate birth_ = 0;
+    planets::SerialDate target_ = 0;
+    planets::LocaleDateSettings dateSettings_;
+    double pixelsPerInch_ = 96;
+    // The planet sheet, and the one of twice the resolution (1.7 MB), read by the first drawing
+    // that can use it.
+    QImage planetSheet_;
+    QImage planetSheet2x_;
+    // The dates of the last drawing that failed and has been reported, so that the repaints that
+    // follow (the error box itself uncovers the chart) do not report it again and again.
+    std::optional<std::pair<planets::SerialDate, planets::SerialDate>> reportedFailure_;
+
+    chart::ChartText text_;
+    int current_ = 0;
+};
+
+} // namespace app
