@@ -6,6 +6,7 @@
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
 #include "chart/chart_words.h"
+#include "chart/tests/window_chart.h"
 #include "planets/age_arithmetic.h"
 #include "planets/calendar.h"
 
@@ -168,7 +169,7 @@ chart::ChartText ComposedText(const planets::LocaleDateSettings& dates) {
     chart::ChartInputs in(planets::MakeDate(1980, 5, 3), planets::MakeDate(2024, 6, 1),
                           QSize(956, 595), sheet, dates);
     in.Text = &text;
-    (void)chart::ComposeChart(in);
+    (void)chart_test::ChartImage(in);
     return text;
 }
 
