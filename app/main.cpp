@@ -1,5 +1,6 @@
 #include "app/display_failure.h"
 #include "app/form1.h"
+#include "app/scaled_window.h"
 #include "app/termination.h"
 #include "app/window_icon.h"
 #include "app/window_manager_hints.h"
@@ -38,9 +39,15 @@ int main(int argc, char* argv[]) {
     // A screen too small for the window at its scale gets the whole window smaller, decided
     // before the window exists.
     const std::optional<QMargins> frame = app::FrameExtentsInAdvance();
-    app::FitToScreen(app::TForm1::ClientSize, frame);
+    const double pictureScale = app::FitToScreen(app::TForm1::ClientSize, frame);
     app::TForm1 Form1;
     Form1.SetFrameExtents(frame);
+    if (pictureScale < 1) {
+        app::ScaledWindow scaled(Form1, pictureScale, frame);
+        app::CloseOnTerminationRequest(scaled);
+        scaled.show();
+        return app.exec();
+    }
     app::CloseOnTerminationRequest(Form1);
     Form1.show();
     return app.exec();
