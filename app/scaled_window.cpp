@@ -12,6 +12,28 @@
 
 namespace app {
 
+namespace {
+
+// The window is the scene's only item. Tab past its last control, or Shift+Tab before its first,
+// would hand the focus to the scene, which gives it back to the same item without a word, so the
+// focus stayed where it was; a window of its own comes round to its first or last control.
+class WindowProxy : public QGraphicsProxyWidget {
+protected:
+    bool focusNextPrevChild(bool next) override {
+        const QWidget* const before = widget() != nullptr ? widget()->focusWidget() : nullptr;
+        const bool moved = QGraphicsProxyWidget::focusNextPrevChild(next);
+        if (widget() == nullptr || widget()->focusWidget() != before) {
+            return moved;
+        }
+        // Focus coming in by Tab or Backtab goes to the first or last control in the chain.
+        clearFocus();
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+};
+
+} // namespace
+
 ScaledWindow::ScaledWindow(QWidget& window, double scale, const std::optional<QMargins>& frame)
     : QGraphicsView(new QGraphicsScene), window_(window), frame_(frame) {
     scene()->setParent(this);
@@ -28,7 +50,9 @@ ScaledWindow::ScaledWindow(QWidget& window, double scale, const std::optional<QM
 
     // Embedding shows the window, which then places itself on the screen as a window would; inside
     // the scene it belongs at the origin.
-    proxy_ = scene()->addWidget(&window);
+    proxy_ = new WindowProxy;
+    scene()->addItem(proxy_);
+    proxy_->setWidget(&window);
     proxy_->setPos(0, 0);
     const QRectF whole(QPointF(0, 0), window.size());
     // Popups such as the calendar stay inside the window's rectangle and must not make it scroll.

@@ -71,6 +71,26 @@ TEST_F(ScaledWindowTest, KeysReachTheBirthDateFirstAndTabGoesOn) {
     EXPECT_FALSE(mc1_->hasFocus());
 }
 
+// The order of the window's own: birth date, target date, chart, and round again both ways.
+TEST_F(ScaledWindowTest, TabComesRoundInsideTheWindowBothWays) {
+    auto* chart = form_->findChild<QWidget*>(QStringLiteral("Paintbox1"));
+    ASSERT_NE(chart, nullptr);
+    const struct {
+        Qt::Key Key;
+        QWidget* Focus;
+    } steps[] = {
+        {Qt::Key_Backtab, chart}, {Qt::Key_Backtab, mc2_}, {Qt::Key_Backtab, mc1_},
+        {Qt::Key_Tab, mc2_},      {Qt::Key_Tab, chart},    {Qt::Key_Tab, mc1_},
+    };
+    ASSERT_EQ(form_->focusWidget(), mc1_);
+    for (const auto& step : steps) {
+        QTest::keyClick(view_.get(), step.Key,
+                        step.Key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(form_->focusWidget(), step.Focus);
+        EXPECT_TRUE(step.Focus->hasFocus());
+    }
+}
+
 TEST_F(ScaledWindowTest, HandsTheWindowBackHiddenWhenItGoes) {
     view_.reset();
     EXPECT_EQ(form_->graphicsProxyWidget(), nullptr);
