@@ -1,5 +1,6 @@
 #include "app/display_failure.h"
 #include "app/main_window.h"
+#include "app/scaled_window.h"
 #include "app/termination.h"
 #include "app/ui_language.h"
 #include "app/window_icon.h"
@@ -45,9 +46,15 @@ int main(int argc, char* argv[]) {
     // A screen too small for the window at its scale gets the whole window smaller, decided
     // before the window exists.
     const std::optional<QMargins> frame = app::FrameExtentsInAdvance();
-    app::FitToScreen(app::MainWindow::ClientSize, frame);
+    const double pictureScale = app::FitToScreen(app::MainWindow::ClientSize, frame);
     app::MainWindow window;
     window.SetFrameExtents(frame);
+    if (pictureScale < 1) {
+        app::ScaledWindow scaled(window, pictureScale, frame);
+        app::CloseOnTerminationRequest(scaled);
+        scaled.show();
+        return app.exec();
+    }
     app::CloseOnTerminationRequest(window);
     window.show();
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 
@@ -41,6 +42,19 @@ QPoint PlacedTopLeft(QSize frame, const QRect& screen, const QRect& available) {
     return topLeft;
 }
 
+namespace {
+
+// The largest factor in hundredths at which the client area and its frame fit; above 1 on screens
+// with room to spare.
+double FittingFactor(QSize client, const QMargins& frame, const QRect& available) {
+    const double roomX = available.width() - frame.left() - frame.right();
+    const double roomY = available.height() - frame.top() - frame.bottom();
+    return std::floor(std::min(roomX / client.width(), roomY / client.height()) * RatioSteps) /
+           RatioSteps;
+}
+
+} // namespace
+
 double FittingPixelRatio(QSize client, const QMargins& frame, const QRect& available,
                          double current) {
     const double roomX = available.width() - frame.left() - frame.right();
@@ -48,24 +62,32 @@ double FittingPixelRatio(QSize client, const QMargins& frame, const QRect& avail
     if (client.width() * current <= roomX && client.height() * current <= roomY) {
         return current;
     }
-    const double fitting =
-        std::floor(std::min(roomX / client.width(), roomY / client.height()) * RatioSteps) /
-        RatioSteps;
+    const double fitting = FittingFactor(client, frame, available);
     // Qt 6.4's QPainter draws at no ratio below 1 (it takes the larger of the device's ratio and
     // 1), so widgets would be drawn at full size into a smaller window and the bar cut off.
     return std::min(current, std::max(MinimumRatio, fitting));
 }
 
-void FitToScreen(QSize client, const std::optional<QMargins>& frame) {
+double FittingViewScale(QSize client, const QMargins& frame, const QRect& available, double ratio) {
+    if (ratio < MinimumRatio) {
+        return 1;
+    }
+    return std::min(1.0, FittingFactor(client, frame, available) / ratio);
+}
+
+double FitToScreen(QSize client, const std::optional<QMargins>& frame) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
-        return;
+        return 1;
     }
     const double current = screen->devicePixelRatio();
-    const double ratio = FittingPixelRatio(client, frame.value_or(UnknownFrame),
-                                           screen->handle()->availableGeometry(), current);
+    const QMargins deviceFrame = frame.value_or(UnknownFrame);
+    const QRect available = screen->handle()->availableGeometry();
+    const double ratio = FittingPixelRatio(client, deviceFrame, available, current);
+    // Below a ratio of 1 the window is no longer Qt's to scale but a picture of it at 1.
+    const double rest = FittingViewScale(client, deviceFrame, available, ratio);
     if (ratio == current) {
-        return;
+        return rest;
     }
     // The screen's own ratio (its density) stays a factor of the whole: Qt multiplies it with the
     // global factor, which the user's QT_SCALE_FACTOR set so far.
@@ -76,6 +98,29 @@ void FitToScreen(QSize client, const std::optional<QMargins>& frame) {
     }
     const double screenFactor = current / global;
     QHighDpiScaling::setGlobalFactor(ratio / screenFactor);
+    return rest;
+}
+
+void PlaceOnPrimaryScreen(QWidget& window, const std::optional<QMargins>& frame) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect whole = screen->geometry();
+    const QRect available = screen->availableGeometry();
+    if (!frame) {
+        // Without a window manager the window is its own frame; elsewhere Qt knows the frame.
+        window.move(PlacedTopLeft(window.frameGeometry().size(), whole, available));
+        return;
+    }
+    // The window manager counts device pixels, the widget logical ones. The window is placed by
+    // its client area, which Qt hands on to the window manager with static gravity.
+    const qreal ratio = window.devicePixelRatioF();
+    auto logical = [ratio](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
+    const QMargins margins(logical(frame->left()), logical(frame->top()), logical(frame->right()),
+                           logical(frame->bottom()));
+    const QPoint outer = PlacedTopLeft(window.size().grownBy(margins), whole, available);
+    window.setGeometry(QRect(outer + QPoint(margins.left(), margins.top()), window.size()));
 }
 
 } // namespace app

@@ -15,7 +15,9 @@
 //     line, as a screen reader must read them.
 //
 // The chart is composed at the screen's device pixel ratio (QT_SCALE_FACTOR), as the program
-// composes it; LEFT and TOP are then in device pixels.
+// composes it; LEFT and TOP are then in device pixels. Where the program shows its window as a
+// picture scaled below a ratio of 1, E2E_PICTURE_SCALE names that factor: the chart composed at 1
+// is then scaled down the way the program's view scales it, and only its whole pixels count.
 #include "app/date_conversion.h"
 #include "app/ui_language.h"
 #include "assets/resource_paths.h"
@@ -29,6 +31,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QStringList>
@@ -133,7 +136,22 @@ QImage ExpectedChart(QDate birth, QDate target, chart::ChartText* text = nullptr
     in.PixelsPerInch = ppi;
     in.DevicePixelRatio = screen->devicePixelRatio();
     in.Text = text;
-    return chart_test::ChartImage(in).convertToFormat(QImage::Format_RGB32);
+    QImage chart = chart_test::ChartImage(in).convertToFormat(QImage::Format_RGB32);
+    bool given = false;
+    const double scale = qEnvironmentVariable("E2E_PICTURE_SCALE").toDouble(&given);
+    if (!given || scale >= 1 || scale <= 0) {
+        return chart;
+    }
+    // The pixels the chart's edges share with the bar or the window's edge are left out.
+    QImage scaled(static_cast<int>(chart.width() * scale), static_cast<int>(chart.height() * scale),
+                  QImage::Format_RGB32);
+    scaled.fill(Qt::white);
+    QPainter painter(&scaled);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    painter.drawImage(0, 0, chart);
+    painter.end();
+    return scaled;
 }
 
 bool ChartAt(const QImage& picture, const QImage& chart, int left, int top) {

@@ -3,7 +3,8 @@
 # window manager: the whole window, frame included, must be inside the screen's available area,
 # drawn smaller as one picture (the client area keeps the window's proportions), with both
 # pickers on the screen; a birth date typed on the keyboard must give its chart, composed at the
-# smaller ratio the window now has.
+# smaller ratio the window now has, or, below a ratio of 1, composed at 1 and scaled down as the
+# program's view scales it.
 #   e2e_small_screen_test.sh UMLAUFUHR E2E_CHART_CHECK E2E_CONTRAST_CHECK OUTPUT_DIR
 #                            WINDOW_MANAGER SCREEN SCALE
 # SCREEN is WIDTHxHEIGHT, SCALE the QT_SCALE_FACTOR the user set (1 for none).
@@ -57,13 +58,21 @@ for picker in 128 400; do
 done
 
 # The program's first chart, and the one for a date typed into the birth date picker, which has
-# the keyboard; the checker composes them at the window's ratio. Below a ratio of 1 a few glyph
-# edges and the column past the window's last one come out differently from the checker's own
-# composition, so up to 1/200 of the pixels may differ: far fewer than a chart for other dates
-# does, which the first check makes sure of.
-tolerated=$((cw * ch / 200))
+# the keyboard; the checker composes them at the window's ratio. At a ratio that is not whole a
+# few glyph edges and the column past the window's last one come out differently from the
+# checker's own composition, so up to 1/200 of the pixels may differ: far fewer than a chart for
+# other dates does, which the first check makes sure of. Below 1 the checker composes at 1 and
+# scales the chart with the same painter settings as the program's view: no pixel may differ.
+if LC_ALL=C awk -v r="$ratio" 'BEGIN { exit !(r < 1) }'; then
+    qt_ratio=1
+    tolerated=0
+else
+    qt_ratio=$ratio
+    tolerated=$((cw * ch / 200))
+fi
 chart() {
-    QT_SCALE_FACTOR=$ratio "$checker" chart "$cx" "$cy" "$1" "$today" "$2" "$work/$3.png" "$tolerated"
+    QT_SCALE_FACTOR=$qt_ratio E2E_PICTURE_SCALE=$ratio \
+        "$checker" chart "$cx" "$cy" "$1" "$today" "$2" "$work/$3.png" "$tolerated"
 }
 chart 2011-08-08 15 start || {
     cp "$work/start.png" "$out/e2e_small_${manager}_${screen}_start.png"

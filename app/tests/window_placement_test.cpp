@@ -69,7 +69,9 @@ TEST(PlacedTopLeft, CentresOnTheScreenAndMovesIntoTheAvailableArea) {
     }
 }
 
-TEST(FittingPixelRatio, ShrinksAScaledWindowToTheAvailableAreaButNotBelowOne) {
+// The ratio Qt draws at, and the factor the picture of the window at that ratio is scaled by where
+// even a ratio of 1 is too large.
+TEST(FittingPixelRatio, ShrinksAScaledWindowToTheAvailableAreaThenItsPictureBelowOne) {
     const QSize client(956, 649);
     const struct {
         const char* Name;
@@ -77,24 +79,35 @@ TEST(FittingPixelRatio, ShrinksAScaledWindowToTheAvailableAreaButNotBelowOne) {
         QRect Available;
         double Current;
         double Ratio;
+        double Scale;
     } cases[] = {
-        {"fits at 1", QMargins(1, 22, 1, 1), QRect(0, 0, 1280, 1024), 1, 1},
-        {"fits at 2", QMargins(2, 44, 2, 2), QRect(0, 0, 2560, 2048), 2, 2},
-        {"exact fit at 1 with its frame", QMargins(1, 22, 1, 1), QRect(0, 0, 958, 672), 1, 1},
+        {"fits at 1", QMargins(1, 22, 1, 1), QRect(0, 0, 1280, 1024), 1, 1, 1},
+        {"fits at 2", QMargins(2, 44, 2, 2), QRect(0, 0, 2560, 2048), 2, 2, 1},
+        {"exact fit at 1 with its frame", QMargins(1, 22, 1, 1), QRect(0, 0, 958, 672), 1, 1, 1},
+        {"one row short at 1", QMargins(1, 22, 1, 1), QRect(0, 0, 958, 671), 1, 1, 0.99},
         // 768 - 23 = 745 rows for 649: 1.1479 -> 1.14.
-        {"laptop 1366x768 at 125 %", QMargins(1, 22, 1, 1), QRect(0, 0, 1366, 768), 1.25, 1.14},
+        {"laptop 1366x768 at 125 %", QMargins(1, 22, 1, 1), QRect(0, 0, 1366, 768), 1.25, 1.14, 1},
         {"laptop at 150 % with a panel of 40 device pixels", QMargins(1, 22, 1, 1),
-         QRect(0, 0, 1366, 728), 1.5, 1.08},
+         QRect(0, 0, 1366, 728), 1.5, 1.08, 1},
         {"width decides: 1280 wide at 150 %", QMargins(4, 30, 4, 4), QRect(0, 0, 1280, 1024), 1.5,
-         1.33},
-        {"1024x600 at 1 stays at 1", QMargins(1, 22, 1, 1), QRect(0, 0, 1024, 600), 1, 1},
-        {"800x600 at 1.25 goes down to 1, no further", QMargins(1, 20, 1, 1), QRect(0, 0, 800, 580),
-         1.25, 1},
-        {"a ratio the user set below 1 stays", QMargins(), QRect(0, 0, 640, 480), 0.5, 0.5},
+         1.33, 1},
+        // 600 - 23 = 577 rows for 649: 0.889 -> 0.88.
+        {"netbook 1024x600 stays at 1, its picture smaller", QMargins(1, 22, 1, 1),
+         QRect(0, 0, 1024, 600), 1, 1, 0.88},
+        {"a panel of 40 pixels on a netbook", QMargins(1, 22, 1, 1), QRect(0, 40, 1024, 560), 1, 1,
+         0.82},
+        // 800 - 2 = 798 columns for 956: 0.834; 580 - 21 = 559 rows for 649: 0.861.
+        {"800x600 at 1.25 goes down to 1, the picture on to what the width allows",
+         QMargins(1, 20, 1, 1), QRect(0, 0, 800, 580), 1.25, 1, 0.83},
+        {"800x600 with a frame guessed", QMargins(4, 32, 4, 8), QRect(0, 0, 800, 600), 1, 1, 0.82},
+        {"a ratio the user set below 1 stays, the picture too", QMargins(), QRect(0, 0, 640, 480),
+         0.5, 0.5, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(FittingPixelRatio(client, c.Frame, c.Available, c.Current), c.Ratio);
+        const double ratio = FittingPixelRatio(client, c.Frame, c.Available, c.Current);
+        EXPECT_EQ(ratio, c.Ratio);
+        EXPECT_EQ(FittingViewScale(client, c.Frame, c.Available, ratio), c.Scale);
     }
 }
 
