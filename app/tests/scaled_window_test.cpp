@@ -1,6 +1,6 @@
 #include "app/scaled_window.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/tests/german_dates.h"
 #include "chart/chart.h"
 
@@ -24,10 +24,10 @@ protected:
     static constexpr double Scale = 0.82;
 
     void SetUp() override {
-        form_ = std::make_unique<TForm1>(chart::ComposeChart, [] { return GermanDates(); });
+        form_ = std::make_unique<MainWindow>(chart::ComposeChart, [] { return GermanDates(); });
         view_ = std::make_unique<ScaledWindow>(*form_, Scale, QMargins());
-        mc1_ = form_->findChild<QDateEdit*>(QStringLiteral("Mc1"));
-        mc2_ = form_->findChild<QDateEdit*>(QStringLiteral("Mc2"));
+        mc1_ = form_->findChild<QDateEdit*>(QStringLiteral("birthDateEdit"));
+        mc2_ = form_->findChild<QDateEdit*>(QStringLiteral("targetDateEdit"));
         ASSERT_NE(mc1_, nullptr);
         ASSERT_NE(mc2_, nullptr);
         view_->show();
@@ -42,7 +42,7 @@ protected:
         form_.reset();
     }
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     std::unique_ptr<ScaledWindow> view_;
     QDateEdit* mc1_ = nullptr;
     QDateEdit* mc2_ = nullptr;
@@ -73,7 +73,7 @@ TEST_F(ScaledWindowTest, KeysReachTheBirthDateFirstAndTabGoesOn) {
 
 // The order of the window's own: birth date, target date, chart, and round again both ways.
 TEST_F(ScaledWindowTest, TabComesRoundInsideTheWindowBothWays) {
-    auto* chart = form_->findChild<QWidget*>(QStringLiteral("Paintbox1"));
+    auto* chart = form_->findChild<QWidget*>(QStringLiteral("chartView"));
     ASSERT_NE(chart, nullptr);
     const struct {
         Qt::Key Key;
