@@ -109,8 +109,9 @@ void CopyTileAtRatio(QPainter& painter, const TileSource& source, int tile, int 
     }
 
     painter.save();
-    // In device pixels: the painter's device scales by ratio itself.
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    // In device pixels: the painter's device scales by ratio itself. Relative to the painter's
+    // own transform, which a scaled view of the window sets.
+    painter.scale(1 / ratio, 1 / ratio);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (scaled.isNull()) {
         painter.drawImage(target, *source.Sheet, from);
@@ -161,10 +162,11 @@ void ComposeChart(QPainter& painter, const ChartInputs& in) {
     painter.setLayoutDirection(Qt::LeftToRight);
     // The whole surface to its last device pixel, in device pixels: a logical size times a
     // fractional ratio covers part of one more.
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QTransform given = painter.worldTransform();
+    painter.scale(1 / ratio, 1 / ratio);
     painter.fillRect(QRect(0, 0, DeviceLength(in.Width, ratio), DeviceLength(in.Height, ratio)),
                      Qt::white);
-    painter.resetTransform();
+    painter.setWorldTransform(given);
 
     // The drawing owns its font set: the few dozen characters of a chart are looked up
     // again in every drawing (2 % of it) rather than kept anywhere between drawings.

@@ -136,20 +136,21 @@ QImage ExpectedChart(QDate birth, QDate target, chart::ChartText* text = nullptr
     in.PixelsPerInch = ppi;
     in.DevicePixelRatio = screen->devicePixelRatio();
     in.Text = text;
-    QImage chart = chart_test::ChartImage(in).convertToFormat(QImage::Format_RGB32);
     bool given = false;
     const double scale = qEnvironmentVariable("E2E_PICTURE_SCALE").toDouble(&given);
     if (!given || scale >= 1 || scale <= 0) {
-        return chart;
+        return chart_test::ChartImage(in).convertToFormat(QImage::Format_RGB32);
     }
-    // The pixels the chart's edges share with the bar or the window's edge are left out.
-    QImage scaled(static_cast<int>(chart.width() * scale), static_cast<int>(chart.height() * scale),
+    // The chart composed through a painter scaled the way the program's view scales it, so that
+    // its texts are rendered at the smaller size; the pixels the chart's edges share with the
+    // bar or the window's edge are left out.
+    QImage scaled(static_cast<int>(in.Width * scale), static_cast<int>(in.Height * scale),
                   QImage::Format_RGB32);
     scaled.fill(Qt::white);
     QPainter painter(&scaled);
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     painter.scale(scale, scale);
-    painter.drawImage(0, 0, chart);
+    chart::ComposeChart(painter, in);
     painter.end();
     return scaled;
 }
