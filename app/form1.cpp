@@ -295,12 +295,12 @@ void TForm1::ReadLocale() {
     // The chart is as wide as the window.
     dateSettings_ = chart::FitDateSettings(readLocale_(), chart::DateLineWidthLimit(ClientWidth),
                                            pixelsPerInch_);
-    const QString format = PickerDisplayFormat(dateSettings_);
+    const std::vector<FormatPiece> pieces = PickerPieces(dateSettings_);
     const QLocale digits = PickerLocale(dateSettings_, QLocale());
     for (DatePicker* picker : {Mc1, Mc2}) {
         const QSignalBlocker quiet(picker);
         picker->setLocale(digits);
-        picker->setDisplayFormat(format);
+        picker->SetDateFormat(pieces);
     }
 }
 

@@ -73,7 +73,8 @@ protected:
         form_ = std::make_unique<TForm1>(
             [this](const chart::ChartInputs& in) {
                 compositions_.push_back({in.Birth, in.Target, QSize(in.Width, in.Height),
-                                         in.DateSettings.LocaleDatePattern, in.DateSettings});
+                                         planets::FormatOf(in.DateSettings.Pieces),
+                                         in.DateSettings});
                 if (failWhen_ && failWhen_(in)) {
                     throw planets::DateEncodingError();
                 }
@@ -412,8 +413,7 @@ TEST_F(Form1Test, FailedDrawingKeepsTheScreenAndReportsOnceAfterThePaint) {
 
 TEST_F(Form1Test, LocaleChangeTakesEffectFromTheNextDrawing) {
     ShowActive();
-    settings_.LocaleDatePattern = "yyyy/mm/dd";
-    settings_.LocaleDateSeparator = "-";
+    settings_ = planets::DateSettingsFor(nullptr, "%Y-%m-%d");
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(form_.get(), &change);
 
@@ -423,7 +423,7 @@ TEST_F(Form1Test, LocaleChangeTakesEffectFromTheNextDrawing) {
     EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8));
 
     paintbox_->repaint();
-    EXPECT_EQ(compositions_.back().Pattern, "yyyy/mm/dd");
+    EXPECT_EQ(compositions_.back().Pattern, "%Y-%m-%d");
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 }
 
