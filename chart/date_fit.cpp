@@ -13,7 +13,7 @@ namespace {
 using planets::DatePiece;
 using Kind = DatePiece::Kind;
 
-// The dates whose texts are the widest a pattern can give: every month, seven days in a row
+// The dates whose texts are the widest a date format can give: every month, seven days in a row
 // for every weekday (all with two-digit days), in the first and last four-digit years and in a
 // five-digit year as the furthest anniversaries reach (Neptune's year from 9999 takes them
 // into the 10100s).
