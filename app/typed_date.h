@@ -69,9 +69,6 @@ public:
     // The date text means, if it is a whole date in [first, last].
     [[nodiscard]] std::optional<QDate> Read(const Typing& typing, QDate first, QDate last) const;
 
-    // Whether c may stand between the numbers of a date in this format.
-    [[nodiscard]] bool IsSeparator(QChar c) const;
-
     // Whether typing.Text is a number that replaces typing.Field, and is shown in its place.
     [[nodiscard]] bool InField(const Typing& typing) const;
 
@@ -103,6 +100,8 @@ private:
         QString Letters;
     };
 
+    // Whether c may stand between the numbers of a date in this format.
+    [[nodiscard]] bool IsSeparator(QChar c) const;
     // The year a number of digits gives for field, if it is one: finished says whether the
     // number can still grow.
     std::optional<int> YearOf(const Field& field, QStringView digits, bool finished) const;
