@@ -24,20 +24,6 @@ namespace {
 // The colour of the frame and the note that mark a refused text.
 const QColor RefusalColour(192, 0, 0);
 
-QDateTimeEdit::Section SectionOf(FormatPiece::Kind kind) {
-    switch (kind) {
-    case FormatPiece::Day:
-    case FormatPiece::Weekday:
-        return QDateTimeEdit::DaySection;
-    case FormatPiece::Month:
-        return QDateTimeEdit::MonthSection;
-    case FormatPiece::Year:
-        return QDateTimeEdit::YearSection;
-    default:
-        return QDateTimeEdit::NoSection;
-    }
-}
-
 bool OpensCalendar(const QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
@@ -152,8 +138,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    PrepareTyping();
-    if (typedUsable_ && EditingKey(event)) {
+    if (typed_.Usable() && EditingKey(event)) {
         event->accept();
         return;
     }
@@ -165,12 +150,6 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
             return;
         }
         FinishTyping();
-    } else if (!typedUsable_ && !event->text().isEmpty() && typed_.IsSeparator(event->text()[0])) {
-        // A format this class cannot read is typed through QDateTimeEdit; its separator key
-        // must still stay inside the picker.
-        setCurrentSectionIndex(std::min(currentSectionIndex() + 1, sectionCount() - 1));
-        event->accept();
-        return;
     }
     QDateEdit::keyPressEvent(event);
     if (key == Qt::Key_Left || key == Qt::Key_Right) {
@@ -238,8 +217,7 @@ bool DatePicker::event(QEvent* event) {
 }
 
 void DatePicker::inputMethodEvent(QInputMethodEvent* event) {
-    PrepareTyping();
-    if (!typedUsable_) {
+    if (!typed_.Usable()) {
         QDateEdit::inputMethodEvent(event);
         return;
     }
@@ -345,21 +323,10 @@ QValidator::State DatePicker::validate(QString& text, int& pos) const {
     return QDateEdit::validate(text, pos);
 }
 
-void DatePicker::PrepareTyping() {
-    const QString key = displayFormat() + QLatin1Char('\n') + locale().name() + QLatin1Char('\n') +
-                        calendar().name();
-    if (key == typedFormat_) {
-        return;
-    }
-    typedFormat_ = key;
-    typed_ = TypedDate(ReadDisplayFormat(displayFormat()), calendar());
-    // Typing is taken over only where this class reads the format exactly as QDateTimeEdit
-    // does: the same fields in the same order, and the same text for the held date.
-    typedUsable_ = typed_.Usable() && typed_.FieldCount() == sectionCount() &&
-                   typed_.Render(date(), locale()) == textFromDateTime(dateTime());
-    for (int i = 0; typedUsable_ && i < typed_.FieldCount(); ++i) {
-        typedUsable_ = SectionOf(typed_.FieldKind(i)) == sectionAt(i);
-    }
+void DatePicker::SetDateFormat(std::vector<FormatPiece> pieces) {
+    CancelTyping();
+    typed_ = TypedDate(std::move(pieces), calendar());
+    setDisplayFormat(DisplayFormat(typed_.Pieces()));
 }
 
 int DatePicker::ChosenField() const {

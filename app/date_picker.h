@@ -35,6 +35,10 @@ public:
     // Opens the drop-down calendar under the picker, as a click on its arrow does.
     void ShowCalendar();
 
+    // Shows dates in pieces (numeric fields and the locale's texts, in display order) and reads
+    // what is typed by them.
+    void SetDateFormat(std::vector<FormatPiece> pieces);
+
     // The note shown while a typed text has been refused, or nullptr.
     QLabel* RefusalNote() const;
 
@@ -56,7 +60,6 @@ protected:
 private:
     bool EditingKey(QKeyEvent* event);
     bool TypedMouse(QEvent* event);
-    void PrepareTyping();
     int ChosenField() const;
     void BeginTyping(bool fromShownText);
     void Insert(QStringView text);
@@ -71,10 +74,8 @@ private:
     void Refuse(const QString& refused);
     void ClearRefusal();
 
+    // The pieces the picker shows and reads typing by; unusable until SetDateFormat.
     TypedDate typed_;
-    // The display format typed_ was made for; an empty typed_ until the first key.
-    QString typedFormat_;
-    bool typedUsable_ = false;
 
     // The text being typed, the cursor and the other end of the selection in it, the text an
     // input method is composing at the cursor, and what the picker shows of it all.

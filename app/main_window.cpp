@@ -240,12 +240,12 @@ void MainWindow::ReadLocale() {
     const planets::LocaleDateSettings settings = chart::FitDateSettings(
         readLocale_(), chart::DateLineWidthLimit(ClientWidth), pixelsPerInch_);
     chartView_->SetDateSettings(settings);
-    const QString format = PickerDisplayFormat(settings);
+    const std::vector<FormatPiece> pieces = PickerPieces(settings);
     const QLocale digits = PickerLocale(settings, QLocale());
     for (DatePicker* picker : {birthDateEdit_, targetDateEdit_}) {
         const QSignalBlocker quiet(picker);
         picker->setLocale(digits);
-        picker->setDisplayFormat(format);
+        picker->SetDateFormat(pieces);
     }
 }
 

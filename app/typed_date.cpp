@@ -5,76 +5,28 @@
 
 namespace app {
 
-namespace {
-
-// The number of times format[i] repeats from i, at most limit.
-qsizetype RunLength(QStringView format, qsizetype i, qsizetype limit) {
-    qsizetype end = i + 1;
-    while (end < format.size() && end - i < limit && format[end] == format[i]) {
-        ++end;
-    }
-    return end - i;
-}
-
-void AppendText(std::vector<FormatPiece>& pieces, QStringView text) {
-    if (!pieces.empty() && pieces.back().Type == FormatPiece::Text) {
-        pieces.back().Letters += text;
-    } else {
-        pieces.push_back({FormatPiece::Text, text.toString()});
-    }
-}
-
-} // namespace
-
-std::vector<FormatPiece> ReadDisplayFormat(QStringView format) {
-    std::vector<FormatPiece> pieces;
-    qsizetype i = 0;
-    while (i < format.size()) {
-        const QChar c = format[i];
-        if (c == QLatin1Char('\'')) {
-            // Quoted text runs to the next single quote; two quotes in a row are one quote.
-            QString text;
-            qsizetype j = i + 1;
-            while (j < format.size()) {
-                if (format[j] == QLatin1Char('\'')) {
-                    if (j + 1 < format.size() && format[j + 1] == QLatin1Char('\'')) {
-                        text += QLatin1Char('\'');
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                text += format[j++];
-            }
-            if (i + 1 < format.size() && format[i + 1] == QLatin1Char('\'') && text.isEmpty()) {
-                text = QStringLiteral("'");
-            }
-            AppendText(pieces, text);
-            i = j + 1;
+QString DisplayFormat(const std::vector<FormatPiece>& pieces) {
+    QString format;
+    for (const FormatPiece& piece : pieces) {
+        if (piece.Type != FormatPiece::Text) {
+            format += piece.Letters;
             continue;
         }
-        if (c == QLatin1Char('d') || c == QLatin1Char('M')) {
-            const qsizetype run = RunLength(format, i, 4);
-            FormatPiece::Kind kind = c == QLatin1Char('M') ? FormatPiece::Month
-                                     : run <= 2            ? FormatPiece::Day
-                                                           : FormatPiece::Weekday;
-            pieces.push_back({kind, format.mid(i, run).toString()});
-            i += run;
-            continue;
+        // Only letters and the quote have a meaning of their own in QDateTimeEdit's formats;
+        // separators such as ". /-" stay bare so the format reads as usual.
+        bool quote = false;
+        for (const QChar c : piece.Letters) {
+            quote = quote || c.isLetter() || c == QLatin1Char('\'');
         }
-        if (c == QLatin1Char('y')) {
-            const qsizetype run = RunLength(format, i, 4);
-            if (run >= 2) {
-                const qsizetype used = run == 4 ? 4 : 2;
-                pieces.push_back({FormatPiece::Year, format.mid(i, used).toString()});
-                i += used;
-                continue;
-            }
+        if (quote) {
+            QString escaped = piece.Letters;
+            escaped.replace(QLatin1String("'"), QLatin1String("''"));
+            format += QLatin1Char('\'') + escaped + QLatin1Char('\'');
+        } else {
+            format += piece.Letters;
         }
-        AppendText(pieces, format.mid(i, 1));
-        ++i;
     }
-    return pieces;
+    return format;
 }
 
 int PosixFullYear(int twoDigitYear) {
@@ -94,16 +46,6 @@ TypedDate::TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar)
     }
     usable_ = (kinds & (1 << FormatPiece::Day)) && (kinds & (1 << FormatPiece::Month)) &&
               (kinds & (1 << FormatPiece::Year));
-}
-
-std::vector<int> TypedDate::DigitFields() const {
-    std::vector<int> digitFields;
-    for (int i = 0; i < FieldCount(); ++i) {
-        if (TakesDigits(i)) {
-            digitFields.push_back(i);
-        }
-    }
-    return digitFields;
 }
 
 bool TypedDate::IsSeparator(QChar c) const {
@@ -128,7 +70,7 @@ std::optional<int> TypedDate::YearOf(const Field& field, QStringView digits, boo
 }
 
 bool TypedDate::InField(const Typing& typing) const {
-    if (typing.Field < 0 || typing.Field >= FieldCount() || !TakesDigits(typing.Field)) {
+    if (typing.Field < 0 || typing.Field >= FieldCount()) {
         return false;
     }
     for (const QChar c : typing.Text) {
@@ -184,7 +126,6 @@ std::optional<QDate> TypedDate::Read(const Typing& typing, QDate first, QDate la
         return true;
     };
 
-    const std::vector<int> digitFields = DigitFields();
     bool whole = false;
     if (numbers.size() == 1 && !separated && InField(typing)) {
         whole = assign(typing.Field, numbers[0].first, typing.Finished);
@@ -192,22 +133,21 @@ std::optional<QDate> TypedDate::Read(const Typing& typing, QDate first, QDate la
                (numbers[0].first.size() == 6 || numbers[0].first.size() == 8)) {
         // Two digits for day and month; the year takes the rest.
         const QString& digits = numbers[0].first;
-        const int yearDigits =
-            static_cast<int>(digits.size()) - 2 * (static_cast<int>(digitFields.size()) - 1);
+        const int yearDigits = static_cast<int>(digits.size()) - 2 * (FieldCount() - 1);
         qsizetype at = 0;
         whole = true;
-        for (const int field : digitFields) {
+        for (int field = 0; field < FieldCount(); ++field) {
             const int width = fields_[field].Type == FormatPiece::Year ? yearDigits : 2;
             whole = whole && width > 0 &&
                     assign(field, QStringView(digits).mid(at, width),
                            typing.Finished || numbers[0].second);
             at += width;
         }
-    } else if (numbers.size() == digitFields.size()) {
+    } else if (numbers.size() == fields_.size()) {
         whole = true;
         for (std::size_t i = 0; i < numbers.size(); ++i) {
-            whole = whole &&
-                    assign(digitFields[i], numbers[i].first, typing.Finished || numbers[i].second);
+            whole = whole && assign(static_cast<int>(i), numbers[i].first,
+                                    typing.Finished || numbers[i].second);
         }
     }
     if (!whole) {
@@ -264,12 +204,7 @@ int TypedDate::FieldAt(QStringView text, int cursor) const {
             ++numbers;
         }
     }
-    const std::vector<int> digitFields = DigitFields();
-    if (digitFields.empty()) {
-        return 0;
-    }
-    const int index = std::clamp(numbers - 1, 0, static_cast<int>(digitFields.size()) - 1);
-    return digitFields[static_cast<std::size_t>(index)];
+    return std::clamp(numbers - 1, 0, std::max(FieldCount() - 1, 0));
 }
 
 QString TypedDate::Render(QDate date, const QLocale& locale) const {

@@ -11,19 +11,18 @@
 
 namespace app {
 
-// One piece of a date edit's display format, in QDateTimeEdit's format language.
+// One piece of what a date edit shows: a numeric field or the locale's text between fields.
 struct FormatPiece {
-    enum Kind { Text, Day, Month, Year, Weekday };
+    enum Kind { Text, Day, Month, Year };
     Kind Type;
-    // The letters of a field: d dd for the day, M MM MMM MMMM for the month, yy yyyy for the
-    // year, ddd dddd for the weekday. For Text, the literal text without its quotes.
+    // The letters of a field in QDateTimeEdit's format language: d dd for the day, M MM for the
+    // month, yy yyyy for the year. For Text, the text itself.
     QString Letters;
 };
 
-// The pieces of a date-only display format as QDateTimeEdit reads it: runs of d and M of up to
-// four letters, yyyy and yy, text in single quotes ('' is a quote), and every other character
-// as literal text. Neighbouring literal text is joined into one piece.
-[[nodiscard]] std::vector<FormatPiece> ReadDisplayFormat(QStringView format);
+// The display format of QDateTimeEdit that shows pieces, their texts quoted where they hold
+// letters or quotes.
+[[nodiscard]] QString DisplayFormat(const std::vector<FormatPiece>& pieces);
 
 // POSIX's %y rule for a year written with one or two digits: 69-99 are 1969-1999 and 00-68 are
 // 2000-2068.
@@ -54,7 +53,7 @@ public:
     // Whether the format has a day, a month and a year that can be typed.
     bool Usable() const { return usable_; }
     int FieldCount() const { return static_cast<int>(fields_.size()); }
-    FormatPiece::Kind FieldKind(int field) const { return fields_[field].Type; }
+    const std::vector<FormatPiece>& Pieces() const { return pieces_; }
 
     // What the user means when typing.
     struct Typing {
@@ -69,9 +68,6 @@ public:
 
     // The date text means, if it is a whole date in [first, last].
     [[nodiscard]] std::optional<QDate> Read(const Typing& typing, QDate first, QDate last) const;
-
-    // Whether c may stand between the numbers of a date in this format.
-    [[nodiscard]] bool IsSeparator(QChar c) const;
 
     // Whether typing.Text is a number that replaces typing.Field, and is shown in its place.
     [[nodiscard]] bool InField(const Typing& typing) const;
@@ -104,9 +100,8 @@ private:
         QString Letters;
     };
 
-    bool TakesDigits(int field) const { return fields_[field].Type != FormatPiece::Weekday; }
-    // The fields that take digits, in display order.
-    std::vector<int> DigitFields() const;
+    // Whether c may stand between the numbers of a date in this format.
+    [[nodiscard]] bool IsSeparator(QChar c) const;
     // The year a number of digits gives for field, if it is one: finished says whether the
     // number can still grow.
     std::optional<int> YearOf(const Field& field, QStringView digits, bool finished) const;

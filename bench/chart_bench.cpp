@@ -24,7 +24,7 @@ namespace {
 
 void BM_ComposeChart(benchmark::State& state) {
     const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
-    const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
+    const planets::LocaleDateSettings settings = planets::DateSettingsFor(nullptr, "%d.%m.%Y");
     const chart::ChartInputs in = chart_test::WindowChart(
         planets::MakeDate(1980, 5, 3), planets::MakeDate(2024, 6, 1), sheet, settings);
     for (auto _ : state) {
@@ -52,7 +52,7 @@ void BM_ReadAndFitLocale(benchmark::State& state, const char* name) {
 // that each chart has texts of its own, as a user stepping through dates sees them.
 void BM_Compose(benchmark::State& state) {
     const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
-    const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
+    const planets::LocaleDateSettings settings = planets::DateSettingsFor(nullptr, "%d.%m.%Y");
     const planets::SerialDate firstBirth = planets::MakeDate(1950, 1, 1);
     chart::ChartInputs in =
         chart_test::WindowChart(firstBirth, planets::MakeDate(2024, 6, 1), sheet, settings);
@@ -150,7 +150,7 @@ BENCHMARK_CAPTURE(BM_ReadAndFitLocale, ja_JP_eucJP, "ja_JP.eucJP")->Unit(benchma
 void BM_ComposeChartAtRatio(benchmark::State& state) {
     const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const QImage sheet2x{QLatin1String(assets::PlanetSheet2xPath)};
-    const planets::LocaleDateSettings settings{"dd.mm.yyyy", "."};
+    const planets::LocaleDateSettings settings = planets::DateSettingsFor(nullptr, "%d.%m.%Y");
     chart::ChartInputs in = chart_test::WindowChart(planets::MakeDate(1980, 5, 3),
                                                     planets::MakeDate(2024, 6, 1), sheet, settings);
     in.Sheet2x = &sheet2x;

@@ -1,6 +1,7 @@
 // The 32 texts of one chart: what every date change computes before anything is drawn.
 #include "planets/age_arithmetic.h"
 #include "planets/date_text.h"
+#include "planets/locale_settings.h"
 #include "planets/number_text.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,7 @@ namespace {
 using namespace planets;
 
 void ChartTexts(benchmark::State& state, SerialDate birth, SerialDate target) {
-    const LocaleDateSettings settings{"dd.mm.yyyy", "."};
+    const LocaleDateSettings settings = DateSettingsFor(nullptr, "%d.%m.%Y");
     for (auto _ : state) {
         const double age = AgeDays(birth, target);
         for (const Planet& p : PlanetTable) {
@@ -48,7 +49,7 @@ void BM_NumberText(benchmark::State& state) {
     }
 }
 void BM_DateText(benchmark::State& state) {
-    const LocaleDateSettings settings{"dd.mm.yyyy", "."};
+    const LocaleDateSettings settings = DateSettingsFor(nullptr, "%d.%m.%Y");
     for (auto _ : state) {
         std::string text = DateText(41031.750361, settings);
         benchmark::DoNotOptimize(text);

@@ -1,8 +1,6 @@
 #include "chart/chart.h"
 #include "chart/layout.h"
 
-#include "planets/date_pattern.h"
-
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -12,18 +10,10 @@
 namespace chart {
 namespace {
 
-using planets::PatternToken;
-using Kind = PatternToken::Kind;
+using planets::DatePiece;
+using Kind = DatePiece::Kind;
 
-bool IsWeekday(const PatternToken& t) {
-    return t.Type == Kind::Field && t.Letter == 'd' && t.Count >= 3 && t.Count <= 4;
-}
-
-bool IsMonthName(const PatternToken& t) {
-    return t.Type == Kind::Field && t.Letter == 'm' && t.Count >= 3;
-}
-
-// The dates whose texts are the widest a pattern can give: every month, seven days in a row
+// The dates whose texts are the widest a date format can give: every month, seven days in a row
 // for every weekday (all with two-digit days), in the first and last four-digit years and in a
 // five-digit year as the furthest anniversaries reach (Neptune's year from 9999 takes them
 // into the 10100s).
@@ -54,49 +44,45 @@ int WidestText(const planets::LocaleDateSettings& settings, const QFontMetrics& 
     return widest;
 }
 
-// The pattern without its weekday names and, for each, the text that joins it to the date.
-std::vector<PatternToken> WithoutWeekday(std::vector<PatternToken> tokens) {
-    for (std::size_t i = 0; i < tokens.size();) {
-        if (!IsWeekday(tokens[i])) {
+// The pieces without the weekday and, for each, the text that joins it to the date.
+std::vector<DatePiece> WithoutWeekday(std::vector<DatePiece> pieces) {
+    for (std::size_t i = 0; i < pieces.size();) {
+        if (pieces[i].Type != Kind::Weekday) {
             ++i;
             continue;
         }
-        const bool textAfter = i + 1 < tokens.size() && tokens[i + 1].Type == Kind::Literal;
-        const bool textBefore = i > 0 && tokens[i - 1].Type == Kind::Literal;
-        if (textAfter && i + 2 < tokens.size()) {
+        const auto at = pieces.begin() + static_cast<std::ptrdiff_t>(i);
+        const bool textAfter = i + 1 < pieces.size() && pieces[i + 1].Type == Kind::Text;
+        const bool textBefore = i > 0 && pieces[i - 1].Type == Kind::Text;
+        if (textAfter && i + 2 < pieces.size()) {
             // A weekday in front ("Thursday, 24 ...") or between fields takes its joint after.
-            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),
-                         tokens.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+            pieces.erase(at, at + 2);
         } else if (textBefore && !textAfter) {
             // A weekday at the end ("... 24日 木曜日") takes the text in front of it.
-            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) - 1,
-                         tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            pieces.erase(at - 1, at + 1);
             --i;
         } else {
-            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
+            pieces.erase(at);
         }
     }
-    return tokens;
+    return pieces;
 }
 
-// The pattern with each month name replaced by the month number, written like the day.
-std::vector<PatternToken> WithNumericMonth(std::vector<PatternToken> tokens) {
-    bool nativeDigits = false;
-    for (const PatternToken& t : tokens) {
-        nativeDigits = nativeDigits || (t.Type == Kind::Library && t.Modifier == 'O' &&
-                                        (t.Letter == 'd' || t.Letter == 'e'));
+// The pieces with each month name replaced by the month number, in the day's digits.
+std::vector<DatePiece> WithNumericMonth(std::vector<DatePiece> pieces) {
+    bool altDigits = false;
+    for (const DatePiece& piece : pieces) {
+        altDigits = altDigits || (piece.Type == Kind::Day && piece.AltDigits);
     }
-    for (PatternToken& t : tokens) {
-        if (!IsMonthName(t)) {
-            continue;
-        }
-        if (nativeDigits) {
-            t = PatternToken{Kind::Library, 'm', 'O', 0, ""};
-        } else {
-            t.Count = 2;
+    for (DatePiece& piece : pieces) {
+        if (piece.Type == Kind::Month && piece.Name) {
+            piece.Format = altDigits ? "%Om" : "%m";
+            piece.Name = false;
+            piece.TwoDigits = true;
+            piece.AltDigits = altDigits;
         }
     }
-    return tokens;
+    return pieces;
 }
 
 } // namespace
@@ -111,11 +97,9 @@ planets::LocaleDateSettings FitDateSettings(planets::LocaleDateSettings settings
     if (WidestText(settings, metrics) <= maxWidth) {
         return settings;
     }
-    const std::vector<PatternToken> full = planets::TokenizeDatePattern(settings.LocaleDatePattern);
-    const std::vector<PatternToken> noWeekday = WithoutWeekday(full);
-    const std::vector<PatternToken> forms[] = {noWeekday, WithNumericMonth(noWeekday)};
-    for (const std::vector<PatternToken>& form : forms) {
-        settings.LocaleDatePattern = planets::WriteDatePattern(form);
+    const std::vector<DatePiece> noWeekday = WithoutWeekday(settings.Pieces);
+    for (std::vector<DatePiece> form : {noWeekday, WithNumericMonth(noWeekday)}) {
+        settings.Pieces = std::move(form);
         if (WidestText(settings, metrics) <= maxWidth) {
             break;
         }

@@ -7,6 +7,7 @@
 #include "planets/age_arithmetic.h"
 #include "planets/calendar.h"
 #include "planets/date_text.h"
+#include "planets/locale_settings.h"
 #include "planets/number_text.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ namespace {
 
 using planets::SerialDate;
 
-const planets::LocaleDateSettings German{"dd.mm.yyyy", "."};
+const planets::LocaleDateSettings German = planets::DateSettingsFor(nullptr, "%d.%m.%Y");
 
 // Disagreements are counted per kind; the first few of each kind are printed in full.
 struct Findings {

@@ -1,18 +1,20 @@
-// DateText with any pattern, separator, long date pattern and value: no crash, at most 256
-// bytes, never cut inside a UTF-8 sequence that it had whole. For values of the calendar's
-// range the fixed pattern dd.mm.yyyy must give the exact model's date of the value (the
-// millisecond rounding included).
+// DateText with any date format and value, in the C locale and in a UTF-8 one: no crash, at
+// most 256 bytes, and in the UTF-8 locale a text that is still UTF-8 where the format was, so
+// never cut inside a character. For
+// values of the calendar's range the fixed format %d.%m.%Y must give the exact model's date of
+// the value (the millisecond rounding included).
 //
-// Input: 8 bytes of the value, one byte giving the separator's length (mod 4), the separator,
-// then the pattern up to a zero byte and the long date pattern after it.
+// Input: 8 bytes of the value, then the format.
 #include "check/exact_model.h"
 #include "planets/date_text.h"
+#include "planets/locale_settings.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,37 +30,40 @@ namespace {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < sizeof(double) + 1) {
+    if (size < sizeof(double)) {
         return 0;
     }
     double x = 0;
     std::memcpy(&x, data, sizeof x);
-    std::string_view rest(reinterpret_cast<const char*>(data) + 9, size - 9);
-    const std::size_t separatorLength = std::min<std::size_t>(data[8] % 4, rest.size());
-    planets::LocaleDateSettings settings;
-    settings.LocaleDateSeparator = std::string(rest.substr(0, separatorLength));
-    rest.remove_prefix(separatorLength);
-    const std::size_t zero = rest.find('\0');
-    settings.LocaleDatePattern = std::string(rest.substr(0, zero));
-    settings.LongDatePattern =
-        zero == std::string_view::npos ? std::string() : std::string(rest.substr(zero + 1));
-
-    const std::string text = planets::DateText(x, settings);
-    if (text.size() > 256) {
-        Fail("longer than 256 bytes", x, text, "");
+    const std::string_view format(reinterpret_cast<const char*>(data) + sizeof x, size - sizeof x);
+    static const std::shared_ptr<const planets::LocaleQueries> c = planets::GlibcLocaleQueries("C");
+    static const std::shared_ptr<const planets::LocaleQueries> german =
+        planets::GlibcLocaleQueries("de_DE.UTF-8");
+    for (const auto& locale : {c, german}) {
+        if (!locale) {
+            continue;
+        }
+        const std::string text = planets::DateText(x, planets::DateSettingsFor(locale, format));
+        if (text.size() > 256) {
+            Fail("longer than 256 bytes", x, text, "");
+        }
+        // %n and %t write control characters on purpose.
+        const bool controls = format.find("%n") != std::string_view::npos ||
+                              format.find("%t") != std::string_view::npos;
+        if (locale == german && !controls && planets::IsCleanUtf8(format) &&
+            !planets::IsCleanUtf8(text)) {
+            Fail("no longer UTF-8", x, text, std::string(format));
+        }
     }
 
     // From 1 January 0001 to 31 December 9999 plus a day of margin either side.
     if (std::isfinite(x) && x >= -693593.0 && x < 2958467.0) {
-        planets::LocaleDateSettings german;
-        german.LocaleDatePattern = "dd.mm.yyyy";
-        german.LocaleDateSeparator = ".";
         const long long day = exact::DayNumberOf(x);
         if (day >= -693593) {
             const exact::Date d = exact::DateOfDay(day);
             char expected[40];
             std::snprintf(expected, sizeof expected, "%02d.%02d.%04lld", d.Day, d.Month, d.Year);
-            const std::string got = planets::DateText(x, german);
+            const std::string got = planets::DateText(x, planets::DateSettingsFor(c, "%d.%m.%Y"));
             if (got != expected) {
                 Fail("date differs from the exact model", x, got, expected);
             }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace planets {
 
@@ -18,7 +19,9 @@ public:
     virtual ~LocaleQueries() = default;
     // nl_langinfo(item) as the locale stores it, in the locale's codeset; nullopt on failure.
     virtual std::optional<std::string> LangInfo(nl_item item) const = 0;
-    // strftime of format (one conversion such as "%Ey") for tm, in the locale's codeset;
+    // The first count entries of a list item such as ALT_DIGITS, fewer where the list ends.
+    virtual std::vector<std::string> LangInfoList(nl_item item, std::size_t count) const = 0;
+    // strftime of format for tm, in the locale's codeset;
     // nullopt on failure.
     virtual std::optional<std::string> Strftime(std::string_view format,
                                                 const std::tm& tm) const = 0;
@@ -32,34 +35,22 @@ public:
 // locale.
 [[nodiscard]] std::shared_ptr<const LocaleQueries> GlibcLocaleQueries(const char* name);
 
-// The date settings of a locale: its date format D_FMT (what strftime's %x writes) translated
-// by TranslateStrftimeDateFormat, its month and day names, and a renderer for the era and
-// alternative-digit fields that stays bound to the same locale. Every text is converted from
-// the locale's codeset to UTF-8. A query that fails, or whose text cannot be converted, is
-// longer than makes sense or holds control characters, keeps the defaults of
-// LocaleDateSettings (the names as a whole group of 12 or 7).
+// The settings of the locale queries answers for, writing dates in format (a strftime date
+// format in the locale's codeset): its pieces with their texts in UTF-8, and the locale's own
+// digits where a piece asks for them. nullptr stands for the C locale.
+[[nodiscard]] LocaleDateSettings DateSettingsFor(std::shared_ptr<const LocaleQueries> queries,
+                                                 std::string_view format);
+
+// The date settings of a locale: its date format D_FMT, what strftime's %x writes. A format
+// that cannot be read (no codeset, longer than makes sense, no date field, a text that cannot
+// be converted to UTF-8 or holds control characters, names that do) gives the C locale's
+// "%m/%d/%y" in the C locale.
 [[nodiscard]] LocaleDateSettings
 ReadLocaleDateSettingsFrom(std::shared_ptr<const LocaleQueries> queries);
 
 // The settings of the C library's current LC_TIME locale (so after the program's
-// setlocale(LC_ALL, "")); the defaults when that locale cannot be opened.
+// setlocale(LC_ALL, "")); the C locale's when that locale cannot be opened.
 [[nodiscard]] LocaleDateSettings ReadLocaleDateSettings();
-
-// Translates a strftime date format into the pattern language of DateText:
-// %d dd, %-d %e %_d d, %m mm, %-m %_m m, %y yy, %Y yyyy, %b %h mmm, %B mmmm, %a ddd, %A dddd,
-// %D mm/dd/yy, %F yyyy-mm-dd, %% a literal %, %n and %t a newline and a tab. The era
-// conversions %Ey %EC %EY and the alternative-digit ones %Od %Oe %Om %Oy %OC become Library
-// tokens (date_pattern.h) for the locale to render; any other E or O conversion is read
-// without its modifier. Literal text is copied, quoted where the pattern language would read
-// it; unknown conversions are dropped. The separator is the first literal character between
-// two date fields that is not a letter, a digit or a space, "/" when there is none; when it
-// is "/", literal slashes become the separator. Input without a date field gives the
-// defaults "m/d/yy" and "/".
-struct TranslatedDateFormat {
-    std::string Pattern;
-    std::string Separator;
-};
-[[nodiscard]] TranslatedDateFormat TranslateStrftimeDateFormat(std::string_view format);
 
 // Whether text is well-formed UTF-8 without control characters (what a date text may hold).
 [[nodiscard]] bool IsCleanUtf8(std::string_view text);

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "planets/date_text.h"
+#include "planets/locale_settings.h"
 
 namespace app {
 
-// Day-first German short dates, 03.05.2025, with the separator standing in the pattern as "/".
+// Day-first German short dates, 03.05.2025.
 inline planets::LocaleDateSettings GermanDates() {
-    planets::LocaleDateSettings settings;
-    settings.LocaleDatePattern = "dd/mm/yyyy";
-    settings.LocaleDateSeparator = ".";
-    return settings;
+    return planets::DateSettingsFor(nullptr, "%d.%m.%Y");
 }
 
 } // namespace app

@@ -305,8 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailedDrawing, testing::ValuesIn(FailureCases
 
 TEST_F(MainWindowTest, LocaleChangeTakesEffectFromTheNextDrawing) {
     ShowActive();
-    settings_.LocaleDatePattern = "yyyy/mm/dd";
-    settings_.LocaleDateSeparator = "-";
+    settings_ = planets::DateSettingsFor(nullptr, "%Y-%m-%d");
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(form_.get(), &change);
 
@@ -316,7 +315,7 @@ TEST_F(MainWindowTest, LocaleChangeTakesEffectFromTheNextDrawing) {
     EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
 
     chartView_->repaint();
-    EXPECT_EQ(compositions_.back().Pattern, "yyyy/mm/dd");
+    EXPECT_EQ(compositions_.back().Pattern, "%Y-%m-%d");
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 }
 

@@ -1,6 +1,7 @@
 #include "app/picker_format.h"
 
 #include "app/date_conversion.h"
+#include "planets/locale_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,98 +11,57 @@ namespace app {
 
 namespace {
 
-planets::LocaleDateSettings Settings(const char* pattern, const char* separator,
-                                     const char* longPattern = "dddd, mmmm d, yyyy") {
-    planets::LocaleDateSettings settings;
-    settings.LocaleDatePattern = pattern;
-    settings.LocaleDateSeparator = separator;
-    settings.LongDatePattern = longPattern;
-    return settings;
+QString Format(const char* dateFormat) {
+    return DisplayFormat(PickerPieces(planets::DateSettingsFor(nullptr, dateFormat)));
 }
 
-struct FormatCase {
-    const char* Name;
-    const char* Pattern;
-    const char* Separator;
-    const char* Format;
-};
-
-TEST(PickerDisplayFormat, TranslatesThePatternLanguage) {
-    const FormatCase cases[] = {
-        {"C locale: two-digit year widened", "mm/dd/yy", "/", "MM/dd/yyyy"},
-        {"German", "dd/mm/yyyy", ".", "dd.MM.yyyy"},
-        {"ISO order, slash means the separator", "yyyy/mm/dd", "-", "yyyy-MM-dd"},
-        {"single-digit fields", "d/m/y", "/", "d/M/yyyy"},
-        {"three y's", "d/m/yyy", "/", "d/M/yyyy"},
-        {"upper-case runs", "DD/MM/YY", ".", "dd.MM.yyyy"},
-        {"a literal full stop is no separator", "dd.mm.yyyy", "-", "dd.MM.yyyy"},
-        {"empty separator", "dd/mm/yyyy", "", "ddMMyyyy"},
-        // Names cannot be typed with digits: day, month and year as numbers in the pattern's
-        // order, joined by its separator where that is one of ". / -".
-        {"month names", "d. mmmm yyyy", ".", "dd.MM.yyyy"},
-        {"five m's are the long name", "mmmmm d, yyyy", "/", "MM/dd/yyyy"},
-        {"weekday and short month name", "ddd, d mmm yyyy", "/", "dd/MM/yyyy"},
-        {"weekday at the end", "yyyy\"年\"mm\"月\"dd\"日\" dddd", "年", "yyyy/MM/dd"},
-        {"a separator that is a comma joins by slashes", "dddd, dd mmmm, yyyy", ",", "dd/MM/yyyy"},
-        {"era year and era name", "gg ee/mm/dd", "/", " yyyy/MM/dd"},
-        // The C library's fields: native digits are digits, an era year is none Qt can show.
-        {"native digits", "%Oy/%Om/%Od", "/", "yyyy/MM/dd"},
-        {"native century and year make the year", "%OC%Oy mmm %Od dddd", "/", "yyyy/MM/dd"},
-        {"century and year around a literal", "%OC\"x\"%Oy/mm/dd", "/", "yyyy/MM/dd"},
-        {"Buddhist era year", "dd/mm/%Ey", "/", "dd/MM/yyyy"},
-        {"era name and year", "%EC%Ey\"年\"mm\"月\"dd\"日\"", "/", "yyyy/MM/dd"},
-        {"quoted letters stay text", "'Tag' d\"/\"m/yyyy", ".", "'Tag 'd/M.yyyy"},
-        {"unquoted letter without meaning", "d x m yyyy", "/", "d' x 'M yyyy"},
-        {"unclosed quote runs to the end", "d/m/yyyy 'am Ende", "/", "d/M/yyyy' am Ende'"},
-        {"a single quote inside double quotes", "d\"'s\" m yyyy", "/", "d'''s 'M yyyy"},
-        {"time fields are midnight", "dd/mm/yyyy h:nn:ss.zzz", ".", "dd.MM.yyyy 0:00:00.000"},
-        {"short z", "d/m/yyyy z", "/", "d/M/yyyy 0"},
-        {"no year: the default format", "dd.mm.", "/", "M/d/yyyy"},
-        {"weekday instead of day: the default format", "dddd mmmm yyyy", "/", "M/d/yyyy"},
-        {"nothing but era names: the default format", "gg", "/", "M/d/yyyy"},
-    };
-    for (const FormatCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(PickerDisplayFormat(Settings(c.Pattern, c.Separator)).toStdString(), c.Format);
-    }
-}
-
-TEST(PickerDisplayFormat, ExpandsNestedPatternsOneLevelDeep) {
+TEST(PickerPieces, FormatsOfEachFamily) {
     const struct {
         const char* Name;
-        planets::LocaleDateSettings Settings;
-        const char* Format;
+        const char* DateFormat;
+        const char* Shown;
     } cases[] = {
-        {"long date pattern", Settings("dddddd", ".", "dddd, d. mmmm yyyy"), "dd.MM.yyyy"},
-        {"numeric long date pattern", Settings("dddddd", ".", "d. m. yyyy"), "d. M. yyyy"},
-        {"seven d's are the long date pattern too", Settings("ddddddd", "/", "d/m/yyyy"),
-         "d/M/yyyy"},
-        {"the pattern itself, once", Settings("mm/dd/yyyy ddddd", "-"), "MM-dd-yyyy MM-dd-yyyy "},
-        {"the long pattern does not expand itself", Settings("dddddd", "/", "d.m.yyyy dddddd"),
-         "d.M.yyyy "},
+        {"C locale: two-digit year widened", "%m/%d/%y", "MM/dd/yyyy"},
+        {"German", "%d.%m.%Y", "dd.MM.yyyy"},
+        {"ISO order", "%Y-%m-%d", "yyyy-MM-dd"},
+        {"single-digit fields", "%-d/%-m/%y", "d/M/yyyy"},
+        {"a day without its blank", "%e.%m.%Y", "d.MM.yyyy"},
+        {"Korean words between the fields", "%Y년 %m월 %d일", "yyyy'년 'MM'월 'dd'일'"},
+        // Names cannot be typed with digits: day, month and year as numbers in the format's
+        // order, joined by its separator where that is "." or "-".
+        {"month names", "%-d. %B %Y", "dd.MM.yyyy"},
+        {"weekday and short month name", "%a, %-d %b %Y", "dd/MM/yyyy"},
+        {"weekday at the end", "%Y年%m月%d日 %A", "yyyy/MM/dd"},
+        {"a separator that is a comma joins by slashes", "%A, %d %B, %Y", "dd/MM/yyyy"},
+        {"Latin letters around the fields", "%a, %Y.eko %bren %da", "yyyy.MM.dd"},
+        // The locale's own digits are digits; an era year is none Qt can show.
+        {"the locale's digits", "%Oy/%Om/%Od", "yyyy/MM/dd"},
+        {"century and year make the year", "%OC%Oy %b %Od %A", "yyyy/MM/dd"},
+        {"century and year around a text", "%OCx%Oy/%m/%d", "yyyy/MM/dd"},
+        {"Buddhist era year", "%d/%m/%Ey", "dd/MM/yyyy"},
+        {"era name and year", "%EC%Ey年%m月%d日", "yyyy/MM/dd"},
+        {"letters stay text", "Tag %-d.%-m.%Y", "'Tag 'd.M.yyyy"},
+        {"a single quote", "%-d's %-m %Y", "d'''s 'M yyyy"},
+        {"no year: the default format", "%d.%m.", "M/d/yyyy"},
+        {"weekday instead of day: the default format", "%A %B %Y", "M/d/yyyy"},
+        {"nothing but an era name: the default format", "%EC", "M/d/yyyy"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(PickerDisplayFormat(c.Settings).toStdString(), c.Format);
+        EXPECT_EQ(Format(c.DateFormat).toStdString(), c.Shown);
     }
 }
 
-// Where the pattern is numeric with four-digit years, a picker shows exactly the chart's text.
-TEST(PickerDisplayFormat, ShowsWhatDateTextWrites) {
-    const planets::LocaleDateSettings patterns[] = {
-        Settings("dd/mm/yyyy", "."),
-        Settings("yyyy/mm/dd", "-"),
-        Settings("d/m/yyyy", "/"),
-        Settings("yyyy\"年\"mm\"月\"dd\"日\"", "/"),
-        Settings("'Tag' d.m.yyyy \"um\" hh:nn", "/"),
-        Settings("dddddd", "/", "mm/dd/yyyy"),
-    };
+// Where the format is numeric with four-digit years, a picker shows exactly the chart's text.
+TEST(PickerPieces, ShowWhatDateTextWrites) {
     const QDate dates[] = {QDate(1601, 1, 1), QDate(1899, 12, 30), QDate(2011, 8, 8),
                            QDate(2024, 2, 29), QDate(9999, 12, 31)};
-    for (const planets::LocaleDateSettings& settings : patterns) {
-        const QString format = PickerDisplayFormat(settings);
+    for (const char* dateFormat :
+         {"%d.%m.%Y", "%Y-%m-%d", "%-d/%-m/%Y", "%Y年%m月%d日", "Tag %-d.%-m.%Y", "%e. %m. %Y"}) {
+        const planets::LocaleDateSettings settings = planets::DateSettingsFor(nullptr, dateFormat);
+        const QString format = DisplayFormat(PickerPieces(settings));
         for (const QDate& date : dates) {
-            SCOPED_TRACE(settings.LocaleDatePattern + " on " +
+            SCOPED_TRACE(std::string(dateFormat) + " on " +
                          date.toString(Qt::ISODate).toStdString());
             EXPECT_EQ(date.toString(format).toStdString(),
                       planets::DateText(DateTimeFromDate(date), settings));
@@ -111,18 +71,11 @@ TEST(PickerDisplayFormat, ShowsWhatDateTextWrites) {
 
 // Every format is typed with digits alone: what a picker shows of a date is read back as that
 // date, and it holds no name field.
-TEST(PickerDisplayFormat, EveryFormatIsNumeric) {
-    const planets::LocaleDateSettings patterns[] = {
-        Settings("dddd d mmmm yyyy", "/"),
-        Settings("ddd, yyyy\".eko \"mmm\"ren \"dd\"a\"", "."),
-        Settings("%OC%Oy mmm %Od dddd", "/"),
-        Settings("dd/mm/%Ey", "/"),
-        Settings("d/m/yy", "-"),
-        Settings("mmmm", "/"),
-    };
-    for (const planets::LocaleDateSettings& settings : patterns) {
-        const QString format = PickerDisplayFormat(settings);
-        SCOPED_TRACE(settings.LocaleDatePattern + " -> " + format.toStdString());
+TEST(PickerPieces, EveryFormatIsNumeric) {
+    for (const char* dateFormat : {"%A %-d %B %Y", "%a, %Y.eko %bren %da", "%OC%Oy %b %Od %A",
+                                   "%d/%m/%Ey", "%-d/%-m/%y", "%B"}) {
+        const QString format = Format(dateFormat);
+        SCOPED_TRACE(std::string(dateFormat) + " -> " + format.toStdString());
         EXPECT_FALSE(format.contains(QLatin1String("MMM")));
         EXPECT_FALSE(format.contains(QLatin1String("ddd")));
         for (const QDate& date : {QDate(1601, 1, 1), QDate(2026, 12, 24), QDate(9999, 12, 31)}) {
@@ -144,16 +97,16 @@ TEST(PickerLocale, DigitsAreTheCharts) {
     const std::array<const char*, 10> none{};
     const std::array<const char*, 10> persian{"۰", "۱", "۲", "۳", "۴", "۵", "۶", "۷", "۸", "۹"};
     const LocaleCase cases[] = {
-        {"German", "de_DE", none, "dd.mm.yyyy", "1234567890", true},
-        {"Arabic-Indic in Qt, ASCII in the C library's ar_SA", "ar_SA", none, "dddd d mmmm yyyy",
+        {"German", "de_DE", none, "%d.%m.%Y", "1234567890", true},
+        {"Arabic-Indic in Qt, ASCII in the C library's ar_SA", "ar_SA", none, "%A %e %B %Y",
          "1234567890", true},
         {"Persian digits in both", "fa_IR", persian, "%Oy/%Om/%Od", "۱۲۳۴۵۶۷۸۹۰", true},
-        {"ASCII digits, which no Persian locale of Qt writes", "fa_IR", persian, "dd/mm/yyyy",
+        {"ASCII digits, which no Persian locale of Qt writes", "fa_IR", persian, "%d/%m/%Y",
          "1234567890", false},
     };
     for (const LocaleCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        planets::LocaleDateSettings settings = Settings(c.Pattern, "/");
+        planets::LocaleDateSettings settings = planets::DateSettingsFor(nullptr, c.Pattern);
         for (std::size_t k = 0; k < 10; ++k) {
             settings.AltDigits[k] = c.AltDigits[k] != nullptr ? c.AltDigits[k] : "";
         }

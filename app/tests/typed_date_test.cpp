@@ -1,5 +1,8 @@
 #include "app/typed_date.h"
 
+#include "app/picker_format.h"
+#include "planets/locale_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -19,47 +22,19 @@ std::string Iso(std::optional<QDate> date) {
     return date ? date->toString(Qt::ISODate).toStdString() : "none";
 }
 
-// The formats the pickers show in locales of each family (see PickerDisplayFormat).
-const char* const German = "dd.MM.yyyy";             // de_DE, sk_SK, hr_HR
-const char* const Czech = "d.M.yyyy";                // cs_CZ, where people write 3. 5. 1980
-const char* const American = "MM/dd/yyyy";           // en_US, C
-const char* const Iso8601 = "yyyy-MM-dd";            // sv_SE, hu_HU, lt_LT
-const char* const Korean = "yyyy'년 'MM'월 'dd'일'"; // ko_KR
-const char* const Japanese = "yyyy'年'MM'月'dd'日'"; // ja_JP, zh_CN
-const char* const Persian = "yyyy/MM/dd";            // fa_IR, in Persian digits
-const char* const Thai = "dd/MM/yyyy";               // th_TH, Gregorian years
+// The locale date formats of each family; the pickers show them as the comments say (see
+// PickerPieces).
+const char* const German = "%d.%m.%Y";       // dd.MM.yyyy: de_DE, sk_SK, hr_HR
+const char* const Czech = "%-d.%-m.%Y";      // d.M.yyyy: cs_CZ, where people write 3. 5. 1980
+const char* const American = "%m/%d/%Y";     // MM/dd/yyyy: en_US, C
+const char* const Iso8601 = "%Y-%m-%d";      // yyyy-MM-dd: sv_SE, hu_HU, lt_LT
+const char* const Korean = "%Y년 %m월 %d일"; // yyyy'년 'MM'월 'dd'일': ko_KR
+const char* const Japanese = "%Y年%m月%d日"; // yyyy'年'MM'月'dd'日': ja_JP, zh_CN
+const char* const Persian = "%Oy/%Om/%Od";   // yyyy/MM/dd: fa_IR, in Persian digits
+const char* const Thai = "%d/%m/%Ey";        // dd/MM/yyyy: th_TH, Gregorian years
 
-TEST(ReadDisplayFormat, FieldsAndTextAsQDateTimeEditReadsThem) {
-    const struct {
-        const char* Format;
-        const char* Pieces; // fields as letters, text in [brackets]
-    } cases[] = {
-        {"dd.MM.yyyy", "dd[.]MM[.]yyyy"},
-        {"yyyy. MM. dd.", "yyyy[. ]MM[. ]dd[.]"},
-        {"d/M/yyyy", "d[/]M[/]yyyy"},
-        {"yyyy年M月d日", "yyyy[年]M[月]d[日]"},
-        {"dddd d MMMM yyyy", "dddd[ ]d[ ]MMMM[ ]yyyy"},
-        {"ddddd", "dddd d"},
-        {"'Tag 'd.MM.yy", "[Tag ]d[.]MM[.]yy"},
-        {"d'''s' M yyyy", "d['s ]M[ ]yyyy"},
-        {"yyy", "yy[y]"},
-        {"d.M.y", "d[.]M[.y]"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Format);
-        QString shown;
-        for (const FormatPiece& piece : ReadDisplayFormat(QString::fromUtf8(c.Format))) {
-            if (piece.Type == FormatPiece::Text) {
-                shown += QLatin1Char('[') + piece.Letters + QLatin1Char(']');
-            } else {
-                shown +=
-                    (shown.isEmpty() || shown.endsWith(QLatin1Char(']')) ? QString()
-                                                                         : QStringLiteral(" ")) +
-                    piece.Letters;
-            }
-        }
-        EXPECT_EQ(shown.toStdString(), c.Pieces);
-    }
+TypedDate Typed(const char* dateFormat, QCalendar calendar = QCalendar()) {
+    return TypedDate(PickerPieces(planets::DateSettingsFor(nullptr, dateFormat)), calendar);
 }
 
 TEST(PosixFullYear, SplitsTheCenturyAt69) {
@@ -147,7 +122,7 @@ TEST(TypedDate, ReadsTheTextAsTyped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TypedDate typed(ReadDisplayFormat(QString::fromUtf8(c.Format)));
+        const TypedDate typed = Typed(c.Format);
         const QString text = QString::fromUtf8(c.Text);
         EXPECT_EQ(Iso(typed.Read({text, c.Field, Held, false}, First, Last)), c.WhileTyping);
         EXPECT_EQ(Iso(typed.Read({text, c.Field, Held, true}, First, Last)), c.Leaving);
@@ -155,7 +130,7 @@ TEST(TypedDate, ReadsTheTextAsTyped) {
 }
 
 TEST(TypedDate, ReadsInTheEditsCalendar) {
-    const TypedDate typed(ReadDisplayFormat(u"yyyy/MM/dd"), QCalendar(QCalendar::System::Jalali));
+    const TypedDate typed = Typed("%Y/%m/%d", QCalendar(QCalendar::System::Jalali));
     // 13 Ordibehesht 1359.
     EXPECT_EQ(Iso(typed.Read({QStringLiteral("1359/2/13"), -1, Held, false}, First, Last)),
               "1980-05-03");
@@ -182,7 +157,7 @@ TEST(TypedDate, ShowsExactlyWhatIsTyped) {
     const QLocale persian(QLocale::Persian, QLocale::Iran);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TypedDate typed(ReadDisplayFormat(QString::fromUtf8(c.Format)));
+        const TypedDate typed = Typed(c.Format);
         const QLocale& locale = c.Format == Persian ? persian : QLocale::c();
         const TypedDate::Shown shown =
             typed.Show({QString::fromUtf8(c.Text), c.Field, Held, false}, locale);
@@ -192,7 +167,7 @@ TEST(TypedDate, ShowsExactlyWhatIsTyped) {
 }
 
 TEST(TypedDate, FieldUnderTheCursorInATypedText) {
-    const TypedDate typed(ReadDisplayFormat(u"dd.MM.yyyy"));
+    const TypedDate typed = Typed(German);
     const struct {
         const char* Text;
         int Cursor;
@@ -208,7 +183,7 @@ TEST(TypedDate, FieldUnderTheCursorInATypedText) {
 }
 
 TEST(TypedDate, FieldSpansOfTheShownDate) {
-    const TypedDate typed(ReadDisplayFormat(QString::fromUtf8(Korean)));
+    const TypedDate typed = Typed(Korean);
     const std::vector<TypedDate::Span> spans = typed.FieldSpans(Held, QLocale::c());
     // "2011년 08월 08일"
     ASSERT_EQ(spans.size(), 3u);
@@ -220,25 +195,31 @@ TEST(TypedDate, FieldSpansOfTheShownDate) {
     EXPECT_EQ(spans[2].Length, 2);
 }
 
-TEST(TypedDate, RendersTheFormatAsQLocaleDoes) {
+// What QDateTimeEdit shows under the picker's display format is what the pieces render, so
+// that typing can edit the shown text.
+TEST(TypedDate, RendersWhatTheDisplayFormatShows) {
     const QDate date(1980, 5, 3);
-    for (const char* format : {"dd.MM.yyyy", "d MMMM yyyy", "dddd, d. MMM yyyy", "yyyy年M月d日",
-                               "'Tag 'd.M.yy", "d'''s' M yyyy"}) {
+    for (const char* format : {German, Czech, Korean, Japanese, Persian, Thai, "%A %-d. %B %Y",
+                               "Tag %-d.%-m.%y", "%d's %m %Y"}) {
         SCOPED_TRACE(format);
+        const TypedDate typed = Typed(format);
+        const QString displayFormat = DisplayFormat(typed.Pieces());
         for (const QLocale& locale :
-             {QLocale::c(), QLocale(QLocale::German), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
-            const QString f = QString::fromUtf8(format);
-            EXPECT_EQ(TypedDate(ReadDisplayFormat(f)).Render(date, locale),
-                      locale.toString(date, f));
+             {QLocale::c(), QLocale(QLocale::German), QLocale(QLocale::Persian, QLocale::Iran)}) {
+            EXPECT_EQ(typed.Render(date, locale), locale.toString(date, displayFormat));
         }
     }
 }
 
 TEST(TypedDate, UsableOnlyWithDayMonthAndYear) {
-    EXPECT_TRUE(TypedDate(ReadDisplayFormat(u"dd.MM.yyyy")).Usable());
-    EXPECT_FALSE(TypedDate(ReadDisplayFormat(u"MM.yyyy")).Usable());
-    EXPECT_FALSE(TypedDate(ReadDisplayFormat(u"dddd MMMM yyyy")).Usable());
-    EXPECT_FALSE(TypedDate(ReadDisplayFormat(u"dd.MM.")).Usable());
+    const FormatPiece day{FormatPiece::Day, QStringLiteral("dd")};
+    const FormatPiece month{FormatPiece::Month, QStringLiteral("MM")};
+    const FormatPiece year{FormatPiece::Year, QStringLiteral("yyyy")};
+    const FormatPiece dot{FormatPiece::Text, QStringLiteral(".")};
+    EXPECT_TRUE(TypedDate({day, dot, month, dot, year}).Usable());
+    EXPECT_FALSE(TypedDate({month, dot, year}).Usable());
+    EXPECT_FALSE(TypedDate({day, dot, month, dot}).Usable());
+    EXPECT_FALSE(TypedDate({day, dot, day, dot, year}).Usable());
 }
 
 } // namespace

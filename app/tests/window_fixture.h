@@ -6,6 +6,7 @@
 #include "app/tests/german_dates.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
+#include "planets/date_format.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,7 +69,7 @@ protected:
                 ++drawings_;
                 if (recordCompositions_) {
                     compositions_.push_back({in.Birth, in.Target, QSize(in.Width, in.Height),
-                                             in.DateSettings.LocaleDatePattern, in.DateSettings});
+                                             planets::FormatOf(in.DateSettings.Pieces), in.DateSettings});
                 }
                 if (fail_) {
                     fail_(in);

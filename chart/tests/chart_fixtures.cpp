@@ -1,5 +1,7 @@
 #include "chart/tests/chart_fixtures.h"
 
+#include "planets/locale_settings.h"
+
 #include "chart/chart.h"
 #include "chart/text_font.h"
 
@@ -40,10 +42,7 @@ QImage SyntheticSheet2x() {
 }
 
 planets::LocaleDateSettings GermanDates() {
-    planets::LocaleDateSettings settings;
-    settings.LocaleDatePattern = "dd.mm.yyyy";
-    settings.LocaleDateSeparator = ".";
-    return settings;
+    return planets::DateSettingsFor(nullptr, "%d.%m.%Y");
 }
 
 planets::SerialDate Day(int year, int month, int day) {

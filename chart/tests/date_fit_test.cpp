@@ -1,18 +1,15 @@
 #include "chart/chart.h"
 
+#include "planets/locale_settings.h"
+
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-planets::LocaleDateSettings Settings(const char* pattern, const char* longMonthName = nullptr) {
-    planets::LocaleDateSettings settings;
-    settings.LocaleDatePattern = pattern;
-    if (longMonthName != nullptr) {
-        settings.LongMonthNames.fill(longMonthName);
-    }
-    return settings;
+planets::LocaleDateSettings Settings(const char* locale, const char* format) {
+    return planets::DateSettingsFor(planets::GlibcLocaleQueries(locale), format);
 }
 
 TEST(DateLineWidthLimit, TwoColumnsLessFourPixels) {
@@ -21,28 +18,27 @@ TEST(DateLineWidthLimit, TwoColumnsLessFourPixels) {
 }
 
 TEST(FitDateSettings, ShortensOnlyWhatDoesNotFit) {
-    const char* const wide = "Septembermonthwithaverylongname";
     const struct {
         const char* Name;
-        planets::LocaleDateSettings Settings;
+        const char* Locale;
+        const char* Format;
         int Limit;
-        const char* Pattern;
+        const char* Fitted;
     } cases[] = {
-        {"a numeric form fits", Settings("dd.mm.yyyy"), 234, "dd.mm.yyyy"},
-        {"names that fit stay", Settings("dd mmmm yyyy"), 234, "dd mmmm yyyy"},
-        {"weekday in front goes with its comma", Settings("dddd, mmmm dd, yyyy"), 234,
-         "mmmm dd, yyyy"},
-        {"weekday at the end goes with the text before it", Settings("yyyy/mm/dd dddd"), 120,
-         "yyyy/mm/dd"},
-        {"short weekday between fields", Settings("dd ddd mm yyyy"), 110, "dd mm yyyy"},
-        {"then the month as a number", Settings("dddd dd mmmm yyyy", wide), 234, "dd mm yyyy"},
-        {"in the day's own digits", Settings("%Od mmmm %Oy", wide), 234, "%Od %Om %Oy"},
-        {"too narrow for anything: the shortest form", Settings("dddd, dd mmmm yyyy"), 10,
-         "dd mm yyyy"},
+        {"a numeric form fits", "C", "%d.%m.%Y", 234, "%d.%m.%Y"},
+        {"names that fit stay", "C", "%d %B %Y", 234, "%d %B %Y"},
+        {"weekday in front goes with its comma", "C", "%A, %B %d, %Y", 234, "%B %d, %Y"},
+        {"weekday at the end goes with the text before it", "C", "%Y/%m/%d %A", 120, "%Y/%m/%d"},
+        {"short weekday between fields", "C", "%d %a %m %Y", 110, "%d %m %Y"},
+        {"then the month as a number", "C", "%A %d %B %Y", 150, "%d %m %Y"},
+        {"in the day's own digits", "fa_IR", "%Od %B %Oy", 10, "%Od %Om %Oy"},
+        {"too narrow for anything: the shortest form", "C", "%A, %d %B %Y", 10, "%d %m %Y"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(chart::FitDateSettings(c.Settings, c.Limit, 96).LocaleDatePattern, c.Pattern);
+        const planets::LocaleDateSettings fitted =
+            chart::FitDateSettings(Settings(c.Locale, c.Format), c.Limit, 96);
+        EXPECT_EQ(planets::FormatOf(fitted.Pieces), c.Fitted);
     }
 }
 
@@ -50,11 +46,12 @@ TEST(FitDateSettings, ShortensOnlyWhatDoesNotFit) {
 // year is what tips "September 27, 2027"-like forms: the widest date is found over the range.
 TEST(FitDateSettings, JudgesTheWidestDateOfTheRange) {
     const QFontMetrics metrics(chart::ChartFont(96, false));
-    const planets::LocaleDateSettings settings = Settings("mmmm dd, yyyy");
+    const planets::LocaleDateSettings settings = Settings("C", "%B %d, %Y");
     const int width = metrics.horizontalAdvance(
         QString::fromStdString(planets::DateText(planets::MakeDate(10164, 9, 27), settings)));
-    EXPECT_EQ(chart::FitDateSettings(settings, width, 96).LocaleDatePattern, "mmmm dd, yyyy");
-    EXPECT_EQ(chart::FitDateSettings(settings, width - 1, 96).LocaleDatePattern, "mm dd, yyyy");
+    EXPECT_EQ(planets::FormatOf(chart::FitDateSettings(settings, width, 96).Pieces), "%B %d, %Y");
+    EXPECT_EQ(planets::FormatOf(chart::FitDateSettings(settings, width - 1, 96).Pieces),
+              "%m %d, %Y");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "chart/text_font.h"
 
 #include "planets/age_arithmetic.h"
+#include "planets/locale_settings.h"
 
 #include <QPainter>
 
@@ -19,11 +20,7 @@ constexpr planets::Planet Mars = planets::PlanetTable[3];
 constexpr planets::Planet EarthByName{"Erde", "Erde", 1.0, 1.0, 2, 0, 2};
 
 planets::LocaleDateSettings GermanMonthNames() {
-    planets::LocaleDateSettings settings = chart_test::GermanDates();
-    settings.LocaleDatePattern = "d. mmmm yyyy";
-    settings.LongMonthNames = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                               "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-    return settings;
+    return planets::DateSettingsFor(planets::GlibcLocaleQueries("de_DE.UTF-8"), "%-d. %B %Y");
 }
 
 struct BlockCase {

@@ -321,7 +321,7 @@ TEST(TextFont, ChartsAreTheSameAsDrawTextsChart) {
             in.Text = &text;
             const QImage chart = chart_test::ChartImage(in);
             ASSERT_TRUE(SameImage(chart, DrawTextChart(in, text)))
-                << settings.LocaleDatePattern << ", step " << step;
+                << planets::FormatOf(settings.Pieces) << ", step " << step;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "planets/age_arithmetic.h"
 #include "planets/date_text.h"
+#include "planets/locale_settings.h"
 #include "planets/number_text.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 namespace planets {
 namespace {
 
-const LocaleDateSettings German{"dd.mm.yyyy", "."};
+const LocaleDateSettings German = DateSettingsFor(nullptr, "%d.%m.%Y");
 
 // Figures are compared as texts with enough decimals to pin them; NumberText drops trailing
 // zeros, so "11419" is an exact whole number.

@@ -12,24 +12,23 @@
 namespace planets {
 namespace {
 
-TEST(HostileInput, SeparatorIsOneCharacterEvenInBrokenUtf8) {
-    // Continuation bytes after a literal once all went into the separator.
-    const TranslatedDateFormat t = TranslateStrftimeDateFormat("%md.%.\xbe\xbe\xbe\xbe%Y");
-    EXPECT_LE(t.Separator.size(), 4u);
-    EXPECT_EQ(TranslateStrftimeDateFormat("%d\xc3\xa4%m").Separator, "\xc3\xa4");
-}
-
 TEST(HostileInput, DateTextStaysWithinItsLimit) {
     const double inf = std::numeric_limits<double>::infinity();
-    LocaleDateSettings settings;
-    settings.LocaleDatePattern = std::string(1000, '/') + "dddddd" + std::string(1000, 'y');
-    settings.LocaleDateSeparator = "\xc3\xa4";
-    settings.LongDatePattern = "ddddd dddddd mmmm";
-    for (const double x : {std::nan(""), inf, -inf, 1e300, -1e300, 0.0, 2958465.0}) {
+    std::string format;
+    for (int i = 0; i < 100; ++i) {
+        format += "\xc3\xa4%B";
+    }
+    const LocaleDateSettings settings = DateSettingsFor(GlibcLocaleQueries("de_DE.UTF-8"), format);
+    for (const double x : {0.0, 2958465.0, MakeDate(2026, 3, 1)}) {
         const std::string text = DateText(x, settings);
+        EXPECT_GT(text.size(), 200u) << x;
         EXPECT_LE(text.size(), 256u) << x;
         // Cut only between characters: the last byte is not the lead of an unfinished "ä".
         EXPECT_NE(static_cast<unsigned char>(text.back()), 0xC3) << x;
+        EXPECT_TRUE(IsCleanUtf8(text)) << x;
+    }
+    for (const double x : {std::nan(""), inf, -inf, 1e300, -1e300}) {
+        EXPECT_EQ(DateText(x, settings), "") << x;
     }
 }
 

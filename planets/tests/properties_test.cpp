@@ -1,5 +1,6 @@
 #include "planets/age_arithmetic.h"
 #include "planets/date_text.h"
+#include "planets/locale_settings.h"
 #include "planets/number_text.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST_F(RandomDatePairs, AnniversaryLiesWhereItShould) {
 // The extended evaluation is the reference; plain double arithmetic must give the same texts
 // over the whole range, or a last-digit difference would show in the chart.
 TEST_F(RandomDatePairs, DoubleEvaluationGivesTheSameTexts) {
-    const LocaleDateSettings german{"dd.mm.yyyy", "."};
+    const LocaleDateSettings german = DateSettingsFor(nullptr, "%d.%m.%Y");
     const double sidereal = static_cast<double>(SiderealYearDays);
     const double tropical = static_cast<double>(TropicalYearDays);
     for (int i = 0; i < Pairs; ++i) {
