@@ -69,7 +69,8 @@ protected:
                 ++drawings_;
                 if (recordCompositions_) {
                     compositions_.push_back({in.Birth, in.Target, QSize(in.Width, in.Height),
-                                             planets::FormatOf(in.DateSettings.Pieces), in.DateSettings});
+                                             planets::FormatOf(in.DateSettings.Pieces),
+                                             in.DateSettings});
                 }
                 if (fail_) {
                     fail_(in);
