@@ -17,8 +17,9 @@ if [ -n "${x_session_dbus:-}" ] && [ -z "${UMLAUFUHR_IN_DBUS_SESSION:-}" ]; then
 fi
 
 work=$(mktemp -d)
-# Only a sanitized build reads this: it keeps the leak checker to the program's own memory.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Only a sanitized build reads this: it keeps the leak checker to the program's own memory, and
+# quiet about the suppressions it used, since the tests require a silent console.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan_suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 xvfb_pid=
 extra_pids=()
 extra_logs=()
