@@ -27,6 +27,26 @@ namespace {
     std::abort();
 }
 
+// Whether the format asks for %n or %t, which write control characters on purpose, also behind
+// flags and a width ("%-5n"); "%%n" is the text "%n".
+bool AsksForControls(std::string_view format) {
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < format.size() && std::strchr("_-0^#123456789EO", format[j]) != nullptr &&
+               format[j] != '\0') {
+            ++j;
+        }
+        if (j < format.size() && (format[j] == 'n' || format[j] == 't')) {
+            return true;
+        }
+        i = j;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -47,9 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (text.size() > 256) {
             Fail("longer than 256 bytes", x, text, "");
         }
-        // %n and %t write control characters on purpose.
-        const bool controls = format.find("%n") != std::string_view::npos ||
-                              format.find("%t") != std::string_view::npos;
+        const bool controls = AsksForControls(format);
         if (locale == german && !controls && planets::IsCleanUtf8(format) &&
             !planets::IsCleanUtf8(text)) {
             Fail("no longer UTF-8", x, text, std::string(format));

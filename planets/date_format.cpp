@@ -1,4 +1,5 @@
 #include "planets/date_format.h"
+#include "planets/utf8.h"
 
 #include <cstddef>
 
@@ -104,6 +105,12 @@ std::vector<DatePiece> ReadDateFormat(std::string_view format) {
         const std::string_view written = format.substr(i, j - i + 1);
         const char letter = format[j];
         i = j;
+        // A conversion that is no part of a date goes whole, and a character that is not ASCII
+        // with it: dropping only its first byte would leave the rest as broken UTF-8.
+        while (static_cast<unsigned char>(letter) >= 0x80 && i + 1 < format.size() &&
+               IsUtf8Continuation(static_cast<unsigned char>(format[i + 1]))) {
+            ++i;
+        }
         if (letter == '%' || letter == 'n' || letter == 't') {
             AppendText(pieces, letter == '%' ? "%%" : written,
                        letter == '%'   ? "%"

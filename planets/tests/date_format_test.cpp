@@ -44,6 +44,8 @@ TEST(ReadDateFormat, PiecesOfLocaleFormats) {
         // Times and a "%" at the end are no part of a date.
         {"%d.%m.%Y %H:%M %", "Day:%d+ [.]Month:%m+ [.]Year:%Y [ : ]"},
         {"%_d %0e", "Day:%_d [ ]Day:%0e+ "},
+        // A conversion of a letter that is not ASCII goes with all of the letter's bytes.
+        {"%d %\u0621x %Y", "Day:%d+ [ x ]Year:%Y "},
         {"", ""},
     };
     for (const auto& c : cases) {
