@@ -106,36 +106,51 @@ close_program() {
     [ "$exit_status" = 0 ] || fail "exit status $exit_status after closing the window"
 }
 
-# An EWMH window manager announces itself on the root window once it manages the screen.
+# An EWMH window manager announces itself on the root window once it manages the screen; true
+# once it has, false if it has not within 10 s or its process PID has ended.
 # (xprop's output is read whole before searching: grep -q would stop reading early and, under
 # pipefail, xprop's broken pipe would count as a failure.)
 wait_for_window_manager() {
-    local check
+    local pid=${1:-} check
     for _ in $(seq 100); do
         check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
         grep -q 'window id' <<<"$check" && return 0
+        if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+            return 1
+        fi
         sleep 0.1
     done
-    fail "no window manager announced itself"
+    return 1
 }
 
 # Starts openbox or Fluxbox on the display and waits until it manages the screen. Fluxbox writes
 # its default configuration into a fresh home; the overlay keeps the style from setting a
-# wallpaper, which would open a message box when no wallpaper tool is installed.
+# wallpaper, which would open a message box when no wallpaper tool is installed. A window
+# manager that ends before it manages the screen is started again, twice at most: on a loaded
+# machine Fluxbox and openbox have now and then failed to connect to a display that Xvfb had
+# just reported ready, and the next attempt found it.
 start_window_manager() {
     extra_logs+=("$work/$1.log")
-    case $1 in
-    openbox) openbox --sm-disable >"$work/openbox.log" 2>&1 & ;;
-    fluxbox)
-        export HOME="$work/home"
-        mkdir -p "$HOME/.fluxbox"
-        echo 'background: none' >"$HOME/.fluxbox/overlay"
-        fluxbox -no-slit >"$work/fluxbox.log" 2>&1 &
-        ;;
-    *) fail "no window manager named $1" ;;
-    esac
-    extra_pids+=($!)
-    wait_for_window_manager
+    local attempt pid
+    for attempt in 1 2 3; do
+        case $1 in
+        openbox) openbox --sm-disable >>"$work/openbox.log" 2>&1 & ;;
+        fluxbox)
+            export HOME="$work/home"
+            mkdir -p "$HOME/.fluxbox"
+            echo 'background: none' >"$HOME/.fluxbox/overlay"
+            fluxbox -no-slit >>"$work/fluxbox.log" 2>&1 &
+            ;;
+        *) fail "no window manager named $1" ;;
+        esac
+        pid=$!
+        extra_pids+=("$pid")
+        wait_for_window_manager "$pid" && return 0
+        echo "${test_name:-test}: $1 did not manage the screen (attempt $attempt)" >&2
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    fail "no window manager announced itself"
 }
 
 # Prints the client area of WINDOW in root coordinates: left top width height.
