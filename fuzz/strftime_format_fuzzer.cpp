@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view format(reinterpret_cast<const char*>(data), size);
     const std::vector<planets::DatePiece> pieces = planets::ReadDateFormat(format);
     const std::string written = planets::FormatOf(pieces);
-    // %D, two bytes, is the longest expansion (%m/%d/%y).
-    if (written.size() > 4 * size) {
+    // %F, two bytes, is the longest expansion (%04Y-%m-%d).
+    if (written.size() > 5 * size) {
         std::fprintf(stderr, "format of %zu bytes from %zu\n", written.size(), size);
         std::abort();
     }

@@ -63,6 +63,11 @@ std::vector<DatePiece> Conversion(std::string_view written, char flag, char modi
         return {piece};
     case 'Y':
         piece.Type = Kind::Year;
+        // glibc writes the years before 1000 with fewer digits; a date of the year 704 reads
+        // 0704, as everywhere else in the program.
+        if (written == "%Y") {
+            piece.Format = "%04Y";
+        }
         return {piece};
     case 'C':
         piece.Type = modifier == 'E' ? Kind::EraName : Kind::Century;

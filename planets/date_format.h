@@ -34,10 +34,10 @@ struct DatePiece {
 };
 
 // The pieces of a strftime date format, left to right. A conversion keeps its flags and
-// modifier as written, except that %e loses the blank it pads single-digit days with; %D and
-// %F are read as the fields they stand for; %n, %t and %% are text; conversions that are no
-// part of a date (times, time zones) and a "%" at the very end are left out. Neighbouring
-// texts are one piece; Text is the raw text until the caller converts it.
+// modifier as written, except that %e loses the blank it pads single-digit days with and %Y is
+// padded to four digits; %D and %F are read as the fields they stand for; %n, %t and %% are text;
+// conversions that are no part of a date (times, time zones) and a "%" at the very end are left
+// out. Neighbouring texts are one piece; Text is the raw text until the caller converts it.
 [[nodiscard]] std::vector<DatePiece> ReadDateFormat(std::string_view format);
 
 // The strftime format of the pieces.

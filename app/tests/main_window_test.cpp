@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, LocaleChangeTakesEffectFromTheNextDrawing) {
     EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
 
     chartView_->repaint();
-    EXPECT_EQ(compositions_.back().Pattern, "%Y-%m-%d");
+    EXPECT_EQ(compositions_.back().Pattern, planets::FormatOf(settings_.Pieces));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 }
 

@@ -38,7 +38,8 @@ TEST(FitDateSettings, ShortensOnlyWhatDoesNotFit) {
         SCOPED_TRACE(c.Name);
         const planets::LocaleDateSettings fitted =
             chart::FitDateSettings(Settings(c.Locale, c.Format), c.Limit, 96);
-        EXPECT_EQ(planets::FormatOf(fitted.Pieces), c.Fitted);
+        EXPECT_EQ(planets::FormatOf(fitted.Pieces),
+                  planets::FormatOf(planets::ReadDateFormat(c.Fitted)));
     }
 }
 
@@ -49,9 +50,9 @@ TEST(FitDateSettings, JudgesTheWidestDateOfTheRange) {
     const planets::LocaleDateSettings settings = Settings("C", "%B %d, %Y");
     const int width = metrics.horizontalAdvance(
         QString::fromStdString(planets::DateText(planets::MakeDate(10164, 9, 27), settings)));
-    EXPECT_EQ(planets::FormatOf(chart::FitDateSettings(settings, width, 96).Pieces), "%B %d, %Y");
+    EXPECT_EQ(chart::FitDateSettings(settings, width, 96).Pieces, settings.Pieces);
     EXPECT_EQ(planets::FormatOf(chart::FitDateSettings(settings, width - 1, 96).Pieces),
-              "%m %d, %Y");
+              planets::FormatOf(planets::ReadDateFormat("%m %d, %Y")));
 }
 
 } // namespace

@@ -27,25 +27,25 @@ TEST(ReadDateFormat, PiecesOfLocaleFormats) {
         const char* Format;
         const char* Pieces;
     } cases[] = {
-        {"%d.%m.%Y", "Day:%d+ [.]Month:%m+ [.]Year:%Y "},
+        {"%d.%m.%Y", "Day:%d+ [.]Month:%m+ [.]Year:%04Y "},
         {"%m/%d/%y", "Month:%m+ [/]Day:%d+ [/]Year:%y+ "},
-        {"%-d.%-m.%Y", "Day:%-d [.]Month:%-m [.]Year:%Y "},
+        {"%-d.%-m.%Y", "Day:%-d [.]Month:%-m [.]Year:%04Y "},
         // The blank that pads a single-digit day has no place in a date line.
-        {"%A %e %B %Y", "Weekday:%A* [ ]Day:%-e [ ]Month:%B* [ ]Year:%Y "},
-        {"%a, %d %b %Y", "Weekday:%a* [, ]Day:%d+ [ ]Month:%b* [ ]Year:%Y "},
-        {"%Y년 %m월 %d일", "Year:%Y [년 ]Month:%m+ [월 ]Day:%d+ [일]"},
+        {"%A %e %B %Y", "Weekday:%A* [ ]Day:%-e [ ]Month:%B* [ ]Year:%04Y "},
+        {"%a, %d %b %Y", "Weekday:%a* [, ]Day:%d+ [ ]Month:%b* [ ]Year:%04Y "},
+        {"%Y년 %m월 %d일", "Year:%04Y [년 ]Month:%m+ [월 ]Day:%d+ [일]"},
         {"%d/%m/%Ey", "Day:%d+ [/]Month:%m+ [/]Year:%Ey~ "},
         {"%EC%Ey年%m月%d日", "Era:%EC~ Year:%Ey~ [年]Month:%m+ [月]Day:%d+ [日]"},
         {"%Oy/%Om/%Od", "Year:%Oy+# [/]Month:%Om+# [/]Day:%Od+# "},
         {"%OC%Oy %b %Od %A", "Century:%OC# Year:%Oy+# [ ]Month:%b* [ ]Day:%Od+# [ ]Weekday:%A* "},
         {"%D", "Month:%m+ [/]Day:%d+ [/]Year:%y+ "},
-        {"%F", "Year:%Y [-]Month:%m+ [-]Day:%d+ "},
+        {"%F", "Year:%04Y [-]Month:%m+ [-]Day:%d+ "},
         {"%d%%%m", "Day:%d+ [%]Month:%m+ "},
         // Times and a "%" at the end are no part of a date.
-        {"%d.%m.%Y %H:%M %", "Day:%d+ [.]Month:%m+ [.]Year:%Y [ : ]"},
+        {"%d.%m.%Y %H:%M %", "Day:%d+ [.]Month:%m+ [.]Year:%04Y [ : ]"},
         {"%_d %0e", "Day:%_d [ ]Day:%0e+ "},
         // A conversion of a letter that is not ASCII goes with all of the letter's bytes.
-        {"%d %\u0621x %Y", "Day:%d+ [ x ]Year:%Y "},
+        {"%d %\u0621x %Y", "Day:%d+ [ x ]Year:%04Y "},
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -55,16 +55,20 @@ TEST(ReadDateFormat, PiecesOfLocaleFormats) {
     }
 }
 
-// What strftime is given is the locale's format again, %e without its blank and the texts with
-// "%" doubled.
+// What strftime is given is the locale's format again, %e without its blank, %Y with four
+// digits and the texts with "%" doubled.
 TEST(FormatOf, WritesTheFormatBack) {
     const struct {
         const char* Format;
         const char* Written;
     } cases[] = {
-        {"%d.%m.%Y", "%d.%m.%Y"}, {"%A %e %B %Y", "%A %-e %B %Y"},
-        {"%d%%%m", "%d%%%m"},     {"%OC%Oy年%B%Od日", "%OC%Oy年%B%Od日"},
-        {"%D", "%m/%d/%y"},       {"%a %n%t", "%a %n%t"},
+        {"%d.%m.%Y", "%d.%m.%04Y"},
+        {"%A %e %B %Y", "%A %-e %B %04Y"},
+        {"%d%%%m", "%d%%%m"},
+        {"%OC%Oy年%B%Od日", "%OC%Oy年%B%Od日"},
+        {"%D", "%m/%d/%y"},
+        {"%a %n%t", "%a %n%t"},
+        {"%-Y %_Y %EY", "%-Y %_Y %EY"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatOf(ReadDateFormat(c.Format)), c.Written) << c.Format;

@@ -21,6 +21,8 @@ TEST(DateText, WrittenByTheLocale) {
         {"time of day ignored", "C", "%d.%m.%Y", 44196.086175, "31.12.2020"},
         {"before day zero", "C", "%d.%m.%Y", -1.25, "29.12.1899"},
         {"five-digit year", "C", "%d.%m.%Y", MakeDate(10000, 1, 16), "16.01.10000"},
+        {"year before 1000", "C", "%d.%m.%Y", MakeDate(704, 10, 12), "12.10.0704"},
+        {"year before 1000, unpadded", "C", "%d.%m.%-Y", MakeDate(704, 10, 12), "12.10.704"},
         {"five-digit year, two digits", "C", "%d.%m.%y", MakeDate(10000, 1, 16), "16.01.00"},
         {"%e without its blank", "C", "%e.%m.%Y", may3, "3.05.2012"},
         {"German names", "de_DE.UTF-8", "%A, %e. %B %Y", may3, "Donnerstag, 3. Mai 2012"},

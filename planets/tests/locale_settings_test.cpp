@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <clocale>
 #include <functional>
 #include <map>
@@ -28,7 +29,7 @@ TEST(ReadLocaleDateSettings, FromTheProcesssLocale) {
         ASSERT_NE(std::setlocale(LC_ALL, c.Locale), nullptr) << c.Locale << " is not installed";
         LocaleDateSettings s = ReadLocaleDateSettings();
         std::setlocale(LC_ALL, saved.c_str());
-        EXPECT_EQ(FormatOf(s.Pieces), c.Format) << c.Locale;
+        EXPECT_EQ(FormatOf(s.Pieces), FormatOf(ReadDateFormat(c.Format))) << c.Locale;
         // The locale's names, whatever the process's locale is now.
         s.Pieces = ReadDateFormat(std::string(c.Format) + " %a %B");
         EXPECT_EQ(DateText(MakeDate(2012, 5, 3), s), c.Expected) << c.Locale;
@@ -41,7 +42,8 @@ class FakeQueries : public LocaleQueries {
 public:
     std::map<nl_item, std::optional<std::string>> Items{{CODESET, "UTF-8"}};
     std::map<nl_item, std::vector<std::string>> Lists;
-    // Writes the format with only %d, %m and %Y known, and "\xe1" for %b.
+    // Writes the format with only %d, %m and %Y known (flags and widths ignored), and "\xe1"
+    // for %b.
     std::function<std::optional<std::string>(std::string_view, const std::tm&)> Format =
         [](std::string_view format, const std::tm& tm) {
             std::string out;
@@ -49,6 +51,10 @@ public:
                 if (format[i] != '%' || i + 1 == format.size()) {
                     out += format[i];
                     continue;
+                }
+                while (i + 2 < format.size() &&
+                       std::isdigit(static_cast<unsigned char>(format[i + 1]))) {
+                    ++i;
                 }
                 const char c = format[++i];
                 out += c == 'd'   ? std::to_string(tm.tm_mday)
@@ -106,7 +112,7 @@ TEST(ReadLocaleDateSettings, ConvertsFromTheLocalesCodeset) {
     fake->Items[CODESET] = "LATIN1";
     fake->Items[D_FMT] = "%d.%b \xe1 %Y";
     const LocaleDateSettings s = ReadLocaleDateSettingsFrom(fake);
-    EXPECT_EQ(FormatOf(s.Pieces), "%d.%b \xe1 %Y");
+    EXPECT_EQ(FormatOf(s.Pieces), "%d.%b \xe1 %04Y");
     EXPECT_EQ(s.Pieces[3].Text, " \xc3\xa1 ");
     EXPECT_EQ(DateText(MakeDate(2026, 12, 24), s), "24.\xc3\xa1 \xc3\xa1 2026");
 }
