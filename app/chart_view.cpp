@@ -86,6 +86,7 @@ void ChartView::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(FocusFrame());
     }
+    emit Painted();
 }
 
 void ChartView::ReportFailure(const QString& message) {

@@ -59,6 +59,8 @@ signals:
     void ResultChanged(const chart::ChartText& text);
     // A drawing failed with message; sent once the paint event has ended.
     void DrawingFailed(const QString& message);
+    // A paint event has ended; what it drew goes to the screen as Qt's back buffer is flushed.
+    void Painted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

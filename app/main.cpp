@@ -35,7 +35,6 @@ int main(int argc, char* argv[]) {
     noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("Umlaufuhr"));
     QApplication::setApplicationDisplayName(QStringLiteral("Umlaufuhr"));
-    QApplication::setWindowIcon(app::WindowIcon());
     // The words follow the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); the dates
     // keep following LC_TIME through the C library.
     const auto translations =
@@ -49,6 +48,12 @@ int main(int argc, char* argv[]) {
     const double pictureScale = app::FitToScreen(app::MainWindow::ClientSize, frame);
     app::MainWindow window;
     window.SetFrameExtents(frame);
+    // The window's icon, seven sizes to decode and hand to the window system, is no part of the
+    // first picture: it follows as soon as that picture is on the screen.
+    QObject::connect(
+        window.Chart(), &app::ChartView::Painted, &app,
+        [] { QApplication::setWindowIcon(app::WindowIcon()); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (pictureScale < 1) {
         app::ScaledWindow scaled(window, pictureScale, frame);
         app::CloseOnTerminationRequest(scaled);

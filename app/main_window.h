@@ -38,6 +38,8 @@ public:
     // window is then centred by its outer size from the start.
     void SetFrameExtents(const std::optional<QMargins>& frame);
 
+    [[nodiscard]] ChartView* Chart() const { return chartView_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -39,7 +39,6 @@ ScaledWindow::ScaledWindow(QWidget& window, double scale, const std::optional<QM
     scene()->setParent(this);
     setWindowFlags(window.windowFlags());
     setWindowTitle(window.windowTitle());
-    setWindowIcon(window.windowIcon());
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

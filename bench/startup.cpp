@@ -14,12 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <poll.h>
+#include <set>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -108,8 +109,24 @@ long PeakResidentKb(pid_t pid) {
 struct Run {
     double Milliseconds;
     long PeakKb;
-    double CpuMilliseconds; // the process's own user and system time until then
+    double CpuMilliseconds; // the process's time on a CPU until then, all its threads
 };
+
+// The time the process and all its threads have been on a CPU so far, from the scheduler's
+// own nanosecond count.
+double CpuMilliseconds(pid_t pid) {
+    double ns = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (stat >> onCpu) {
+            ns += onCpu;
+        }
+    }
+    return ns / 1e6;
+}
 
 Run StartOnce(xcb_connection_t* x, std::uint8_t damageEvent, const char* program,
               bool (*complete)(const Picture&)) {
@@ -120,6 +137,7 @@ Run StartOnce(xcb_connection_t* x, std::uint8_t damageEvent, const char* program
         _exit(127);
     }
     std::map<xcb_window_t, xcb_damage_damage_t> watched;
+    std::set<xcb_window_t> damaged;
     Picture picture;
     pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
     for (;;) {
@@ -128,6 +146,35 @@ Run StartOnce(xcb_connection_t* x, std::uint8_t damageEvent, const char* program
             if (xcb_connection_has_error(x) != 0) {
                 std::fprintf(stderr, "startup: lost the X server\n");
                 std::exit(1);
+            }
+            if (!damaged.empty()) {
+                // Every damage the server has reported so far is in, so what the windows show
+                // now is the picture of this moment: time, memory and CPU are taken here, before
+                // the grabs, which take the bench itself a few milliseconds.
+                const Run now{std::chrono::duration<double, std::milli>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count(),
+                              PeakResidentKb(pid), CpuMilliseconds(pid)};
+                bool done = false;
+                for (const xcb_window_t window : damaged) {
+                    done = done || (Grab(x, window, picture) && complete(picture));
+                }
+                damaged.clear();
+                if (done) {
+                    kill(pid, SIGKILL);
+                    waitpid(pid, nullptr, 0);
+                    // Damage objects go with their windows; the ones of windows that live on
+                    // are dropped here.
+                    for (const auto& [window, damage] : watched) {
+                        xcb_damage_destroy(x, damage);
+                    }
+                    free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+                    while (xcb_generic_event_t* late = xcb_poll_for_event(x)) {
+                        std::free(late);
+                    }
+                    return now;
+                }
+                continue;
             }
             // Waits for the next event from the server, at most 20 s.
             if (poll(&fd, 1, 20000) <= 0) {
@@ -146,29 +193,7 @@ Run StartOnce(xcb_connection_t* x, std::uint8_t damageEvent, const char* program
             xcb_flush(x);
             watched[created->window] = damage;
         } else if (type == damageEvent + XCB_DAMAGE_NOTIFY) {
-            const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-            const bool grabbed = Grab(x, damaged->drawable, picture);
-            if (grabbed && complete(picture)) {
-                const auto end = std::chrono::steady_clock::now();
-                Run run{std::chrono::duration<double, std::milli>(end - start).count(),
-                        PeakResidentKb(pid), 0};
-                kill(pid, SIGKILL);
-                rusage usage{};
-                wait4(pid, nullptr, 0, &usage);
-                run.CpuMilliseconds =
-                    static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-                // Damage objects go with their windows; the ones of windows that live on are
-                // dropped here.
-                for (const auto& [window, damage] : watched) {
-                    xcb_damage_destroy(x, damage);
-                }
-                free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
-                while (xcb_generic_event_t* late = xcb_poll_for_event(x)) {
-                    std::free(late);
-                }
-                return run;
-            }
+            damaged.insert(reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable);
         }
     }
 }

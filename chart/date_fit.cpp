@@ -1,7 +1,8 @@
 #include "chart/chart.h"
 #include "chart/layout.h"
+#include "chart/text_font.h"
 
-#include <QFontMetrics>
+#include <QString>
 
 #include <algorithm>
 #include <utility>
@@ -34,11 +35,11 @@ const std::vector<planets::SerialDate>& WidestCandidates() {
     return dates;
 }
 
-int WidestText(const planets::LocaleDateSettings& settings, const QFontMetrics& metrics) {
+int WidestText(const planets::LocaleDateSettings& settings, TextFont& font) {
     int widest = 0;
     for (const planets::SerialDate date : WidestCandidates()) {
         const std::string text = planets::DateText(date, settings);
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(
+        widest = std::max(widest, font.Width(QString::fromUtf8(
                                       text.data(), static_cast<qsizetype>(text.size()))));
     }
     return widest;
@@ -93,14 +94,16 @@ int DateLineWidthLimit(int chartWidth) {
 
 planets::LocaleDateSettings FitDateSettings(planets::LocaleDateSettings settings, int maxWidth,
                                             double pixelsPerInch) {
-    const QFontMetrics metrics(ChartFont(pixelsPerInch, false));
-    if (WidestText(settings, metrics) <= maxWidth) {
+    // Measured as drawn, which for the plain texts most dates are is the sum of the glyphs'
+    // advances: far cheaper than a layout for each of the candidates.
+    TextFont font(ChartFont(pixelsPerInch, false));
+    if (WidestText(settings, font) <= maxWidth) {
         return settings;
     }
     const std::vector<DatePiece> noWeekday = WithoutWeekday(settings.Pieces);
     for (std::vector<DatePiece> form : {noWeekday, WithNumericMonth(noWeekday)}) {
         settings.Pieces = std::move(form);
-        if (WidestText(settings, metrics) <= maxWidth) {
+        if (WidestText(settings, font) <= maxWidth) {
             break;
         }
     }

@@ -12,6 +12,11 @@ namespace {
 // Qt places glyphs in 26.6 fixed point.
 constexpr int SubPixels = 64;
 
+// A layout's width in whole pixels, rounded as Qt rounds it: halves up.
+int RoundedWidth(std::int64_t advance) {
+    return static_cast<int>((advance + SubPixels / 2) / SubPixels);
+}
+
 // Characters that need no shaping, reordering or font switching by script.
 bool PlainCharacter(QChar c) {
     if (c.isSurrogate()) {
@@ -76,12 +81,11 @@ const TextFont::Glyph& TextFont::GlyphOf(QChar c) {
     return glyph;
 }
 
-std::optional<TextFont::PlainRun> TextFont::Plain(const QString& text) {
+std::optional<std::int64_t> TextFont::PlainAdvance(const QString& text, QList<quint32>* indexes,
+                                                   QList<QPointF>* positions) {
     if (!plainFont_) {
         return std::nullopt;
     }
-    QList<quint32> indexes(text.size());
-    QList<QPointF> positions(text.size());
     std::int64_t pen = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         // "fi", "fl", "ff" and the like are where fonts put their standard ligatures.
@@ -92,16 +96,35 @@ std::optional<TextFont::PlainRun> TextFont::Plain(const QString& text) {
         if (!glyph.Plain) {
             return std::nullopt;
         }
-        indexes[i] = glyph.Index;
-        positions[i] = QPointF(static_cast<double>(pen) / SubPixels, 0);
+        if (indexes != nullptr) {
+            indexes->push_back(glyph.Index);
+            positions->push_back(QPointF(static_cast<double>(pen) / SubPixels, 0));
+        }
         pen += glyph.Advance;
+    }
+    return pen;
+}
+
+std::optional<TextFont::PlainRun> TextFont::Plain(const QString& text) {
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(text.size());
+    positions.reserve(text.size());
+    const std::optional<std::int64_t> pen = PlainAdvance(text, &indexes, &positions);
+    if (!pen) {
+        return std::nullopt;
     }
     PlainRun run;
     run.Glyphs.setRawFont(raw_);
     run.Glyphs.setGlyphIndexes(indexes);
     run.Glyphs.setPositions(positions);
-    run.Width = static_cast<int>((pen + SubPixels / 2) / SubPixels);
+    run.Width = RoundedWidth(*pen);
     return run;
+}
+
+int TextFont::Width(const QString& text) {
+    const std::optional<std::int64_t> pen = PlainAdvance(text, nullptr, nullptr);
+    return pen ? RoundedWidth(*pen) : metrics_.horizontalAdvance(text);
 }
 
 } // namespace chart

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QList>
+#include <QPointF>
 #include <QRawFont>
 #include <QString>
 
@@ -41,6 +43,9 @@ public:
     // Nothing when text is not plain.
     [[nodiscard]] std::optional<PlainRun> Plain(const QString& text);
 
+    // The width text takes as the chart draws it: a plain text's run, any other laid out by Qt.
+    [[nodiscard]] int Width(const QString& text);
+
 private:
     struct Glyph {
         quint32 Index = 0;
@@ -48,6 +53,10 @@ private:
         bool Plain = false;
     };
     const Glyph& GlyphOf(QChar c);
+    // The advance of a plain text in 64ths of a pixel, and its glyphs and their places where
+    // asked for; nothing when the text is not plain.
+    std::optional<std::int64_t> PlainAdvance(const QString& text, QList<quint32>* indexes,
+                                             QList<QPointF>* positions);
 
     QFont font_;
     QFontMetrics metrics_;

@@ -52,7 +52,7 @@ grep -q '= 0x3, 0x24, 0x1a,' <<<"$motif" || fail "Motif hints not move+close, bo
 # show the icon the window carries: the star at every size of the icon theme.
 class=$(xprop -id "$win" WM_CLASS)
 grep -q ', "Umlaufuhr"$' <<<"$class" || fail "window class is not Umlaufuhr: $class"
-icons=$(xprop -len 1000000 -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+icons=$(window_icon "$win" | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
 for size in 16 24 32 48 64 128 256; do
     grep -qx "Icon ($size x $size)" <<<"$icons" || fail "no $size x $size window icon: $icons"
 done

@@ -41,7 +41,7 @@ functions=$(sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p' <<<"$motif")
     fail "window functions: $motif"
 # Read whole before searching: grep -q would stop reading early and, under pipefail, xprop's
 # broken pipe would count as a failure.
-icon=$(xprop -id "$win" _NET_WM_ICON)
+icon=$(window_icon "$win")
 grep -q 'Icon (64 x 64)' <<<"$icon" || fail "no 64 x 64 window icon: ${icon:0:200}"
 
 "$checker" chart "$X" "$Y" 2011-08-08 "$today" 15 "$out/e2e_start.png" ||

@@ -4,7 +4,7 @@
 # wait_for_window_manager, start_window_manager openbox|fluxbox,
 # start_program BINARY [ARGUMENTS...] (sets app_pid, and win on X11), switch_accessibility_on
 # (inside a D-Bus session), client_geometry WINDOW, resize_barrier WINDOW LEFT TOP WHAT,
-# wait_for_exit PID SECONDS,
+# wait_for_exit PID SECONDS, window_icon WINDOW (the icon property, once the window has one),
 # close_program CHECKER (closes win as a window manager would and waits for exit status 0).
 # On failure the program's output and every file in extra_logs are shown.
 # With x_session_dbus set before sourcing, the sourcing script first runs itself again inside a
@@ -82,6 +82,20 @@ start_xvfb() {
     unset WAYLAND_DISPLAY XAUTHORITY
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# The program gives its window the icon right after the first picture; prints the property as
+# xprop shows it, or nothing after 10 s without one.
+window_icon() {
+    local icon
+    for _ in $(seq 100); do
+        icon=$(xprop -len 1000000 -id "$1" _NET_WM_ICON)
+        if [[ $icon == *"Icon ("* ]]; then
+            printf '%s\n' "$icon"
+            return
+        fi
+        sleep 0.1
+    done
 }
 
 # Waits up to SECONDS for PID, a child of this shell, to end and sets exit_status to its exit
