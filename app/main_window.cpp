@@ -19,7 +19,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace app {
 
@@ -181,7 +180,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         SetTargetToToday();
-        PlaceOnScreen();
+        PrepareForWindowManager(this);
+        PlaceOnPrimaryScreen(*this, frame_);
     }
     QWidget::showEvent(event);
 }
@@ -203,29 +203,6 @@ void MainWindow::SetTargetToToday() {
 
 void MainWindow::SetFrameExtents(const std::optional<QMargins>& frame) {
     frame_ = frame;
-}
-
-void MainWindow::PlaceOnScreen() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    PrepareForWindowManager(this);
-    // With the frame known before the first mapping, the window is centred by its outer size at
-    // once and does not jump when the frame appears. The window is placed by its client area,
-    // which Qt hands on to the window manager with static gravity.
-    if (frame_) {
-        // The window manager counts device pixels; the widget lays out in logical ones.
-        const qreal ratio = devicePixelRatioF();
-        auto logical = [ratio](int pixels) {
-            return static_cast<int>(std::lround(pixels / ratio));
-        };
-        const QMargins frame(logical(frame_->left()), logical(frame_->top()),
-                             logical(frame_->right()), logical(frame_->bottom()));
-        const QPoint frameTopLeft =
-            PlacedTopLeft(size().grownBy(frame), screen->geometry(), screen->availableGeometry());
-        setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
-        return;
-    }
-    // Without a window manager the window is its own frame; elsewhere Qt knows the frame.
-    move(PlacedTopLeft(frameGeometry().size(), screen->geometry(), screen->availableGeometry()));
 }
 
 void MainWindow::DateChanged() {

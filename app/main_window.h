@@ -50,7 +50,6 @@ private:
     void ConnectEvents();
 
     void SetTargetToToday();
-    void PlaceOnScreen();
     void DateChanged();
     void ReadLocale();
     void ShowErrorBox(const QString& message);
