@@ -128,6 +128,7 @@ TEST(TextFont, PlainWidthIsQtsHorizontalAdvance) {
                 ASSERT_TRUE(run.has_value()) << word.toStdString();
                 EXPECT_EQ(run->Width, metrics.horizontalAdvance(word))
                     << word.toStdString() << ", " << ppi << " ppi" << (bold ? ", bold" : "");
+                EXPECT_EQ(textFont.Width(word), run->Width) << word.toStdString();
             }
         }
     }
@@ -189,9 +190,12 @@ TEST(TextFont, TextsNeedingQtsLayoutAreLeftToIt) {
         {"Ideographic space, from a fallback font", "12\u300013"},
     };
     const QFont font = chart::ChartFont(96, false);
+    chart::TextFont textFont(font);
     for (const TextCase& c : cases) {
         const QString text = QString::fromUtf8(c.Text);
         EXPECT_FALSE(IsPlain(font, text)) << c.Name;
+        // Measured as Qt lays them out.
+        EXPECT_EQ(textFont.Width(text), QFontMetrics(font).horizontalAdvance(text)) << c.Name;
         EXPECT_TRUE(SameImage(Centred(font, 200, 20, text), Reference(font, 200, 20, text)))
             << c.Name;
     }
