@@ -2,11 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -272,7 +275,30 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() && TypedMouse(event)) {
         return true;
     }
+    if (watched == lineEdit() && event->type() == QEvent::ChildPolished) {
+        TakeOverPaste(static_cast<QChildEvent*>(event)->child());
+    }
     return QDateEdit::eventFilter(watched, event);
+}
+
+void DatePicker::TakeOverPaste(QObject* menu) {
+    // The context menu, made by the line edit just before it shows, would paste straight into the
+    // line edit, past the typing rules; its Paste is typed text, as Ctrl+V is. The entry is known
+    // by its text before the tab, in Qt's own translation as the line edit looks it up (a context
+    // that is no literal keeps it out of the program's translation files).
+    auto* popup = qobject_cast<QMenu*>(menu);
+    if (popup == nullptr) {
+        return;
+    }
+    static constexpr char LineEditContext[] = "QLineEdit";
+    const QString paste = QCoreApplication::translate(LineEditContext, "&Paste");
+    for (QAction* action : popup->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == paste) {
+            disconnect(action, &QAction::triggered, lineEdit(), nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { Insert(QGuiApplication::clipboard()->text()); });
+        }
+    }
 }
 
 bool DatePicker::TypedMouse(QEvent* event) {

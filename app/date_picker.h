@@ -60,6 +60,7 @@ protected:
 private:
     bool EditingKey(QKeyEvent* event);
     bool TypedMouse(QEvent* event);
+    void TakeOverPaste(QObject* menu);
     int ChosenField() const;
     void BeginTyping(bool fromShownText);
     void Insert(QStringView text);

@@ -10,14 +10,17 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -844,6 +847,35 @@ TEST_F(MainWindowTest, APasteIsTypedText) {
     EXPECT_EQ(picker->RefusalNote()->text(),
               QStringLiteral("„Geboren am dritten Mai 1…“ ist kein gültiges Datum; es bleibt beim "
                              "03.05.1980."));
+}
+
+// The context menu's Paste is typed text, as Ctrl+V is: Qt's own would paste straight into the
+// line edit and refuse most dates.
+TEST_F(MainWindowTest, TheContextMenusPasteIsTypedText) {
+    ShowActive();
+    QGuiApplication::clipboard()->setText(QStringLiteral("3. 5. 1980"));
+    bool pasted = false;
+    // The menu runs its own event loop inside the event; it is used from there as a click on
+    // the entry uses it: the menu closes, then the action is triggered.
+    QTimer::singleShot(0, [&pasted] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        menu->close();
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("&Paste"))) {
+                action->trigger();
+                pasted = true;
+            }
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            birthEdit_->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(birthEdit_, &event);
+    ASSERT_TRUE(pasted);
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
 }
 
 // Up and Down step the field the cursor is in, in the typed text too.
