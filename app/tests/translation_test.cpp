@@ -447,19 +447,33 @@ protected:
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
+
+    // The bar's texts, the chart and the pickers, by their object names.
+    struct Bar {
+        const QLabel* Birth;
+        const QLabel* Target;
+        const QLabel* Description;
+        const QWidget* Chart;
+        const QWidget* BirthPicker;
+        const QWidget* TargetPicker;
+        [[nodiscard]] bool Found() const {
+            return Birth && Target && Description && Chart && BirthPicker && TargetPicker;
+        }
+    };
+    Bar BarOf(const MainWindow& form) {
+        return {Child<QLabel>(form, "birthDateLabel"),   Child<QLabel>(form, "targetDateLabel"),
+                Child<QLabel>(form, "descriptionLabel"), Child<QWidget>(form, "chartView"),
+                Child<QWidget>(form, "birthDateEdit"),   Child<QWidget>(form, "targetDateEdit")};
+    }
 };
 
 TEST_P(WindowTexts, CaptionsDescriptionAndNames) {
     const BarCase& c = GetParam();
     Install(QString::fromUtf8(c.Language));
     const MainWindow form;
-    const QLabel* birth = Child<QLabel>(form, "birthDateLabel");
-    const QLabel* target = Child<QLabel>(form, "targetDateLabel");
-    const QLabel* description = Child<QLabel>(form, "descriptionLabel");
-    const QWidget* chart = Child<QWidget>(form, "chartView");
-    const QWidget* birthPicker = Child<QWidget>(form, "birthDateEdit");
-    const QWidget* targetPicker = Child<QWidget>(form, "targetDateEdit");
-    ASSERT_TRUE(birth && target && description && chart && birthPicker && targetPicker);
+    const Bar bar = BarOf(form);
+    ASSERT_TRUE(bar.Found());
+    const auto [birth, target, description, chart, birthPicker, targetPicker] = bar;
 
     EXPECT_EQ(birth->text(), Text(c.BirthCaption));
     EXPECT_EQ(target->text(), Text(c.TargetCaption));
@@ -479,12 +493,9 @@ TEST_P(WindowTexts, FitTheBar) {
     constexpr int Gap = 4;
     Install(QString::fromUtf8(GetParam().Language));
     const MainWindow form;
-    const QLabel* birth = Child<QLabel>(form, "birthDateLabel");
-    const QLabel* target = Child<QLabel>(form, "targetDateLabel");
-    const QLabel* description = Child<QLabel>(form, "descriptionLabel");
-    const QWidget* birthPicker = Child<QWidget>(form, "birthDateEdit");
-    const QWidget* targetPicker = Child<QWidget>(form, "targetDateEdit");
-    ASSERT_TRUE(birth && target && description && birthPicker && targetPicker);
+    const Bar bar = BarOf(form);
+    ASSERT_TRUE(bar.Found());
+    const auto [birth, target, description, chart, birthPicker, targetPicker] = bar;
 
     EXPECT_LE(birth->geometry().right() + Gap, birthPicker->geometry().left());
     EXPECT_LE(target->geometry().right() + Gap, targetPicker->geometry().left());
