@@ -21,6 +21,8 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 LITERAL = re.compile(r'(?<![\w\'])(?:u8|u|L)?"((?:[^"\\\n]|\\.)*)"')
+TRANSLATING_CALL = re.compile(
+    r'\b(tr|translate|QT_TRANSLATE_(?:N_)?NOOP3?|QT_TR_(?:N_)?NOOP)\s*\($')
 WORDLIKE = re.compile(r'[A-Za-zÄÖÜäöüß][a-zäöüß]+\s+[A-Za-zÄÖÜäöüß]|[^\x00-\x7f]|^[A-ZÄÖÜ][a-zäöüß]{2,}$')
 
 
@@ -102,8 +104,7 @@ def inside_translating_call(code, position):
             depth += 1
         elif ch == '(':
             if depth == 0:
-                return re.search(r'\b(tr|translate|QT_TRANSLATE_(?:N_)?NOOP3?|QT_TR_(?:N_)?NOOP)\s*\($',
-                                 code[max(0, i - 40):i + 1]) is not None
+                return TRANSLATING_CALL.search(code[max(0, i - 40):i + 1]) is not None
             depth -= 1
         elif ch in ';{}':
             return False
