@@ -158,11 +158,16 @@ std::optional<int> WholeCount(const QString& number) {
 }
 
 // A years or days line: the plural form for the count where the number is whole, the form for
-// fractions where it has decimals ("1 Earth year", "2 Earth years", "1.5 Earth years").
+// fractions where it has decimals ("1 Earth year", "2 Earth years", "1.5 Earth years"). A
+// translation that lacks the plural entry (Qt then gives back the German key) still has the
+// plain one, which reads better than German in the middle of another language.
 QString CountedLine(const std::string& german, const QString& number) {
     if (const std::optional<int> count = WholeCount(number)) {
-        return QCoreApplication::translate(Context, german.c_str(), WholeNumber, *count)
-            .arg(number);
+        const QString whole =
+            QCoreApplication::translate(Context, german.c_str(), WholeNumber, *count);
+        if (whole != QString::fromStdString(german)) {
+            return whole.arg(number);
+        }
     }
     return Translated(german).arg(number);
 }
