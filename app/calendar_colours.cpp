@@ -19,29 +19,6 @@ constexpr double TextContrast = 4.5;
 // asks for.
 const QColor WeekendRed(Qt::red);
 
-class CalendarColourKeeper : public QObject {
-public:
-    explicit CalendarColourKeeper(QDateEdit* picker) : QObject(picker) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        QCalendarWidget* calendar = nullptr;
-        if (event->type() == QEvent::ChildPolished) {
-            // The picker makes its calendar when it first opens it; asking for it earlier would
-            // make it at once.
-            calendar = static_cast<QChildEvent*>(event)->child()->findChild<QCalendarWidget*>();
-        } else if (event->type() == QEvent::PaletteChange) {
-            calendar = watched->findChild<QCalendarWidget*>();
-        }
-        if (calendar != nullptr) {
-            MakeCalendarLegible(calendar);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
-
 void MakeCalendarLegible(QCalendarWidget* calendar) {
     // The desktop's palette, not the picker's: the picker inherits the bar's own grey, which
     // belongs to the bar and not to a calendar drawn in the desktop's colours. Every role is set,
@@ -93,6 +70,29 @@ void MakeCalendarLegible(QCalendarWidget* calendar) {
         }
     }
 }
+
+class CalendarColourKeeper : public QObject {
+public:
+    explicit CalendarColourKeeper(QDateEdit* picker) : QObject(picker) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        QCalendarWidget* calendar = nullptr;
+        if (event->type() == QEvent::ChildPolished) {
+            // The picker makes its calendar when it first opens it; asking for it earlier would
+            // make it at once.
+            calendar = static_cast<QChildEvent*>(event)->child()->findChild<QCalendarWidget*>();
+        } else if (event->type() == QEvent::PaletteChange) {
+            calendar = watched->findChild<QCalendarWidget*>();
+        }
+        if (calendar != nullptr) {
+            MakeCalendarLegible(calendar);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 void KeepCalendarLegible(QDateEdit* picker) {
     picker->installEventFilter(new CalendarColourKeeper(picker));
