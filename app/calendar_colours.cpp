@@ -19,6 +19,10 @@ constexpr double TextContrast = 4.5;
 // asks for.
 const QColor WeekendRed(Qt::red);
 
+// Colours of our own would suit one theme and clash with the next (a dark red on a dark ground,
+// a light grey on a light one). So every colour starts from the theme's own, and only those that
+// fall short move, and only in lightness, just as far as the ratio asks: the calendar keeps the
+// look of the desktop, and a theme that is legible already stays exactly as it is.
 void MakeCalendarLegible(QCalendarWidget* calendar) {
     // The desktop's palette, not the picker's: the picker inherits the bar's own grey, which
     // belongs to the bar and not to a calendar drawn in the desktop's colours. Every role is set,
