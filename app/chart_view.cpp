@@ -2,6 +2,7 @@
 
 #include "app/chart_accessibility.h"
 #include "app/embedded_image.h"
+#include "app/legible_colour.h"
 #include "assets/resource_paths.h"
 #include "planets/calendar.h"
 
@@ -25,6 +26,9 @@ constexpr int LastPlanet = static_cast<int>(std::tuple_size_v<chart::ChartText>)
 // letter; neighbouring planets' widest lines stay 5 pixels apart, so it never touches theirs.
 constexpr int FrameGap = 2;
 constexpr int FrameWidth = 2;
+// WCAG's minimum for a focus indicator against what it is drawn on: the chart's ground, which is
+// white under every desktop theme.
+constexpr double FrameContrast = 3.0;
 
 } // namespace
 
@@ -80,7 +84,10 @@ void ChartView::paintEvent(QPaintEvent*) {
     }
 
     if (hasFocus() && !text_[static_cast<std::size_t>(current_)].Area.isEmpty()) {
-        QPen pen(palette().color(QPalette::Highlight), FrameWidth);
+        // The desktop's highlight marks the focus, made darker where it is too light for the
+        // white chart (a high-contrast theme's yellow is all but invisible on it).
+        QPen pen(LegibleColour(palette().color(QPalette::Highlight), {Qt::white}, FrameContrast),
+                 FrameWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);

@@ -1,5 +1,7 @@
 #include "app/date_picker.h"
 
+#include "app/calendar_colours.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -87,6 +89,7 @@ bool IsPlainKey(const QKeyEvent* event) {
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setCalendarPopup(true);
+    KeepCalendarLegible(this);
     // Input methods and the compose key hand their text over as one commit string, which goes
     // through the same rules as keys.
     setAttribute(Qt::WA_InputMethodEnabled);
