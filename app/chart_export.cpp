@@ -122,19 +122,13 @@ std::optional<QString> WritePicture(const QImage& picture, const QString& path) 
         return FailureReason(0, target, 0);
     }
     // QSaveFile writes a temporary file beside the target and renames it over the target only
-    // on commit; on failure it removes the temporary file.
+    // on commit; a file never committed is removed when it goes.
     QSaveFile file(path);
-    int error = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = errno;
-    } else if (file.write(png) != png.size()) {
-        error = errno;
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        error = errno;
-    } else {
+    if (file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit()) {
         return std::nullopt;
     }
+    // Read at once, before anything else can set it.
+    const int error = errno;
     return FailureReason(error, target, png.size());
 }
 
