@@ -2,10 +2,7 @@
 
 #include "app/chart_view.h"
 
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -325,30 +322,6 @@ QAccessibleInterface* ChartAccessible::childAt(int x, int y) const {
         }
     }
     return nullptr;
-}
-
-QStringList ChartAccessible::actionNames() const {
-    return QAccessibleWidget::actionNames() << showMenuAction();
-}
-
-void ChartAccessible::doAction(const QString& actionName) {
-    if (actionName != showMenuAction()) {
-        QAccessibleWidget::doAction(actionName);
-        return;
-    }
-    // Posted: the menu runs its own event loop, which must not run inside the call that asked
-    // for it.
-    QCoreApplication::postEvent(widget(),
-                                new QContextMenuEvent(QContextMenuEvent::Keyboard, QPoint(),
-                                                      widget()->mapToGlobal(QPoint())));
-}
-
-QStringList ChartAccessible::keyBindingsForAction(const QString& actionName) const {
-    if (actionName == showMenuAction()) {
-        return {QKeySequence(Qt::Key_Menu).toString(QKeySequence::NativeText),
-                QKeySequence(Qt::SHIFT | Qt::Key_F10).toString(QKeySequence::NativeText)};
-    }
-    return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
 void InstallChartAccessibility() {

@@ -14,7 +14,7 @@ class ChartView;
 // planets in table order, each a static text named by the planet ("Merkur") whose text is the
 // four lines of its block as last drawn, one per line, each letter where it is drawn. The drawn
 // name is the planet's one child. With the keyboard in the chart, the planet it is on has the
-// focus. The chart offers the action to show its menu (copy, save), as the Menu key does.
+// focus.
 class ChartAccessible : public QAccessibleWidget {
 public:
     explicit ChartAccessible(ChartView* view);
@@ -25,10 +25,6 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
-
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
     // Created on first demand and registered with Qt, which hands out ids for them on the bus;

@@ -4,7 +4,6 @@
 #include "app/ui_language.h"
 #include "planets/locale_settings.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
@@ -247,27 +247,6 @@ TEST_F(ChartExportTest, KeyboardMenuOpensAtThePlanetTheKeysAreOn) {
     EXPECT_EQ(at, chartView_->mapToGlobal(neptune.center()));
 }
 
-// A screen reader finds the menu as the chart's action, and its entries as Qt's menu items.
-TEST_F(ChartExportTest, ScreenReadersOpenTheMenuByTheChartsAction) {
-    ShowChart();
-    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(chartView_);
-    ASSERT_NE(chart, nullptr);
-    QAccessibleActionInterface* actions = chart->actionInterface();
-    ASSERT_NE(actions, nullptr);
-    const QString showMenu = QAccessibleActionInterface::showMenuAction();
-    EXPECT_TRUE(actions->actionNames().contains(showMenu));
-    EXPECT_EQ(actions->keyBindingsForAction(showMenu),
-              QStringList({QStringLiteral("Menu"), QStringLiteral("Shift+F10")}));
-    const QStringList entries = ChooseFromMenu(
-        [actions, &showMenu] {
-            actions->doAction(showMenu);
-            EXPECT_TRUE(SettleEvents());
-        },
-        QStringLiteral("Als Text kopieren"));
-    EXPECT_EQ(entries.size(), 5);
-    EXPECT_EQ(Lines(ClipboardText()).value(0), QStringLiteral("03.05.1980\t01.06.2024"));
-}
-
 TEST_F(ChartExportTest, CopyAsTextLeavesThePictureOut) {
     ShowChart();
     ChooseFromMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
@@ -322,7 +301,21 @@ DialogAnswer AnswerFileDialog(const std::function<void()>& open, const QString& 
             dialog->reject();
             return;
         }
-        dialog->selectFile(path);
+        // As a user types into it: the dialog active, the keys in its name field. The dialog
+        // puts the file it selects as it reads its folder into that field only while the field
+        // does not have the keys.
+        QApplication::setActiveWindow(dialog);
+        QLineEdit* name = nullptr;
+        QTest::qWaitFor([dialog, &name] {
+            name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return name != nullptr && dialog->isAncestorOf(name);
+        });
+        if (name == nullptr) {
+            ADD_FAILURE() << "the file dialog's name field does not have the keys";
+            dialog->reject();
+            return;
+        }
+        name->setText(path);
         // Through QDialog, where accept is public: the file dialog's own checks the name.
         static_cast<QDialog*>(dialog)->accept();
     });
@@ -345,7 +338,8 @@ TEST_F(ChartExportTest, SavesThePictureUnderTheDatesAndRemembersTheFolder) {
     EXPECT_EQ(answer.Title, QStringLiteral("Bild speichern"));
     EXPECT_EQ(QFileInfo(answer.Suggested).fileName(),
               QStringLiteral("umlaufuhr-1980-05-03-2024-06-01.png"));
-    EXPECT_TRUE(QImage(first).convertToFormat(QImage::Format_RGB32) == Expected());
+    EXPECT_TRUE(QImage(first).convertToFormat(QImage::Format_RGB32) == Expected())
+        << QDir(folder.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(SettledBoxes().empty());
 
     // Ctrl+S opens the same dialog, now in the folder saved into; a name without a suffix gets
