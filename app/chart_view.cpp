@@ -138,8 +138,8 @@ QRect ChartView::FocusFrame() const {
 }
 
 void ChartView::keyPressEvent(QKeyEvent* event) {
-    // The menu key opens the context menu, and Shift+F10 does on keyboards without one. Qt
-    // turns neither into a context menu event for a widget by itself.
+    // The Menu key opens the context menu, and Shift+F10 does on keyboards without one; the
+    // key is taken here, so nothing else makes a second menu of it.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
         (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
