@@ -317,6 +317,61 @@
         <extracomment>The error box&apos;s text when a date of the chart falls outside the calendar (before the year 1 or after 9999).</extracomment>
         <translation>Invalid argument for encoding the date</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of disk space; %1 is the folder.</extracomment>
+        <translation>There is not enough free space on the disk with the folder “%1”. The picture was not saved.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist schreibgeschützt. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed: the file is read-only; %1 is the file.</extracomment>
+        <translation>The file “%1” is read-only. The picture was not saved.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of permission; %1 is the folder.</extracomment>
+        <translation>You are not allowed to write to the folder “%1”. The picture was not saved.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for another reason; %1 is the file.</extracomment>
+        <translation>The file “%1” could not be written. The picture was not saved.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner. Das Bild wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
+        <extracomment>Message box after saving the chart&apos;s picture under the name of a folder; %1 is the folder.</extracomment>
+        <translation>“%1” is a folder. The picture was not saved; please choose a file name.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies the chart as a picture and its figures as text.</extracomment>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Als &amp;Text kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the figures, as lines of text with tabs.</extracomment>
+        <translation>Copy as &amp;Text</translation>
+    </message>
+    <message>
+        <source>Als &amp;Bild kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the chart&apos;s picture.</extracomment>
+        <translation>Copy as &amp;Picture</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a PNG picture. The ellipsis says that a dialog follows.</extracomment>
+        <translation>&amp;Save Picture…</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <extracomment>Title of the file dialog that saves the chart&apos;s picture.</extracomment>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <extracomment>File type offered in the dialog that saves the chart&apos;s picture; keep &quot;(*.png)&quot;.</extracomment>
+        <translation>PNG images (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>app::DatePicker</name>

@@ -317,6 +317,61 @@
         <extracomment>The error box&apos;s text when a date of the chart falls outside the calendar (before the year 1 or after 9999).</extracomment>
         <translation>Argument non valide pour le codage de la date</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of disk space; %1 is the folder.</extracomment>
+        <translation>Il n’y a pas assez d’espace libre sur le disque du dossier « %1 ». L’image n’a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist schreibgeschützt. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed: the file is read-only; %1 is the file.</extracomment>
+        <translation>Le fichier « %1 » est en lecture seule. L’image n’a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of permission; %1 is the folder.</extracomment>
+        <translation>Vous n’avez pas le droit d’écrire dans le dossier « %1 ». L’image n’a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for another reason; %1 is the file.</extracomment>
+        <translation>Le fichier « %1 » n’a pas pu être écrit. L’image n’a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner. Das Bild wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
+        <extracomment>Message box after saving the chart&apos;s picture under the name of a folder; %1 is the folder.</extracomment>
+        <translation>« %1 » est un dossier. L’image n’a pas été enregistrée ; veuillez choisir un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies the chart as a picture and its figures as text.</extracomment>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Als &amp;Text kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the figures, as lines of text with tabs.</extracomment>
+        <translation>Copier comme &amp;texte</translation>
+    </message>
+    <message>
+        <source>Als &amp;Bild kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the chart&apos;s picture.</extracomment>
+        <translation>Copier comme &amp;image</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a PNG picture. The ellipsis says that a dialog follows.</extracomment>
+        <translation>&amp;Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <extracomment>Title of the file dialog that saves the chart&apos;s picture.</extracomment>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <extracomment>File type offered in the dialog that saves the chart&apos;s picture; keep &quot;(*.png)&quot;.</extracomment>
+        <translation>Images PNG (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>app::DatePicker</name>

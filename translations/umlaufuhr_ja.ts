@@ -301,6 +301,61 @@
         <extracomment>The error box&apos;s text when a date of the chart falls outside the calendar (before the year 1 or after 9999).</extracomment>
         <translation>日付のエンコードに無効な引数です</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of disk space; %1 is the folder.</extracomment>
+        <translation>フォルダー「%1」のあるディスクに十分な空き容量がありません。画像は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist schreibgeschützt. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed: the file is read-only; %1 is the file.</extracomment>
+        <translation>ファイル「%1」は読み取り専用です。画像は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of permission; %1 is the folder.</extracomment>
+        <translation>フォルダー「%1」への書き込み権限がありません。画像は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for another reason; %1 is the file.</extracomment>
+        <translation>ファイル「%1」を書き込めませんでした。画像は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner. Das Bild wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
+        <extracomment>Message box after saving the chart&apos;s picture under the name of a folder; %1 is the folder.</extracomment>
+        <translation>「%1」はフォルダーです。画像は保存されませんでした。ファイル名を選んでください。</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies the chart as a picture and its figures as text.</extracomment>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Als &amp;Text kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the figures, as lines of text with tabs.</extracomment>
+        <translation>テキストとしてコピー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Als &amp;Bild kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the chart&apos;s picture.</extracomment>
+        <translation>画像としてコピー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a PNG picture. The ellipsis says that a dialog follows.</extracomment>
+        <translation>画像を保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <extracomment>Title of the file dialog that saves the chart&apos;s picture.</extracomment>
+        <translation>画像を保存</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <extracomment>File type offered in the dialog that saves the chart&apos;s picture; keep &quot;(*.png)&quot;.</extracomment>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>app::DatePicker</name>

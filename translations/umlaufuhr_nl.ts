@@ -317,6 +317,61 @@
         <extracomment>The error box&apos;s text when a date of the chart falls outside the calendar (before the year 1 or after 9999).</extracomment>
         <translation>Ongeldig argument voor het coderen van de datum</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of disk space; %1 is the folder.</extracomment>
+        <translation>Er is niet genoeg vrije ruimte op de schijf met de map ‘%1’. De afbeelding is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist schreibgeschützt. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed: the file is read-only; %1 is the file.</extracomment>
+        <translation>Het bestand ‘%1’ is alleen-lezen. De afbeelding is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of permission; %1 is the folder.</extracomment>
+        <translation>U mag niet schrijven in de map ‘%1’. De afbeelding is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for another reason; %1 is the file.</extracomment>
+        <translation>Het bestand ‘%1’ kon niet worden geschreven. De afbeelding is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner. Das Bild wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
+        <extracomment>Message box after saving the chart&apos;s picture under the name of a folder; %1 is the folder.</extracomment>
+        <translation>‘%1’ is een map. De afbeelding is niet opgeslagen; kies een bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies the chart as a picture and its figures as text.</extracomment>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Als &amp;Text kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the figures, as lines of text with tabs.</extracomment>
+        <translation>Kopiëren als &amp;tekst</translation>
+    </message>
+    <message>
+        <source>Als &amp;Bild kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the chart&apos;s picture.</extracomment>
+        <translation>Kopiëren als &amp;afbeelding</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a PNG picture. The ellipsis says that a dialog follows.</extracomment>
+        <translation>Afbeelding op&amp;slaan…</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <extracomment>Title of the file dialog that saves the chart&apos;s picture.</extracomment>
+        <translation>Afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <extracomment>File type offered in the dialog that saves the chart&apos;s picture; keep &quot;(*.png)&quot;.</extracomment>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>app::DatePicker</name>

@@ -3,7 +3,8 @@
 # blind user hears. A birth date typed on the keyboard, a year stepped with Up and a day picked in
 # the calendar (each day read as a full date) are followed by the spoken summary of the new
 # result; Tab leads into the chart, where the arrow keys read one
-# planet after another with its lines; Orca's review of the window reads the chart line by line.
+# planet after another with its lines; Orca's review of the window reads the chart line by line;
+# the chart's menu, opened with the Menu key, is read entry by entry.
 #   e2e_orca_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
 # What Orca said is left in OUTPUT_DIR/orca_speech.txt. Exits 77 (skipped) where Orca is not
 # installed; tools/install-deps installs it.
@@ -105,5 +106,13 @@ hear "the review of the window did not read the chart's lines" \
     "Merkur Venus Erde Mars" \
     "$(head -n1 "$work/planet.txt")"
 
+# The chart's menu, opened with the Menu key on the chart: Orca reads each entry the keys reach.
+xdotool key Menu
+xdotool key Down
+hear "the chart's menu did not read its first entry" "Kopieren"
+xdotool key Down
+hear "the chart's menu did not read its second entry" "Als Text kopieren"
+xdotool key Escape
+
 "${speech[@]}" wait 0 "$log" 0 >"$out/orca_speech.txt" || true
-echo "e2e-orca: summaries spoken after typing and Up, the chart read planet by planet and line by line"
+echo "e2e-orca: summaries spoken after typing and Up, the chart read planet by planet and line by line, its menu entry by entry"
