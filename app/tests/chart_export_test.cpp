@@ -306,11 +306,11 @@ DialogAnswer AnswerFileDialog(const std::function<void()>& open, const QString& 
         // does not have the keys.
         QApplication::setActiveWindow(dialog);
         QLineEdit* name = nullptr;
-        QTest::qWaitFor([dialog, &name] {
+        const bool nameHasKeys = QTest::qWaitFor([dialog, &name] {
             name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             return name != nullptr && dialog->isAncestorOf(name);
         });
-        if (name == nullptr) {
+        if (!nameHasKeys) {
             ADD_FAILURE() << "the file dialog's name field does not have the keys";
             dialog->reject();
             return;
