@@ -331,7 +331,8 @@ int DateLine(int argc, char** argv) {
     const auto [left, top, birth, target] = ScreenChartOf(argv);
     const QString planetName = QString::fromUtf8(argv[6]);
     const bool rightToLeft = std::strcmp(argv[7], "rtl") == 0;
-    if (!birth.isValid() || !target.isValid() || (!rightToLeft && std::strcmp(argv[7], "ltr"))) {
+    if (!birth.isValid() || !target.isValid() ||
+        (!rightToLeft && std::strcmp(argv[7], "ltr") != 0)) {
         std::fprintf(stderr, "dateline: dates must be YYYY-MM-DD, the direction ltr or rtl\n");
         return 2;
     }
