@@ -14,10 +14,9 @@
 //     writes to FILE the four lines the chart draws under PLANET for the two ISO dates, one per
 //     line, as a screen reader must read them.
 //   e2e_chart_check dateline LEFT TOP BIRTH TARGET PLANET DIRECTION SCREENSHOT
-//     compares the date line under PLANET of the chart on the screen at LEFT, TOP (at a device
-//     pixel ratio of 1) with that line's text laid out by Qt in DIRECTION (ltr or rtl) in the
-//     chart's font and saves both as SCREENSHOT.dateline.png and .expected.png; exit status 0 when
-//     they match.
+//     compares the date line under PLANET of the chart on the screen at LEFT, TOP with that
+//     line's text laid out by Qt in DIRECTION (ltr or rtl) in the chart's font and saves both as
+//     SCREENSHOT.dateline.png and .expected.png; exit status 0 when they match.
 //
 // The chart is composed at the screen's device pixel ratio (QT_SCALE_FACTOR), as the program
 // composes it; LEFT and TOP are then in device pixels. Where the program shows its window as a
@@ -342,24 +341,28 @@ int DateLine(int argc, char** argv) {
         if (planet.Name != planetName) {
             continue;
         }
+        // The cell in logical pixels; the screen and the picture below in device pixels.
         const QRect cell = planet.LineCells[3];
-        QImage expected(cell.size(), QImage::Format_RGB32);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const double ratio = screen->devicePixelRatio();
+        QImage expected((QSizeF(cell.size()) * ratio).toSize(), QImage::Format_RGB32);
+        expected.setDevicePixelRatio(ratio);
         expected.fill(Qt::white);
         {
             // Laid out here in the direction the caller names, not the one the chart chose.
-            const QFont font =
-                chart::ChartFont(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), false);
+            const QFont font = chart::ChartFont(screen->logicalDotsPerInchY(), false);
             QPainter painter(&expected);
             painter.setFont(font);
             painter.setPen(Qt::black);
             painter.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             painter.drawText(0, QFontMetrics(font).ascent(), planet.Lines[3]);
         }
-        const QImage shown = QGuiApplication::primaryScreen()
-                                 ->grabWindow(0)
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32)
-                                 .copy(cell.translated(left, top));
+        const QImage shown =
+            screen->grabWindow(0)
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32)
+                .copy(QRect((QPointF(cell.topLeft()) * ratio).toPoint() + QPoint(left, top),
+                            expected.size()));
         const QString screenshot = QString::fromLocal8Bit(argv[8]);
         shown.save(screenshot + QStringLiteral(".dateline.png"));
         expected.save(screenshot + QStringLiteral(".expected.png"));
