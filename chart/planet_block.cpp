@@ -5,6 +5,8 @@
 #include "planets/age_arithmetic.h"
 #include "planets/number_text.h"
 
+#include <QPainter>
+
 #include <string>
 
 namespace chart {
@@ -33,12 +35,14 @@ std::array<QString, 4> BlockLines(const planets::Planet& planet, const BlockCont
 }
 
 BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
-                      const std::array<QString, 4>& lines) {
+                      const std::array<QString, 4>& lines, Qt::LayoutDirection dateDirection) {
     BlockText block;
     block.Lines = lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool dateLine = i + 1 == lines.size();
         block.Cells[i] =
-            CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[i], lines[i]);
+            CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[i], lines[i],
+                        dateLine ? dateDirection : painter.layoutDirection());
         block.Area |= block.Cells[i];
     }
     return block;
@@ -46,7 +50,8 @@ BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
 
 BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
                       const planets::Planet& planet, const BlockContext& ctx) {
-    return PlanetBlock(painter, font, x, y, BlockLines(planet, ctx));
+    return PlanetBlock(painter, font, x, y, BlockLines(planet, ctx),
+                       DateDirection(ctx.DateSettings));
 }
 
 } // namespace chart
