@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -41,8 +42,9 @@ constexpr qsizetype RefusalQuoteLength = 24;
 
 const QString RefusalNoteName = QStringLiteral("RefusalNote");
 
-// The note says what happened in words; to assistive technology it is an alert, which screen
-// readers speak as soon as it is shown.
+// The note says what happened in words; to assistive technology it is an alert. Orca does not
+// read an alert that starts showing, so the message also goes out as DateRefused, for the
+// window's spoken notice.
 class RefusalNoteAccessible : public QAccessibleWidget {
 public:
     explicit RefusalNoteAccessible(QLabel* note)
@@ -95,6 +97,13 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     refusalTimer_.setSingleShot(true);
     refusalTimer_.setInterval(RefusalMilliseconds);
     connect(&refusalTimer_, &QTimer::timeout, this, &DatePicker::ClearRefusal);
+    // Each day reached in the open calendar, by the arrow keys or the mouse, is picked there.
+    connect(this, &QDateTimeEdit::dateChanged, this, [this] {
+        const QCalendarWidget* calendar = calendarWidget();
+        if (calendar != nullptr && calendar->isVisible()) {
+            emit DateCommitted();
+        }
+    });
     static const bool installed = [] {
         QAccessible::installFactory(RefusalNoteFactory);
         return true;
@@ -109,6 +118,18 @@ bool DatePicker::focusNextPrevChild(bool next) {
     // the focus sends the picker no focus-out event.
     FinishTyping();
     return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+}
+
+void DatePicker::SetShortYears(ShortYear window) {
+    shortYears_ = window;
+}
+
+void DatePicker::stepBy(int steps) {
+    const QDate before = date();
+    QDateEdit::stepBy(steps);
+    if (date() != before) {
+        emit DateCommitted();
+    }
 }
 
 void DatePicker::ShowCalendar() {
@@ -398,10 +419,14 @@ void DatePicker::Insert(QStringView text) {
     if (!typing_) {
         BeginTyping(false);
     }
+    // Tabs and line breaks, as between the cells or lines of a pasted table, separate numbers
+    // as spaces do; other control characters are nothing one meant to type.
     QString printable;
     for (const QChar c : text) {
         if (c.isPrint()) {
             printable += c;
+        } else if (c.isSpace()) {
+            printable += QLatin1Char(' ');
         }
     }
     const int from = std::min(cursor_, anchor_);
@@ -435,13 +460,17 @@ void DatePicker::MoveCursor(int to, bool select) {
     ShowTyped();
 }
 
+TypedDate::Limits DatePicker::ReadLimits() const {
+    return {minimumDate(), maximumDate(), QDate::currentDate(), shortYears_};
+}
+
 TypedDate::Typing DatePicker::Current(bool finished) const {
     return {text_, field_, before_, finished};
 }
 
 void DatePicker::AfterEdit() {
     // The chart always shows what the text says, or the date from before the typing.
-    const QDate held = typed_.Read(Current(false), minimumDate(), maximumDate()).value_or(before_);
+    const QDate held = typed_.Read(Current(false), ReadLimits()).value_or(before_);
     if (held != date()) {
         setDate(held);
     }
@@ -470,8 +499,9 @@ void DatePicker::FinishTyping() {
     }
     const TypedDate::Typing typing = Current(true);
     const int field = typed_.InField(typing) ? field_ : typed_.FieldAt(text_, cursor_);
-    if (const std::optional<QDate> date = typed_.Read(typing, minimumDate(), maximumDate())) {
+    if (const std::optional<QDate> date = typed_.Read(typing, ReadLimits())) {
         EndTyping(*date, field);
+        emit DateCommitted();
         return;
     }
     const QString refused = text_;
@@ -525,14 +555,15 @@ void DatePicker::Refuse(const QString& refused) {
     refusalNote_->adjustSize();
     refusalNote_->move(mapToGlobal(QPoint(0, height())));
     refusalNote_->show();
-    // Screen readers speak an alert when it starts showing; Qt tells that of a tool-tip window
-    // to nobody by itself.
+    // Some assistive technology reads an alert when it starts showing; Qt tells that of a
+    // tool-tip window to nobody by itself.
     QAccessibleEvent showing(refusalNote_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&showing);
     QAccessibleEvent alert(refusalNote_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     refusalTimer_.start();
     update();
+    emit DateRefused(message);
 }
 
 void DatePicker::ClearRefusal() {
