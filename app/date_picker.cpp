@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QCalendarWidget>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -97,10 +97,12 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     refusalTimer_.setSingleShot(true);
     refusalTimer_.setInterval(RefusalMilliseconds);
     connect(&refusalTimer_, &QTimer::timeout, this, &DatePicker::ClearRefusal);
-    // Each day reached in the open calendar, by the arrow keys or the mouse, is picked there.
+    // Each day reached in the open calendar, by the arrow keys or the mouse, is picked there. The
+    // calendar is the picker's own popup; asking for calendarWidget() would make a hidden one,
+    // which takes the screen reader's attention from the picker.
     connect(this, &QDateTimeEdit::dateChanged, this, [this] {
-        const QCalendarWidget* calendar = calendarWidget();
-        if (calendar != nullptr && calendar->isVisible()) {
+        const QWidget* popup = QApplication::activePopupWidget();
+        if (popup != nullptr && popup->parentWidget() == this) {
             emit DateCommitted();
         }
     });
