@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -97,15 +97,6 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     refusalTimer_.setSingleShot(true);
     refusalTimer_.setInterval(RefusalMilliseconds);
     connect(&refusalTimer_, &QTimer::timeout, this, &DatePicker::ClearRefusal);
-    // Each day reached in the open calendar, by the arrow keys or the mouse, is picked there. The
-    // calendar is the picker's own popup; asking for calendarWidget() would make a hidden one,
-    // which takes the screen reader's attention from the picker.
-    connect(this, &QDateTimeEdit::dateChanged, this, [this] {
-        const QWidget* popup = QApplication::activePopupWidget();
-        if (popup != nullptr && popup->parentWidget() == this) {
-            emit DateCommitted();
-        }
-    });
     static const bool installed = [] {
         QAccessible::installFactory(RefusalNoteFactory);
         return true;
@@ -239,7 +230,28 @@ bool DatePicker::event(QEvent* event) {
         inputMethodEvent(static_cast<QInputMethodEvent*>(event));
         return true;
     }
+    if (event->type() == QEvent::ChildPolished) {
+        WatchCalendar(static_cast<QChildEvent*>(event)->child());
+    }
     return QDateEdit::event(event);
+}
+
+void DatePicker::WatchCalendar(QObject* child) {
+    // The calendar is met once the picker has made its popup: asking for calendarWidget() would
+    // make a hidden one at once, which takes the screen reader's attention from the picker.
+    auto* calendar = child->findChild<QCalendarWidget*>();
+    if (calendar == nullptr || calendar == calendar_) {
+        return;
+    }
+    calendar_ = calendar;
+    // Each day reached in the open calendar, by the arrow keys or the mouse, is picked there.
+    // Connected after the popup's own connection, which holds the day and so draws the chart
+    // first. The calendar also follows every other change of the date, unseen.
+    connect(calendar, &QCalendarWidget::selectionChanged, this, [this, calendar] {
+        if (calendar->isVisible()) {
+            emit DateCommitted();
+        }
+    });
 }
 
 void DatePicker::inputMethodEvent(QInputMethodEvent* event) {

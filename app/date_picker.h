@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QTimer>
 
+class QCalendarWidget;
 class QLabel;
 
 namespace app {
@@ -53,7 +54,8 @@ public:
     void stepBy(int steps) override;
 
 signals:
-    // The user has settled on the date the picker now holds.
+    // The user has settled on the date the picker now holds; sent after dateChanged has been
+    // handled, so whatever follows the date has followed it.
     void DateCommitted();
     // A typed text was refused with message, which the note under the picker shows.
     void DateRefused(const QString& message);
@@ -77,6 +79,7 @@ private:
     bool EditingKey(QKeyEvent* event);
     bool TypedMouse(QEvent* event);
     void TakeOverPaste(QObject* menu);
+    void WatchCalendar(QObject* child);
     int ChosenField() const;
     void BeginTyping(bool fromShownText);
     void Insert(QStringView text);
@@ -110,6 +113,9 @@ private:
     bool selectingWithMouse_ = false;
     // Whether the cursor was put into a field by a click or by Left or Right.
     bool cursorPlaced_ = false;
+
+    // The drop-down calendar, once the picker has made it.
+    QCalendarWidget* calendar_ = nullptr;
 
     QLabel* refusalNote_ = nullptr;
     QTimer refusalTimer_;

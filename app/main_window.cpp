@@ -172,13 +172,10 @@ void MainWindow::ConnectEvents() {
     connect(targetDateEdit_, &QDateEdit::dateChanged, this, &MainWindow::DateChanged,
             Qt::DirectConnection);
     connect(chartView_, &ChartView::ResultChanged, notice_, &ResultNotice::ResultChanged);
+    // A picker commits a date once it holds it, so the chart has been drawn for it by then.
     for (DatePicker* picker : {birthDateEdit_, targetDateEdit_}) {
-        // Queued, so that the chart has been drawn for the committed date, whatever the order in
-        // which the picker's own signals reach their receivers.
-        connect(picker, &DatePicker::DateCommitted, notice_, &ResultNotice::DateCommitted,
-                Qt::QueuedConnection);
-        connect(picker, &DatePicker::DateRefused, notice_, &ResultNotice::DateRefused,
-                Qt::QueuedConnection);
+        connect(picker, &DatePicker::DateCommitted, notice_, &ResultNotice::DateCommitted);
+        connect(picker, &DatePicker::DateRefused, notice_, &ResultNotice::DateRefused);
     }
     connect(chartView_, &ChartView::DrawingFailed, this, &MainWindow::ShowErrorBox);
 }
