@@ -131,8 +131,8 @@ struct BlockContext {
 //   y + 49: DaysLine of NumberText(PlanetDays, 1, 2, DecimalSeparator()), in German
 //           the number + " " + Stem + "tage"
 //   y + 73: AnniversaryCaption(), in German "Jahrestag am "
-//   y + 97: DateText of the next anniversary, or for Earth (IsEarth) of NextBirthday in the
-//           anniversary's year.
+//   y + 97: DateText of the next anniversary, or for Earth (IsEarth) of NextBirthday, the
+//           birthday nearest to that anniversary.
 // An error of the arithmetic propagates before any line is drawn.
 struct BlockText {
     std::array<QString, 4> Lines;
