@@ -60,8 +60,8 @@ SerialDate NextBirthday(SerialDate birth, SerialDate target, SerialDate earthAnn
         throw DateEncodingError();
     }
     const SerialDate day = MakeDate(a.Year, a.Month, a.Day);
-    // The drift is days, never half a year, so the nearest birthday lies in the anniversary's
-    // year or next to it.
+    // A birthday comes once a year, so the nearest lies in the anniversary's year or next to it,
+    // on the side where the anniversary lies from the birthday of its own year.
     int year = a.Year;
     const SerialDate inYear = BirthdayIn(b, year);
     if (inYear < day && BirthdayIn(b, year + 1) - day <= day - inYear) {
