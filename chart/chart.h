@@ -143,8 +143,9 @@ struct BlockContext {
 //   y + 49: DaysLine of NumberText(PlanetDays, 1, 2, DecimalSeparator()), in German
 //           the number + " " + Stem + "tage"
 //   y + 73: AnniversaryCaption(), in German "Jahrestag am "
-//   y + 97: DateText of the next anniversary, or for Earth (IsEarth) of NextBirthday in the
-//           anniversary's year, laid out in the DateDirection of the date settings.
+//   y + 97: DateText of the next anniversary, or for Earth (IsEarth) of NextBirthday, the
+//           birthday nearest to that anniversary, laid out in the DateDirection of the date
+//           settings.
 // An error of the arithmetic propagates before any line is drawn.
 struct BlockText {
     std::array<QString, 4> Lines;

@@ -25,9 +25,10 @@ std::array<QString, 4> BlockLines(const planets::Planet& planet, const BlockCont
     const planets::SerialDate anniversary =
         planets::NextAnniversary(ctx.AgeDays, ctx.Target, planet);
     // Earth shows the calendar birthday rather than the astronomical anniversary, which drifts
-    // a day or so against the calendar; only the anniversary's year is kept.
+    // against the calendar; the anniversary only picks which birthday.
     const planets::SerialDate shown =
-        planets::IsEarth(planet) ? planets::NextBirthday(ctx.Birth, anniversary) : anniversary;
+        planets::IsEarth(planet) ? planets::NextBirthday(ctx.Birth, ctx.Target, anniversary)
+                                 : anniversary;
     const char separator = DecimalSeparator();
     return {YearsLine(planet, FromUtf8(planets::NumberText(years, 1, 2, separator))),
             DaysLine(planet, FromUtf8(planets::NumberText(days, 1, 2, separator))),
