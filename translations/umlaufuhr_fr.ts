@@ -320,27 +320,27 @@
     <message>
         <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed for want of disk space; %1 is the folder.</extracomment>
-        <translation>Il n’y a pas assez d’espace libre sur le disque du dossier « %1 ». L’image n’a pas été enregistrée.</translation>
+        <translation>Il n’y a pas assez d’espace libre sur le disque du dossier «&#xa0;%1&#xa0;». L’image n’a pas été enregistrée.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist schreibgeschützt. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed: the file is read-only; %1 is the file.</extracomment>
-        <translation>Le fichier « %1 » est en lecture seule. L’image n’a pas été enregistrée.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est en lecture seule. L’image n’a pas été enregistrée.</translation>
     </message>
     <message>
         <source>In den Ordner „%1“ darf nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed for want of permission; %1 is the folder.</extracomment>
-        <translation>Vous n’avez pas le droit d’écrire dans le dossier « %1 ». L’image n’a pas été enregistrée.</translation>
+        <translation>Vous n’avez pas le droit d’écrire dans le dossier «&#xa0;%1&#xa0;». L’image n’a pas été enregistrée.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed for another reason; %1 is the file.</extracomment>
-        <translation>Le fichier « %1 » n’a pas pu être écrit. L’image n’a pas été enregistrée.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit. L’image n’a pas été enregistrée.</translation>
     </message>
     <message>
         <source>„%1“ ist ein Ordner. Das Bild wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
         <extracomment>Message box after saving the chart&apos;s picture under the name of a folder; %1 is the folder.</extracomment>
-        <translation>« %1 » est un dossier. L’image n’a pas été enregistrée ; veuillez choisir un nom de fichier.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un dossier. L’image n’a pas été enregistrée&#x202f;; veuillez choisir un nom de fichier.</translation>
     </message>
     <message>
         <source>&amp;Kopieren</source>
