@@ -14,7 +14,6 @@ struct DisplayEnvironment {
     QByteArray Platform;       // QT_QPA_PLATFORM
     QByteArray Display;        // DISPLAY
     QByteArray WaylandDisplay; // WAYLAND_DISPLAY
-    QByteArray SessionType;    // XDG_SESSION_TYPE
 };
 
 [[nodiscard]] DisplayEnvironment CurrentDisplayEnvironment();
@@ -22,8 +21,8 @@ struct DisplayEnvironment {
 // The one line the program prints when Qt could open none of the displays it tried, naming what
 // is missing, for example
 //   umlaufuhr: Die Anzeige ":99" lässt sich nicht öffnen: Dort läuft kein X-Server.
-// Qt tries the platforms QT_QPA_PLATFORM lists; without it, Wayland where WAYLAND_DISPLAY is set
-// or the session is a Wayland one, then X11 (also where DISPLAY is unset).
+// It names the displays the environment names, of the kinds QT_QPA_PLATFORM asks for (both where
+// it is unset, whichever Qt then chose to try).
 [[nodiscard]] QString NoDisplayText(const DisplayEnvironment& environment);
 
 // While it lives, Qt's messages are held back, and a fatal one (Qt aborts when no platform plugin

@@ -6,7 +6,6 @@
 #include "app/picker_accessibility.h"
 #include "app/picker_format.h"
 #include "app/result_notice.h"
-#include "app/window_manager_hints.h"
 #include "app/window_placement.h"
 
 #include <QApplication>
@@ -179,8 +178,10 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         SetTargetToToday();
-        PrepareForWindowManager(this);
-        PlaceOnPrimaryScreen(*this, frame_);
+        // Shown inside a scaled view, the view is the window the screen sees and places itself.
+        if (graphicsProxyWidget() == nullptr) {
+            placeOnPrimaryScreen(*this);
+        }
     }
     QWidget::showEvent(event);
 }
@@ -198,10 +199,6 @@ void MainWindow::SetTargetToToday() {
     targetDateEdit_->setDate(QDate::currentDate());
     chartView_->SetDates(DateTimeFromDate(birthDateEdit_->date()),
                          DateTimeFromDate(targetDateEdit_->date()));
-}
-
-void MainWindow::SetFrameExtents(const std::optional<QMargins>& frame) {
-    frame_ = frame;
 }
 
 void MainWindow::DateChanged() {

@@ -3,12 +3,10 @@
 #include "app/chart_view.h"
 #include "planets/locale_settings.h"
 
-#include <QMargins>
 #include <QSize>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QLabel;
 
@@ -34,10 +32,6 @@ public:
     explicit MainWindow(ComposeFunction compose = chart::ComposeChart,
                         LocaleReader readLocale = planets::ReadLocaleDateSettings);
 
-    // The frame the window manager said it will put around the window, in device pixels; the
-    // window is then centred by its outer size from the start.
-    void SetFrameExtents(const std::optional<QMargins>& frame);
-
     [[nodiscard]] ChartView* Chart() const { return chartView_; }
 
 protected:
@@ -57,7 +51,6 @@ private:
     LocaleReader readLocale_;
     double pixelsPerInch_ = 96;
     bool shown_ = false;
-    std::optional<QMargins> frame_;
 
     ChartView* chartView_ = nullptr;
     ResultNotice* notice_ = nullptr;

@@ -309,8 +309,7 @@ int Lines(int argc, char** argv) {
 int AsTheProgram(int argc, char** argv, int (*command)(int, char**)) {
     std::setlocale(LC_ALL, "");
     QGuiApplication app(argc, argv);
-    const auto translations =
-        app::InstallTranslations(app::ChooseLanguage(QLocale::system().uiLanguages()));
+    const auto translations = app::installTranslations();
     return command(argc, argv);
 }
 
