@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,9 @@ namespace app {
 namespace {
 
 // The frame a window manager is expected to draw, before it tells: a title bar of a common height
-// and thin borders, in device pixels; openbox's default theme draws this one.
-constexpr QMargins ExpectedFrame(1, 23, 1, 5);
+// and thin borders, in device pixels. Openbox's default theme draws this one, so the window does
+// not move there; Fluxbox's title bar is 2 pixels lower.
+constexpr QMargins ExpectedFrame(1, 22, 1, 1);
 
 // Scales are chosen in hundredths: the window's size in device pixels, rounded by Qt, then stays
 // within the area.
@@ -27,12 +29,13 @@ QMargins ExpectedLogicalFrame(qreal ratio) {
             logical(ExpectedFrame.right()), logical(ExpectedFrame.bottom())};
 }
 
-// Centres the window it watches by its real frame whenever the frame Qt knows differs from the
-// one the window was last centred by; the window manager's frame arrives as a move of the window
-// when it takes the window on, before the window is mapped.
+// Centres the window it watches by its real frame, as Qt knows it from the window manager once
+// the window is on the screen (or knows that there is none), where that frame differs from the
+// one the window was centred by. Ends once the user has the window: from then on it stays where
+// the user puts it.
 class Recentring : public QObject {
 public:
-    Recentring(QWidget& window, QSize frame) : QObject(&window), window_(window), frame_(frame) {
+    Recentring(QWindow& window, QSize frame) : QObject(&window), window_(window), frame_(frame) {
         window.installEventFilter(this);
     }
 
@@ -42,19 +45,21 @@ protected:
             return false;
         }
         switch (event->type()) {
+        case QEvent::Expose:
+            exposed_ = true;
+            centre();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
-            if (window_.frameGeometry().size() != frame_) {
-                frame_ = window_.frameGeometry().size();
+            if (exposed_) {
                 centre();
             }
             break;
-        case QEvent::WindowActivate:
+        case QEvent::FocusIn:
         case QEvent::MouseButtonPress:
         case QEvent::KeyPress:
-            // The window is the user's now; a frame changing later (another theme) leaves it
-            // where it is.
-            if (window_.frameGeometry().size() != window_.size()) {
+            if (exposed_) {
+                window_.removeEventFilter(this);
                 deleteLater();
             }
             break;
@@ -66,12 +71,22 @@ protected:
 
 private:
     void centre() {
+        const QSize frame = window_.frameGeometry().size();
+        if (frame == frame_) {
+            return;
+        }
+        frame_ = frame;
         const QScreen* screen = window_.screen();
-        window_.move(placedTopLeft(frame_, screen->geometry(), screen->availableGeometry()));
+        const QMargins margins = window_.frameMargins();
+        // By its client area, as Qt placed it first: the window keeps static gravity, with which
+        // a move names where the client area goes, whoever asks for it.
+        window_.setPosition(placedTopLeft(frame, screen->geometry(), screen->availableGeometry()) +
+                            QPoint(margins.left(), margins.top()));
     }
 
-    QWidget& window_;
+    QWindow& window_;
     QSize frame_;
+    bool exposed_ = false;
 };
 
 } // namespace
@@ -129,7 +144,9 @@ void placeOnPrimaryScreen(QWidget& window) {
     const QSize outer = window.size().grownBy(frame);
     const QPoint topLeft = placedTopLeft(outer, screen->geometry(), screen->availableGeometry());
     window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window.size()));
-    new Recentring(window, outer);
+    if (window.windowHandle() != nullptr) {
+        new Recentring(*window.windowHandle(), outer);
+    }
 }
 
 } // namespace app

@@ -16,8 +16,9 @@
 //
 // The chart is composed at the screen's device pixel ratio (QT_SCALE_FACTOR), as the program
 // composes it; LEFT and TOP are then in device pixels. Where the program shows its window as a
-// picture scaled below a ratio of 1, E2E_PICTURE_SCALE names that factor: the chart composed at 1
-// is then scaled down the way the program's view scales it, and only its whole pixels count.
+// picture scaled down, E2E_PICTURE_SCALE names that factor: the chart composed at the screen's
+// ratio is then scaled down the way the program's view scales it, and only its whole pixels
+// count.
 #include "app/date_conversion.h"
 #include "app/ui_language.h"
 #include "assets/resource_paths.h"
@@ -144,8 +145,10 @@ QImage ExpectedChart(QDate birth, QDate target, chart::ChartText* text = nullptr
     // The chart composed through a painter scaled the way the program's view scales it, so that
     // its texts are rendered at the smaller size; the pixels the chart's edges share with the
     // bar or the window's edge are left out.
-    QImage scaled(static_cast<int>(in.Width * scale), static_cast<int>(in.Height * scale),
-                  QImage::Format_RGB32);
+    const double ratio = in.DevicePixelRatio;
+    QImage scaled(static_cast<int>(in.Width * scale * ratio),
+                  static_cast<int>(in.Height * scale * ratio), QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(ratio);
     scaled.fill(Qt::white);
     QPainter painter(&scaled);
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
