@@ -33,7 +33,7 @@ std::vector<HeldMessage>& Held() {
     // The application object already exists, far enough for translations: the message is in
     // the user's language like every other text.
     const auto translations = installTranslations();
-    const QByteArray line = NoDisplayText(CurrentDisplayEnvironment()).toLocal8Bit() + '\n';
+    const QByteArray line = noDisplayText(currentDisplayEnvironment()).toLocal8Bit() + '\n';
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
     // Qt is half made: no destructor, no exit handler may run now.
@@ -81,11 +81,11 @@ QString Quoted(const QByteArray& name) {
 
 } // namespace
 
-DisplayEnvironment CurrentDisplayEnvironment() {
+DisplayEnvironment currentDisplayEnvironment() {
     return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
 }
 
-QString NoDisplayText(const DisplayEnvironment& environment) {
+QString noDisplayText(const DisplayEnvironment& environment) {
     const QString program = QStringLiteral("umlaufuhr: ");
     const AskedFor asked = Asked(environment.Platform);
     if (!asked.X11 && !asked.Wayland) {

@@ -46,16 +46,16 @@ int main(int argc, char* argv[]) {
     // The window's icon, seven sizes to decode and hand to the window system, is no part of the
     // first picture: it follows as soon as that picture is on the screen.
     QObject::connect(
-        window.Chart(), &app::ChartView::Painted, &app,
-        [] { QApplication::setWindowIcon(app::WindowIcon()); },
+        window.chart(), &app::ChartView::Painted, &app,
+        [] { QApplication::setWindowIcon(app::windowIcon()); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (pictureScale < 1) {
         app::ScaledWindow scaled(window, pictureScale);
-        app::CloseOnTerminationRequest(scaled);
+        app::closeOnTerminationRequest(scaled);
         scaled.show();
         return app.exec();
     }
-    app::CloseOnTerminationRequest(window);
+    app::closeOnTerminationRequest(window);
     window.show();
     return app.exec();
 }

@@ -32,21 +32,21 @@ public:
     explicit MainWindow(ComposeFunction compose = chart::ComposeChart,
                         LocaleReader readLocale = planets::ReadLocaleDateSettings);
 
-    [[nodiscard]] ChartView* Chart() const { return chartView_; }
+    [[nodiscard]] ChartView* chart() const { return chartView_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void BuildDateBar();
-    void BuildPickers();
-    void ConnectEvents();
+    void buildDateBar();
+    void buildPickers();
+    void connectEvents();
 
-    void SetTargetToToday();
-    void DateChanged();
-    void ReadLocale();
-    void ShowErrorBox(const QString& message);
+    void setTargetToToday();
+    void showDates();
+    void followLocale();
+    void showErrorBox(const QString& message);
 
     LocaleReader readLocale_;
     double pixelsPerInch_ = 96;

@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 
-TEST(NoDisplayText, NamesWhatIsMissingForTheDisplaysTheEnvironmentNames) {
+TEST(noDisplayText, NamesWhatIsMissingForTheDisplaysTheEnvironmentNames) {
     const struct {
         const char* Name;
         DisplayEnvironment Environment;
@@ -50,7 +50,7 @@ TEST(NoDisplayText, NamesWhatIsMissingForTheDisplaysTheEnvironmentNames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(NoDisplayText(c.Environment).toStdString(), c.Text);
+        EXPECT_EQ(noDisplayText(c.Environment).toStdString(), c.Text);
     }
 }
 
