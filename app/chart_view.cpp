@@ -1,15 +1,30 @@
 #include "app/chart_view.h"
 
 #include "app/chart_accessibility.h"
+#include "app/chart_export.h"
+#include "app/date_conversion.h"
 #include "app/embedded_image.h"
+#include "app/legible_colour.h"
 #include "assets/resource_paths.h"
 #include "planets/calendar.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDrag>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTimer>
 
+#include <cmath>
 #include <exception>
 #include <new>
 
@@ -25,6 +40,12 @@ constexpr int LastPlanet = static_cast<int>(std::tuple_size_v<chart::ChartText>)
 // letter; neighbouring planets' widest lines stay 5 pixels apart, so it never touches theirs.
 constexpr int FrameGap = 2;
 constexpr int FrameWidth = 2;
+// WCAG's minimum for a focus indicator against what it is drawn on: the chart's ground, which is
+// white under every desktop theme.
+constexpr double FrameContrast = 3.0;
+
+// The longer side of the picture that follows the pointer while the chart is dragged.
+constexpr int DragPictureSize = 240;
 
 } // namespace
 
@@ -37,6 +58,7 @@ ChartView::ChartView(ComposeFunction compose, QWidget* parent)
     // Reached with Tab only: a click on the chart keeps the keys where they were.
     setFocusPolicy(Qt::TabFocus);
     InstallChartAccessibility();
+    BuildActions();
 }
 
 void ChartView::SetDates(planets::SerialDate birth, planets::SerialDate target) {
@@ -60,33 +82,49 @@ void ChartView::paintEvent(QPaintEvent*) {
     in.Text = &text;
 
     QPainter painter(this);
-    try {
-        compose_(painter, in);
+    if (const std::optional<QString> failure = Compose(painter, in)) {
+        ReportFailure(*failure);
+    } else {
         reportedFailure_.reset();
+        drawn_ = Drawn{birth_, target_, dateSettings_};
         ShowText(text);
-    } catch (const std::bad_alloc&) {
-        // The library's own text for this is English and names a type; the box speaks the
-        // user's language.
-        //: The error box's text when the chart cannot be drawn for want of memory.
-        ReportFailure(tr("Zu wenig Arbeitsspeicher"));
-    } catch (const planets::DateEncodingError&) {
-        // The arithmetic's own text is German; the box says it in the user's language.
-        //: The error box's text when a date of the chart falls outside the calendar (before the
-        //: year 1 or after 9999).
-        ReportFailure(tr("Ungültiges Argument zum Codieren des Datums"));
-    } catch (const std::exception& error) {
-        // Exceptions must not cross Qt's event loop; the screen keeps the last good chart.
-        ReportFailure(QString::fromUtf8(error.what()));
     }
 
     if (hasFocus() && !text_[static_cast<std::size_t>(current_)].Area.isEmpty()) {
-        QPen pen(palette().color(QPalette::Highlight), FrameWidth);
+        // The desktop's highlight marks the focus, made darker where it is too light for the
+        // white chart (a high-contrast theme's yellow is all but invisible on it).
+        QPen pen(LegibleColour(palette().color(QPalette::Highlight), {Qt::white}, FrameContrast),
+                 FrameWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(FocusFrame());
     }
     emit Painted();
+}
+
+QString ChartView::OutOfMemoryText() {
+    // The library's own text for this is English and names a type; the box speaks the user's
+    // language.
+    //: The error box's text when the chart cannot be drawn for want of memory.
+    return tr("Zu wenig Arbeitsspeicher");
+}
+
+std::optional<QString> ChartView::Compose(QPainter& painter, const chart::ChartInputs& in) {
+    try {
+        compose_(painter, in);
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return OutOfMemoryText();
+    } catch (const planets::DateEncodingError&) {
+        // The arithmetic's own text is German; the box says it in the user's language.
+        //: The error box's text when a date of the chart falls outside the calendar (before the
+        //: year 1 or after 9999).
+        return tr("Ungültiges Argument zum Codieren des Datums");
+    } catch (const std::exception& error) {
+        // Exceptions must not cross Qt's event loop; the screen keeps the last good chart.
+        return QString::fromUtf8(error.what());
+    }
 }
 
 void ChartView::ReportFailure(const QString& message) {
@@ -107,7 +145,17 @@ QRect ChartView::FocusFrame() const {
 }
 
 void ChartView::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() & ~Qt::KeypadModifier) {
+    // The Menu key opens the context menu, and Shift+F10 does on keyboards without one; the
+    // key is taken here, so nothing else makes a second menu of it.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), mapToGlobal(QPoint()));
+        QCoreApplication::sendEvent(this, &menu);
+        event->accept();
+        return;
+    }
+    if (modifiers != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -205,6 +253,171 @@ void ChartView::ShowText(const chart::ChartText& text) {
             emit ResultChanged(text);
         }
     }
+}
+
+void ChartView::BuildActions() {
+    auto action = [this](const QString& text, auto slot) {
+        auto* entry = new QAction(text, this);
+        // The keys work while the chart has the focus, and the menu shows them.
+        entry->setShortcutContext(Qt::WidgetShortcut);
+        connect(entry, &QAction::triggered, this, slot);
+        addAction(entry);
+        return entry;
+    };
+    //: Entry of the chart's context menu: copies the chart as a picture and its figures as text.
+    copyAction_ = action(tr("&Kopieren"), &ChartView::CopyAll);
+    copyAction_->setShortcut(QKeySequence::Copy);
+    //: Entry of the chart's context menu: copies only the figures, as lines of text with tabs.
+    copyTextAction_ = action(tr("Als &Text kopieren"), &ChartView::CopyText);
+    //: Entry of the chart's context menu: copies only the chart's picture.
+    copyPictureAction_ = action(tr("Als &Bild kopieren"), &ChartView::CopyPicture);
+    //: Entry of the chart's context menu: opens the file dialog to save the chart as a PNG
+    //: picture. The ellipsis says that a dialog follows.
+    saveAction_ = action(tr("Bild &speichern …"), &ChartView::SavePicture);
+    saveAction_->setShortcut(QKeySequence::Save);
+}
+
+QImage ChartView::Picture() {
+    if (!drawn_) {
+        return {};
+    }
+    chart::ChartInputs in(drawn_->Birth, drawn_->Target, size(), planetSheet_,
+                          drawn_->DateSettings);
+    in.PixelsPerInch = pixelsPerInch_;
+    in.DevicePixelRatio = devicePixelRatio();
+    in.Sheet2x = &planetSheet2x_;
+    // The same device pixels the back buffer holds for the view.
+    auto device = [&in](int logical) {
+        return static_cast<int>(std::ceil(logical * in.DevicePixelRatio - 1e-6));
+    };
+    QImage picture(device(in.Width), device(in.Height), QImage::Format_RGB32);
+    std::optional<QString> failure;
+    if (picture.isNull()) {
+        failure = OutOfMemoryText();
+    } else {
+        picture.setDevicePixelRatio(in.DevicePixelRatio);
+        QPainter painter(&picture);
+        failure = Compose(painter, in);
+    }
+    if (failure) {
+        emit DrawingFailed(*failure);
+        return {};
+    }
+    return picture;
+}
+
+QString ChartView::TableText() const {
+    if (!drawn_) {
+        return {};
+    }
+    return ChartTable(PickerDateText(DateFromDateTime(drawn_->Birth), drawn_->DateSettings),
+                      PickerDateText(DateFromDateTime(drawn_->Target), drawn_->DateSettings),
+                      text_);
+}
+
+void ChartView::ToClipboard(bool picture, bool text) {
+    const QImage image = picture ? Picture() : QImage();
+    if (picture && image.isNull()) {
+        return;
+    }
+    QApplication::clipboard()->setMimeData(ChartMimeData(image, text ? TableText() : QString()));
+}
+
+void ChartView::CopyAll() {
+    ToClipboard(true, true);
+}
+
+void ChartView::CopyText() {
+    ToClipboard(false, true);
+}
+
+void ChartView::CopyPicture() {
+    ToClipboard(true, false);
+}
+
+void ChartView::SavePicture() {
+    if (!drawn_) {
+        return;
+    }
+    // Taken before the dialog: the dates cannot change while it is open, but the picture is the
+    // one the user saw when choosing Save.
+    const QImage picture = Picture();
+    if (picture.isNull()) {
+        return;
+    }
+    if (saveFolder_.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        saveFolder_ = QDir(pictures).exists() ? pictures : QDir::homePath();
+    }
+    const QString name =
+        PictureFileName(DateFromDateTime(drawn_->Birth), DateFromDateTime(drawn_->Target));
+    //: Title of the file dialog that saves the chart's picture.
+    QFileDialog dialog(this, tr("Bild speichern"), QDir(saveFolder_).filePath(name));
+    dialog.setObjectName(QStringLiteral("savePictureDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    //: File type offered in the dialog that saves the chart's picture; keep "(*.png)".
+    dialog.setNameFilter(tr("PNG-Bilder (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    saveFolder_ = QFileInfo(path).absolutePath();
+    if (const std::optional<QString> failure = WritePicture(picture, path)) {
+        QMessageBox box(QMessageBox::Warning, window()->windowTitle(), *failure, QMessageBox::Ok,
+                        this);
+        box.exec();
+    }
+}
+
+void ChartView::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard, the menu opens at the planet the keys are on, where the eye is.
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        const QRect planet = text_[static_cast<std::size_t>(current_)].Area;
+        at = mapToGlobal(planet.isEmpty() ? rect().center() : planet.center());
+    }
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("chartMenu"));
+    menu.addAction(copyAction_);
+    menu.addAction(copyTextAction_);
+    menu.addAction(copyPictureAction_);
+    menu.addSeparator();
+    menu.addAction(saveAction_);
+    menu.exec(at);
+    event->accept();
+}
+
+void ChartView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressedAt_ = event->position().toPoint();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressedAt_ || !(event->buttons() & Qt::LeftButton) || !drawn_ ||
+        (event->position().toPoint() - *pressedAt_).manhattanLength() <
+            QApplication::startDragDistance()) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint pressed = *std::exchange(pressedAt_, std::nullopt);
+    const QImage picture = Picture();
+    if (picture.isNull()) {
+        return;
+    }
+    auto* drag = new QDrag(this);
+    drag->setMimeData(ChartMimeData(picture, TableText()));
+    // A small copy of the chart follows the pointer, held where the chart was taken.
+    QImage small = picture.scaled(DragPictureSize, DragPictureSize, Qt::KeepAspectRatio,
+                                  Qt::SmoothTransformation);
+    small.setDevicePixelRatio(1);
+    drag->setPixmap(QPixmap::fromImage(small));
+    drag->setHotSpot(QPoint(pressed.x() * small.width() / std::max(width(), 1),
+                            pressed.y() * small.height() / std::max(height(), 1)));
+    drag->exec(Qt::CopyAction);
 }
 
 } // namespace app

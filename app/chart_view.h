@@ -4,6 +4,7 @@
 #include "planets/locale_settings.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+class QAction;
 class QPainter;
 
 namespace app {
@@ -27,6 +29,12 @@ namespace app {
 // order (Right and Down to the next, Left and Up to the one before), Home and End to Mercury and
 // Neptune. The planet the keys are on is framed while the view has the focus, and a screen reader
 // is told that it has the focus now.
+//
+// The chart goes along as it is drawn: Copy (Ctrl+C with the focus on the chart) puts its picture
+// and its figures as text on the clipboard, Copy as text and Copy as picture one of them, Save
+// picture (Ctrl+S) writes the picture to a PNG file the user chooses, and dragging the chart with
+// the left button carries the same as Copy. The menu with these entries opens with the right
+// button, the Menu key and Shift+F10.
 class ChartView : public QWidget {
     Q_OBJECT
 
@@ -54,6 +62,20 @@ public:
     // The planet the keyboard is on, in table order.
     int CurrentPlanet() const { return current_; }
 
+    // The chart on the screen now, without the focus frame, at the screen's resolution: composed
+    // anew for the dates, size and date settings of the last drawing that succeeded. A null image
+    // before the first drawing, or when composing fails (the failure is reported as a drawing's).
+    [[nodiscard]] QImage Picture();
+    // The figures on the screen now as ChartTable writes them, the dates as the pickers show
+    // them; empty before the first drawing.
+    [[nodiscard]] QString TableText() const;
+
+    // What the chart's menu and keys do.
+    void CopyAll();
+    void CopyText();
+    void CopyPicture();
+    void SavePicture();
+
 signals:
     // The lines of a drawing differ from those of the drawing before; not sent for the first.
     void ResultChanged(const chart::ChartText& text);
@@ -67,9 +89,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void ReportFailure(const QString& message);
+    // Composes the chart; on failure returns the message for the user.
+    std::optional<QString> Compose(QPainter& painter, const chart::ChartInputs& in);
+    static QString OutOfMemoryText();
+    void BuildActions();
+    void ToClipboard(bool picture, bool text);
     void ShowText(const chart::ChartText& text);
     void MoveTo(int planet);
     void TellCurrentPlanet();
@@ -90,6 +120,22 @@ private:
 
     chart::ChartText text_;
     int current_ = 0;
+
+    // What the last drawing that succeeded drew, which Copy, Save and a drag take along.
+    struct Drawn {
+        planets::SerialDate Birth;
+        planets::SerialDate Target;
+        planets::LocaleDateSettings DateSettings;
+    };
+    std::optional<Drawn> drawn_;
+    QAction* copyAction_ = nullptr;
+    QAction* copyTextAction_ = nullptr;
+    QAction* copyPictureAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    // The folder the last picture was saved in, for as long as the program runs.
+    QString saveFolder_;
+    // Where the left button went down on the chart, while it is down.
+    std::optional<QPoint> pressedAt_;
 };
 
 } // namespace app

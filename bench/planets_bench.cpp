@@ -21,7 +21,8 @@ void ChartTexts(benchmark::State& state, SerialDate birth, SerialDate target) {
             std::string days = NumberText(PlanetDays(age, p), 1, 2);
             const SerialDate next = NextAnniversary(age, target, p);
             std::string caption = "Jahrestag am ";
-            std::string date = DateText(IsEarth(p) ? NextBirthday(birth, next) : next, settings);
+            std::string date =
+                DateText(IsEarth(p) ? NextBirthday(birth, target, next) : next, settings);
             benchmark::DoNotOptimize(years);
             benchmark::DoNotOptimize(days);
             benchmark::DoNotOptimize(caption);

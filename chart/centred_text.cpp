@@ -11,24 +11,29 @@ namespace {
 
 // A painter on which drawGlyphRun and drawText place and render glyphs alike: Qt's raster
 // engine, which draws both from the same glyph cache, without a transform (a device pixel
-// ratio), under which Qt rounds the two roads' glyph positions differently, and not set to right
-// to left, which would reorder the text.
+// ratio), under which Qt rounds the two roads' glyph positions differently.
 bool PlainPainter(QPainter& painter) {
     const QPaintEngine* engine = painter.paintEngine();
     return engine != nullptr && engine->type() == QPaintEngine::Raster &&
-           painter.combinedTransform().type() == QTransform::TxNone &&
-           painter.layoutDirection() != Qt::RightToLeft;
+           painter.combinedTransform().type() == QTransform::TxNone;
 }
 
 } // namespace
 
 QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString& text) {
+    return CentredText(painter, font, x, y, text, painter.layoutDirection());
+}
+
+QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString& text,
+                  Qt::LayoutDirection direction) {
     const int top = y + layout::TextTopBelowLine;
     const int baseline = top + font.Metrics().ascent();
     const int height = font.Metrics().height();
     // The background is opaque: where cells of neighbouring lines overlap at high resolutions,
     // the line drawn later wins.
-    if (PlainPainter(painter)) {
+    // Right to left, even digits and separators alone may change places ("22 05 2176"), so
+    // only Qt's layout knows where each goes.
+    if (direction != Qt::RightToLeft && PlainPainter(painter)) {
         // Laid out without Qt's text layout, which is most of the cost of drawText.
         if (const std::optional<TextFont::PlainRun> run = font.Plain(text)) {
             const QRect cell(x - run->Width / 2, top, run->Width, height);
@@ -43,7 +48,12 @@ QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString
     painter.fillRect(cell, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(font.Font());
+    // Qt's bidirectional layout orders the runs of the line in its direction; the line still
+    // starts at the cell's left edge.
+    const Qt::LayoutDirection painterDirection = painter.layoutDirection();
+    painter.setLayoutDirection(direction);
     painter.drawText(cell.left(), baseline, text);
+    painter.setLayoutDirection(painterDirection);
     return cell;
 }
 

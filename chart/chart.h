@@ -113,7 +113,19 @@ void ComposeChart(QPainter& painter, const ChartInputs& in);
 // glyph run on a raster painter without a transform, everything else by drawText; the pixels
 // are the same. Changes the painter's pen to black and, for drawText, its font to font. Returns the
 // cell, in the painter's logical pixels.
+//
+// The text is one line laid out in direction: its runs of left-to-right and right-to-left
+// characters are ordered as a paragraph of that direction orders them (Unicode's bidirectional
+// algorithm), so that "05 ينا, 2027" reads, right to left, day, month and year. Without a
+// direction, the painter's. A text right to left is always drawn by drawText.
 QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString& text);
+QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString& text,
+                  Qt::LayoutDirection direction);
+
+// The direction the locale of settings writes its dates in: right to left where it writes its
+// month names in a right-to-left script (Arabic, Hebrew, Syriac, Thaana ...; so in ar_EG,
+// he_IL, fa_IR and ur_PK, even where its dates hold digits alone), otherwise left to right.
+[[nodiscard]] Qt::LayoutDirection DateDirection(const planets::LocaleDateSettings& settings);
 
 // What a planet block reads from the current drawing.
 struct BlockContext {
@@ -131,8 +143,9 @@ struct BlockContext {
 //   y + 49: DaysLine of NumberText(PlanetDays, 1, 2, DecimalSeparator()), in German
 //           the number + " " + Stem + "tage"
 //   y + 73: AnniversaryCaption(), in German "Jahrestag am "
-//   y + 97: DateText of the next anniversary, or for Earth (IsEarth) of NextBirthday in the
-//           anniversary's year.
+//   y + 97: DateText of the next anniversary, or for Earth (IsEarth) of NextBirthday, the
+//           birthday nearest to that anniversary, laid out in the DateDirection of the date
+//           settings.
 // An error of the arithmetic propagates before any line is drawn.
 struct BlockText {
     std::array<QString, 4> Lines;
@@ -144,9 +157,9 @@ BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
 // The four lines above, without drawing them; throws what the arithmetic throws.
 [[nodiscard]] std::array<QString, 4> BlockLines(const planets::Planet& planet,
                                                 const BlockContext& ctx);
-// Draws lines as the block above draws its own.
+// Draws lines as the block above draws its own, the date line in dateDirection.
 BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
-                      const std::array<QString, 4>& lines);
+                      const std::array<QString, 4>& lines, Qt::LayoutDirection dateDirection);
 
 } // namespace chart
 

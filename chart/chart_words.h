@@ -14,22 +14,26 @@ namespace chart {
 [[nodiscard]] QString PlanetName(const planets::Planet& planet);
 
 // The years and days lines around a number already written in the language's way: in German
-// the number, a space and the planet's stem with "jahre" or "tage" ("23,44 Marsjahre").
+// the number, a space and the planet's stem with "jahre" or "tage" ("23,44 Marsjahre"). A number
+// without decimals takes the plural form of its count, one with decimals the form for fractions.
 [[nodiscard]] QString YearsLine(const planets::Planet& planet, const QString& number);
 [[nodiscard]] QString DaysLine(const planets::Planet& planet, const QString& number);
 
-// The line above the anniversary's date, "Jahrestag am " with its trailing space.
+// The line above the date of the next birthday on the planet, "Jahrestag am " with its trailing
+// space.
 [[nodiscard]] QString AnniversaryCaption();
 
 // The character the language writes between a number's whole part and its decimals: ',' in
 // German, '.' in English.
 [[nodiscard]] char DecimalSeparator();
 
-// The German source texts of the chart, each with the context the translations file it under,
-// for the checks that every one of them is translated.
+// The German source texts of the chart, each with the context the translations file it under
+// and the disambiguation of the plural messages for whole numbers (none for the others), for the
+// checks that every one of them is translated.
 struct SourceText {
     const char* Context;
     const char* Text;
+    const char* Disambiguation;
 };
 [[nodiscard]] std::vector<SourceText> ChartSourceTexts();
 

@@ -154,11 +154,12 @@ void ComposeChart(QPainter& painter, const ChartInputs& in) {
         tileTop[row] = rowLine - layout::TileTopAboveRowLine;
     }
     const TileSource tiles = TileSourceFor(in);
+    const Qt::LayoutDirection dateDirection = DateDirection(in.DateSettings);
     ChartText text;
 
     painter.save();
     // A widget's painter takes the widget's direction; the chart's texts read left to right
-    // in every locale, as they do on an image.
+    // in every locale, as they do on an image, but for the dates of right-to-left locales.
     painter.setLayoutDirection(Qt::LeftToRight);
     // The whole surface to its last device pixel, in device pixels: a logical size times a
     // fractional ratio covers part of one more.
@@ -195,7 +196,7 @@ void ComposeChart(QPainter& painter, const ChartInputs& in) {
         const planets::Planet& planet = planets::PlanetTable[i];
         const BlockText block =
             PlanetBlock(painter, regular, layout::ColumnCentre(columnWidth, planet.Column),
-                        nameLine[planet.Row], lines[i]);
+                        nameLine[planet.Row], lines[i], dateDirection);
         text[i].Lines = block.Lines;
         text[i].LineCells = block.Cells;
         text[i].Area |= block.Area;

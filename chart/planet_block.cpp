@@ -5,6 +5,8 @@
 #include "planets/age_arithmetic.h"
 #include "planets/number_text.h"
 
+#include <QPainter>
+
 #include <string>
 
 namespace chart {
@@ -23,9 +25,10 @@ std::array<QString, 4> BlockLines(const planets::Planet& planet, const BlockCont
     const planets::SerialDate anniversary =
         planets::NextAnniversary(ctx.AgeDays, ctx.Target, planet);
     // Earth shows the calendar birthday rather than the astronomical anniversary, which drifts
-    // a day or so against the calendar; only the anniversary's year is kept.
+    // against the calendar; the anniversary only picks which birthday.
     const planets::SerialDate shown =
-        planets::IsEarth(planet) ? planets::NextBirthday(ctx.Birth, anniversary) : anniversary;
+        planets::IsEarth(planet) ? planets::NextBirthday(ctx.Birth, ctx.Target, anniversary)
+                                 : anniversary;
     const char separator = DecimalSeparator();
     return {YearsLine(planet, FromUtf8(planets::NumberText(years, 1, 2, separator))),
             DaysLine(planet, FromUtf8(planets::NumberText(days, 1, 2, separator))),
@@ -33,12 +36,14 @@ std::array<QString, 4> BlockLines(const planets::Planet& planet, const BlockCont
 }
 
 BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
-                      const std::array<QString, 4>& lines) {
+                      const std::array<QString, 4>& lines, Qt::LayoutDirection dateDirection) {
     BlockText block;
     block.Lines = lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool dateLine = i + 1 == lines.size();
         block.Cells[i] =
-            CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[i], lines[i]);
+            CentredText(painter, font, x, y + layout::BlockLineBelowNameLine[i], lines[i],
+                        dateLine ? dateDirection : painter.layoutDirection());
         block.Area |= block.Cells[i];
     }
     return block;
@@ -46,7 +51,8 @@ BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
 
 BlockText PlanetBlock(QPainter& painter, TextFont& font, int x, int y,
                       const planets::Planet& planet, const BlockContext& ctx) {
-    return PlanetBlock(painter, font, x, y, BlockLines(planet, ctx));
+    return PlanetBlock(painter, font, x, y, BlockLines(planet, ctx),
+                       DateDirection(ctx.DateSettings));
 }
 
 } // namespace chart

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -163,6 +164,36 @@ std::string Written(bool negative, const mpz_class& m, int n, int w) {
         text += digits;
     }
     return text;
+}
+
+// The day of the birthday of the birth date b in year: a 29 February birth has its birthday on
+// 28 February in common years.
+long long BirthdayIn(const Date& b, long long year) {
+    const bool leapDayInCommonYear = b.Month == 2 && b.Day == 29 && !IsLeap(year);
+    return DayOfDate(year, b.Month, leapDayInCommonYear ? 28 : b.Day);
+}
+
+// Earth's birthday: of the birthdays in the anniversary's calendar year and the years either
+// side, the one whose distance in days to the anniversary's day is least (the later of two
+// equally near); should it lie before the target day, the first birthday on or after it.
+long long BirthdayShown(long long birthDay, long long targetDay, long long anniversaryDay) {
+    const Date b = DateOfDay(birthDay);
+    const long long year = DateOfDay(anniversaryDay).Year;
+    long long best = BirthdayIn(b, year - 1);
+    for (long long y = year; y <= year + 1; ++y) {
+        const long long candidate = BirthdayIn(b, y);
+        if (std::llabs(candidate - anniversaryDay) <= std::llabs(best - anniversaryDay)) {
+            best = candidate;
+        }
+    }
+    if (best < targetDay) {
+        long long y = year - 1;
+        while (BirthdayIn(b, y) < targetDay) {
+            ++y;
+        }
+        best = BirthdayIn(b, y);
+    }
+    return best;
 }
 
 } // namespace
@@ -382,10 +413,7 @@ PlanetTexts EvaluatePlanet(long long birthDay, long long targetDay, int planet) 
     const Dyadic next = Round(Add(target, span, ExtendedBits), DoubleBits);
     const long long nextDay = DayNumberOf(ToDouble(next));
     if (planet == EarthIndex) {
-        // The birthday in the anniversary's year; 29 February is always given as 28 February.
-        const Date b = DateOfDay(birthDay);
-        const int day = b.Month == 2 && b.Day == 29 ? 28 : b.Day;
-        texts.Date = DateTextOf(DayOfDate(DateOfDay(nextDay).Year, b.Month, day));
+        texts.Date = DateTextOf(BirthdayShown(birthDay, targetDay, nextDay));
     } else {
         texts.Date = DateTextOf(nextDay);
     }

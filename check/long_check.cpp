@@ -124,10 +124,11 @@ Texts Program(SerialDate birth, SerialDate target) {
     for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
         const planets::Planet& p = planets::PlanetTable[i];
         const SerialDate next = planets::NextAnniversary(age, target, p);
-        t.Lines[i] = {planets::NumberText(planets::PlanetYears(age, p), 1, 2),
-                      planets::NumberText(planets::PlanetDays(age, p), 1, 2), "Jahrestag am ",
-                      planets::DateText(
-                          planets::IsEarth(p) ? planets::NextBirthday(birth, next) : next, German)};
+        t.Lines[i] = {
+            planets::NumberText(planets::PlanetYears(age, p), 1, 2),
+            planets::NumberText(planets::PlanetDays(age, p), 1, 2), "Jahrestag am ",
+            planets::DateText(
+                planets::IsEarth(p) ? planets::NextBirthday(birth, target, next) : next, German)};
     }
     return t;
 }
@@ -154,12 +155,10 @@ Texts AllDouble(SerialDate birth, SerialDate target) {
         const double f = q - std::trunc(q);
         const double d = (1 - f) * p.OrbitYears * Tropical;
         const double next = DoubleDay(target + d);
-        SerialDate shown = next;
-        if (planets::IsEarth(p)) {
-            const planets::CivilDate b = planets::SplitDate(birth);
-            shown = planets::MakeDate(planets::SplitDate(next).Year, b.Month,
-                                      b.Month == 2 && b.Day == 29 ? 28 : b.Day);
-        }
+        // The birthday is chosen by whole days; in question here is the anniversary it is
+        // chosen from, computed in double.
+        const SerialDate shown =
+            planets::IsEarth(p) ? planets::NextBirthday(birth, target, next) : next;
         t.Lines[i] = {planets::NumberText(years, 1, 2), planets::NumberText(days, 1, 2),
                       "Jahrestag am ", planets::DateText(shown, German)};
     }
@@ -219,10 +218,27 @@ long long TodayDayNumber() {
 
 } // namespace
 
+constexpr const char* Usage =
+    "usage: long_check [--threads N] [--birth-step N] [--age-step N] [--random-pairs N] "
+    "[--seed S]\n"
+    "  --threads N       threads to run on (default: all cores)\n"
+    "  --birth-step N    check every N-th birth date against the five targets (default 1)\n"
+    "  --age-step N      check every N-th day difference for the number texts (default 1)\n"
+    "  --random-pairs N  random pairs of picker dates (default 2000000)\n"
+    "  --seed S          seed of the random pairs (default 20261215)\n";
+
 int main(int argc, char** argv) {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string_view flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (i + 1 == argc) {
+            std::fprintf(stderr, "%s needs a value\n%s", argv[i], Usage);
+            return 2;
+        }
         const long long value = std::atoll(argv[i + 1]);
         if (flag == "--threads") {
             options.Threads = static_cast<int>(std::max(1LL, value));
@@ -235,7 +251,7 @@ int main(int argc, char** argv) {
         } else if (flag == "--seed") {
             options.Seed = static_cast<unsigned>(value);
         } else {
-            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+            std::fprintf(stderr, "unknown option %s\n%s", argv[i], Usage);
             return 2;
         }
     }

@@ -1,8 +1,8 @@
 // DateText with any date format and value, in the C locale and in a UTF-8 one: no crash, at
 // most 256 bytes, and in the UTF-8 locale a text that is still UTF-8 where the format was, so
 // never cut inside a character. For
-// values of the calendar's range the fixed format %d.%m.%Y must give the exact model's date of
-// the value (the millisecond rounding included).
+// values of the calendar's range the fixed formats %d.%m.%Y and %d.%m.%y must give the exact
+// model's date of the value (the millisecond rounding included), the year whole in both.
 //
 // Input: 8 bytes of the value, then the format.
 #include "check/exact_model.h"
@@ -81,9 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const exact::Date d = exact::DateOfDay(day);
             char expected[40];
             std::snprintf(expected, sizeof expected, "%02d.%02d.%04lld", d.Day, d.Month, d.Year);
-            const std::string got = planets::DateText(x, planets::DateSettingsFor(c, "%d.%m.%Y"));
-            if (got != expected) {
-                Fail("date differs from the exact model", x, got, expected);
+            for (const char* format : {"%d.%m.%Y", "%d.%m.%y"}) {
+                const std::string got = planets::DateText(x, planets::DateSettingsFor(c, format));
+                if (got != expected) {
+                    Fail(format, x, got, expected);
+                }
             }
         }
     }

@@ -31,9 +31,14 @@ double AnniversarySpan(double ageDays, const Planet& planet);
 // True only for the stem "Erd", compared exactly.
 [[nodiscard]] bool IsEarth(const Planet& planet);
 
-// The birthday (month and day of birth) in the calendar year of earthAnniversary, with a
-// 29 February birthday always given as 28 February. Throws DateEncodingError only if that
-// year is below 1.
-[[nodiscard]] SerialDate NextBirthday(SerialDate birth, SerialDate earthAnniversary);
+// Earth's next birthday: of the birthdays (month and day of birth) the one nearest to the day
+// of earthAnniversary (its date as SplitDate gives it; of two equally near, the later), or the
+// one after it when that lies before target. The Earth anniversary is counted in tropical years
+// and drifts against the calendar, by days far from the birth, so its own calendar year can be
+// the wrong one. A 29 February birthday is 29 February in leap years and 28 February in the
+// others. target is a whole day, as the pickers hold it. Throws DateEncodingError when the
+// anniversary or the birthday falls before 1 January 0001.
+[[nodiscard]] SerialDate NextBirthday(SerialDate birth, SerialDate target,
+                                      SerialDate earthAnniversary);
 
 } // namespace planets

@@ -58,14 +58,15 @@ std::vector<DatePiece> Conversion(std::string_view written, char flag, char modi
         piece.Name = true;
         return {piece};
     case 'y':
-        piece.Type = Kind::Year;
-        piece.TwoDigits = modifier != 'E';
-        return {piece};
     case 'Y':
         piece.Type = Kind::Year;
-        // glibc writes the years before 1000 with fewer digits; a date of the year 704 reads
-        // 0704, as everywhere else in the program.
-        if (written == "%Y") {
+        if (modifier == 'O') {
+            // glibc has no %OY: the year in the locale's own digits is written by DateText.
+            piece.Format = OwnDigitsYear;
+        } else if (modifier != 'E' && (letter == 'y' || written == "%Y")) {
+            // A two-digit year reads as one of the last century ("22/05/76" for 2176), and
+            // glibc writes the years before 1000 with fewer digits; every year of a date has at
+            // least four, 0704 for the year 704, as everywhere else in the program.
             piece.Format = "%04Y";
         }
         return {piece};
@@ -124,6 +125,16 @@ std::vector<DatePiece> ReadDateFormat(std::string_view format) {
             continue;
         }
         for (DatePiece& piece : Conversion(written, flag, modifier, letter)) {
+            if (letter == 'y' && piece.Type == DatePiece::Kind::Year && !piece.EraYear &&
+                !pieces.empty() && pieces.back().Type == DatePiece::Kind::Century) {
+                // Century and year of the century side by side are the whole year, written as
+                // one: glibc's %OC%Oy mixes digits from the year 10000 on ("101၆၄").
+                if (pieces.back().AltDigits) {
+                    piece.Format = OwnDigitsYear;
+                    piece.AltDigits = true;
+                }
+                pieces.pop_back();
+            }
             if (piece.Type == DatePiece::Kind::Text) {
                 AppendText(pieces, piece.Format, piece.Format);
             } else {

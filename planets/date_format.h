@@ -26,18 +26,26 @@ struct DatePiece {
     // Text: the text in UTF-8.
     std::string Text;
     bool Name = false;      // a month or weekday written as a word
-    bool TwoDigits = false; // day and month with a leading zero; a year of the century alone
+    bool TwoDigits = false; // day and month with a leading zero
     bool AltDigits = false; // in the locale's own digits (%O)
     bool EraYear = false;   // a year counted in the locale's era (%E)
 
     friend bool operator==(const DatePiece&, const DatePiece&) = default;
 };
 
+// The Format of a year written whole in the locale's own digits, for which strftime has no
+// conversion (glibc writes %OY as it stands): DateText writes it.
+inline constexpr std::string_view OwnDigitsYear = "%OY";
+
 // The pieces of a strftime date format, left to right. A conversion keeps its flags and
-// modifier as written, except that %e loses the blank it pads single-digit days with and %Y is
-// padded to four digits; %D and %F are read as the fields they stand for; %n, %t and %% are text;
-// conversions that are no part of a date (times, time zones) and a "%" at the very end are left
-// out. Neighbouring texts are one piece; Text is the raw text until the caller converts it.
+// modifier as written, except that
+// - %e loses the blank it pads single-digit days with;
+// - every year but an era's has at least four digits: %Y and %y (with any flags), and a
+//   century followed by its year (%C%y), are %04Y; %Oy, %OY and %OC%Oy are the whole year in
+//   the locale's own digits (OwnDigitsYear);
+// %D and %F are read as the fields they stand for; %n, %t and %% are text; conversions that are
+// no part of a date (times, time zones) and a "%" at the very end are left out. Neighbouring
+// texts are one piece; Text is the raw text until the caller converts it.
 [[nodiscard]] std::vector<DatePiece> ReadDateFormat(std::string_view format);
 
 // The strftime format of the pieces.

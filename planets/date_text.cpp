@@ -4,6 +4,8 @@
 #include "planets/utf8.h"
 
 #include <ctime>
+#include <optional>
+#include <string>
 
 namespace planets {
 namespace {
@@ -22,6 +24,23 @@ void Truncate(std::string& text) {
     text.resize(cut);
 }
 
+// The year with at least four digits, in digits[0..9] where the locale has them all, otherwise
+// in ASCII digits.
+std::string OwnDigitsYearText(int year, const std::array<std::string, 10>& digits) {
+    std::string ascii = std::to_string(year);
+    ascii.insert(0, ascii.size() < 4 ? 4 - ascii.size() : 0, '0');
+    for (const std::string& digit : digits) {
+        if (digit.empty()) {
+            return ascii;
+        }
+    }
+    std::string own;
+    for (const char c : ascii) {
+        own += digits[static_cast<std::size_t>(c - '0')];
+    }
+    return own;
+}
+
 } // namespace
 
 std::string DateText(SerialDate x, const LocaleDateSettings& settings) {
@@ -35,10 +54,36 @@ std::string DateText(SerialDate x, const LocaleDateSettings& settings) {
     tm.tm_mday = date.Day;
     tm.tm_wday = WeekDay(x);
     tm.tm_yday = DayOfYear(date);
-    const std::optional<std::string> written =
-        settings.Locale->Strftime(FormatOf(settings.Pieces), tm);
-    std::string text =
-        written ? settings.Locale->ToUtf8(*written, settings.Codeset).value_or("") : std::string();
+    // strftime writes all but the years in the locale's own digits, which it has no conversion
+    // for; most formats have none and take one call.
+    std::string text;
+    std::string format;
+    const auto flush = [&]() {
+        if (format.empty()) {
+            return true;
+        }
+        const std::optional<std::string> written = settings.Locale->Strftime(format, tm);
+        format.clear();
+        if (!written) {
+            return true; // nothing written
+        }
+        const std::optional<std::string> utf8 = settings.Locale->ToUtf8(*written, settings.Codeset);
+        text += utf8.value_or("");
+        return utf8.has_value();
+    };
+    for (const DatePiece& piece : settings.Pieces) {
+        if (piece.Format != OwnDigitsYear) {
+            format += piece.Format;
+            continue;
+        }
+        if (!flush()) {
+            return {};
+        }
+        text += OwnDigitsYearText(date.Year, settings.AltDigits);
+    }
+    if (!flush()) {
+        return {};
+    }
     Truncate(text);
     return text;
 }

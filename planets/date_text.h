@@ -25,8 +25,11 @@ struct LocaleDateSettings {
 };
 
 // The date of x (SplitDate) as settings.Locale's strftime writes settings.Pieces, in UTF-8 and
-// cut after 256 bytes without splitting a character. Empty for a day before 1 January 0001,
-// without a locale, or where the locale's text cannot be converted.
+// cut after 256 bytes without splitting a character. A year in the locale's own digits
+// (OwnDigitsYear), which strftime cannot write, is written here: at least four of
+// settings.AltDigits, or ASCII digits where the locale has no positional digits of its own. Empty
+// for a day before 1 January 0001, without a locale, or where the locale's text cannot be
+// converted.
 [[nodiscard]] std::string DateText(SerialDate x, const LocaleDateSettings& settings);
 
 } // namespace planets

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>%1 Merkurjahre</source>
-        <extracomment>First line under Mercury&apos;s name: the age in Mercury&apos;s years. %1 is the number, up to &quot;-34871,46&quot; in the language&apos;s digits and separator. The whole line may be 234 pixels wide at the regular 14-point size (about 22 characters); use the language&apos;s usual short wording, and keep %1 first if the language allows.</extracomment>
+        <extracomment>First line under Mercury&apos;s name: the age in Mercury&apos;s years. %1 is the number, up to &quot;-34871,46&quot; in the language&apos;s digits and separator. The whole line may be 234 pixels wide at the regular 14-point size (about 22 characters); use the language&apos;s usual short wording, and keep %1 first if the language allows. This entry serves numbers with decimals (&quot;1,5&quot;, &quot;44,08&quot;): use the form your language takes after a fraction. A whole number has its own entry with plural forms (marked &quot;whole number&quot;).</extracomment>
         <translation>%1 jaar</translation>
     </message>
     <message>
@@ -125,13 +125,157 @@
     </message>
     <message>
         <source>Jahrestag am </source>
-        <extracomment>Third line of each planet&apos;s block, before the date of the next full planet year shown on the line below it (&quot;anniversary on&quot;). Keep the trailing space. At most 234 pixels.</extracomment>
+        <extracomment>Third line of each planet&apos;s block, above the date on which the person completes their next whole year on that planet: their next birthday there, as one speaks of a next Martian birthday (&quot;next birthday&quot;). Use the word for a person&apos;s birthday, not the one for the anniversary of an event such as a wedding or a founding. Keep the trailing space. At most 234 pixels.</extracomment>
         <translation>Verjaardag op </translation>
     </message>
     <message>
         <source>,</source>
         <extracomment>The decimal separator of the years and days lines, one character: the one the language writes between whole part and decimals (German &quot;,&quot;, English &quot;.&quot;).</extracomment>
         <translation>,</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Merkurjahre</source>
+        <comment>whole number</comment>
+        <extracomment>The years line under Mercury&apos;s name, as &quot;%1 Merkurjahre&quot;, when the number is whole (no decimals: &quot;1&quot;, &quot;2&quot;, &quot;16100&quot;). Give each plural form of your language for that count, with %1 (not %n) where the number goes: &quot;%1 Mercury year&quot; / &quot;%1 Mercury years&quot;. Where your language has one wording for every number, repeat it in each form. At most 234 pixels.</extracomment>
+        <translation>
+            <numerusform>%1 jaar</numerusform>
+            <numerusform>%1 jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Merkurtage</source>
+        <comment>whole number</comment>
+        <extracomment>Mercury&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dag</numerusform>
+            <numerusform>%1 dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Venusjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Venus&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 jaar</numerusform>
+            <numerusform>%1 jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Venustage</source>
+        <comment>whole number</comment>
+        <extracomment>Venus&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dag</numerusform>
+            <numerusform>%1 dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Erdjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Earth&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 jaar</numerusform>
+            <numerusform>%1 jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Erdtage</source>
+        <comment>whole number</comment>
+        <extracomment>Earth&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dag</numerusform>
+            <numerusform>%1 dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Marsjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Mars&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 jaar</numerusform>
+            <numerusform>%1 jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Marstage</source>
+        <comment>whole number</comment>
+        <extracomment>Mars&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dag</numerusform>
+            <numerusform>%1 dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Jupiterjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Jupiter&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 jaar</numerusform>
+            <numerusform>%1 jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Jupitertage</source>
+        <comment>whole number</comment>
+        <extracomment>Jupiter&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dag</numerusform>
+            <numerusform>%1 dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Saturnjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Saturn&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 jaar</numerusform>
+            <numerusform>%1 jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Saturntage</source>
+        <comment>whole number</comment>
+        <extracomment>Saturn&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dag</numerusform>
+            <numerusform>%1 dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Uranusjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Uranus&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 jaar</numerusform>
+            <numerusform>%1 jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Uranustage</source>
+        <comment>whole number</comment>
+        <extracomment>Uranus&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dag</numerusform>
+            <numerusform>%1 dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Neptunjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Neptune&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 jaar</numerusform>
+            <numerusform>%1 jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Neptuntage</source>
+        <comment>whole number</comment>
+        <extracomment>Neptune&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dag</numerusform>
+            <numerusform>%1 dagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -162,37 +306,6 @@
     </message>
 </context>
 <context>
-    <name>app::DatePicker</name>
-    <message>
-        <source>Kein Datum eingegeben; es bleibt beim %1.</source>
-        <extracomment>Shown for a few seconds under a date picker left empty; %1 is the date it keeps.</extracomment>
-        <translation>Geen datum ingevoerd; het blijft %1.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist kein gültiges Datum; es bleibt beim %2.</source>
-        <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the date the picker keeps. One line, under 60 characters if possible.</extracomment>
-        <translation>„%1” is geen geldige datum; het blijft %2.</translation>
-    </message>
-    <message>
-        <source>Kalender</source>
-        <extracomment>The drop-down calendar and its table of days, as a screen reader names them.</extracomment>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>Jahr</source>
-        <extracomment>The drop-down calendar&apos;s box for the year.</extracomment>
-        <translation>Jaar</translation>
-    </message>
-</context>
-<context>
-    <name>app::ResultNotice</name>
-    <message>
-        <source>%1: %2, %3, Geburtstag am %4</source>
-        <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
-        <translation>%1: %2, %3, verjaardag op %4</translation>
-    </message>
-</context>
-<context>
     <name>app::ChartView</name>
     <message>
         <source>Zu wenig Arbeitsspeicher</source>
@@ -203,6 +316,84 @@
         <source>Ungültiges Argument zum Codieren des Datums</source>
         <extracomment>The error box&apos;s text when a date of the chart falls outside the calendar (before the year 1 or after 9999).</extracomment>
         <translation>Ongeldig argument voor het coderen van de datum</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of disk space; %1 is the folder.</extracomment>
+        <translation>Er is niet genoeg vrije ruimte op de schijf met de map ‘%1’. De afbeelding is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist schreibgeschützt. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed: the file is read-only; %1 is the file.</extracomment>
+        <translation>Het bestand ‘%1’ is alleen-lezen. De afbeelding is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of permission; %1 is the folder.</extracomment>
+        <translation>U mag niet schrijven in de map ‘%1’. De afbeelding is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for another reason; %1 is the file.</extracomment>
+        <translation>Het bestand ‘%1’ kon niet worden geschreven. De afbeelding is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner. Das Bild wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
+        <extracomment>Message box after saving the chart&apos;s picture under the name of a folder; %1 is the folder.</extracomment>
+        <translation>‘%1’ is een map. De afbeelding is niet opgeslagen; kies een bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies the chart as a picture and its figures as text.</extracomment>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Als &amp;Text kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the figures, as lines of text with tabs.</extracomment>
+        <translation>Kopiëren als &amp;tekst</translation>
+    </message>
+    <message>
+        <source>Als &amp;Bild kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the chart&apos;s picture.</extracomment>
+        <translation>Kopiëren als &amp;afbeelding</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a PNG picture. The ellipsis says that a dialog follows.</extracomment>
+        <translation>Afbeelding op&amp;slaan…</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <extracomment>Title of the file dialog that saves the chart&apos;s picture.</extracomment>
+        <translation>Afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <extracomment>File type offered in the dialog that saves the chart&apos;s picture; keep &quot;(*.png)&quot;.</extracomment>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>app::DatePicker</name>
+    <message>
+        <source>Kein Datum eingegeben; es bleibt beim %1.</source>
+        <extracomment>Shown for a few seconds under a date picker left empty; %1 is the date it keeps.</extracomment>
+        <translation>Geen datum ingevoerd; de datum blijft %1.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein gültiges Datum; es bleibt beim %2.</source>
+        <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the date the picker keeps. One line, under 60 characters if possible.</extracomment>
+        <translation>„%1” is geen geldige datum; de datum blijft %2.</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <extracomment>The drop-down calendar and its table of days, as a screen reader names them.</extracomment>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <extracomment>The drop-down calendar&apos;s box for the year.</extracomment>
+        <translation>Jaar</translation>
     </message>
 </context>
 <context>
@@ -227,7 +418,15 @@ en -dagen op elk van de 8 planeten.</translation>
     <message>
         <source>Zieldatum</source>
         <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters).</extracomment>
-        <translation>Doeldatum</translation>
+        <translation>Peildatum</translation>
+    </message>
+</context>
+<context>
+    <name>app::ResultNotice</name>
+    <message>
+        <source>%1: %2, %3, Geburtstag am %4</source>
+        <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
+        <translation>%1: %2, %3, verjaardag op %4</translation>
     </message>
 </context>
 </TS>

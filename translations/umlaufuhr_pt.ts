@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>%1 Merkurjahre</source>
-        <extracomment>First line under Mercury&apos;s name: the age in Mercury&apos;s years. %1 is the number, up to &quot;-34871,46&quot; in the language&apos;s digits and separator. The whole line may be 234 pixels wide at the regular 14-point size (about 22 characters); use the language&apos;s usual short wording, and keep %1 first if the language allows.</extracomment>
+        <extracomment>First line under Mercury&apos;s name: the age in Mercury&apos;s years. %1 is the number, up to &quot;-34871,46&quot; in the language&apos;s digits and separator. The whole line may be 234 pixels wide at the regular 14-point size (about 22 characters); use the language&apos;s usual short wording, and keep %1 first if the language allows. This entry serves numbers with decimals (&quot;1,5&quot;, &quot;44,08&quot;): use the form your language takes after a fraction. A whole number has its own entry with plural forms (marked &quot;whole number&quot;).</extracomment>
         <translation>%1 anos</translation>
     </message>
     <message>
@@ -125,13 +125,157 @@
     </message>
     <message>
         <source>Jahrestag am </source>
-        <extracomment>Third line of each planet&apos;s block, before the date of the next full planet year shown on the line below it (&quot;anniversary on&quot;). Keep the trailing space. At most 234 pixels.</extracomment>
-        <translation>Aniversário em </translation>
+        <extracomment>Third line of each planet&apos;s block, above the date on which the person completes their next whole year on that planet: their next birthday there, as one speaks of a next Martian birthday (&quot;next birthday&quot;). Use the word for a person&apos;s birthday, not the one for the anniversary of an event such as a wedding or a founding. Keep the trailing space. At most 234 pixels.</extracomment>
+        <translation>Próximo aniversário </translation>
     </message>
     <message>
         <source>,</source>
         <extracomment>The decimal separator of the years and days lines, one character: the one the language writes between whole part and decimals (German &quot;,&quot;, English &quot;.&quot;).</extracomment>
         <translation>,</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Merkurjahre</source>
+        <comment>whole number</comment>
+        <extracomment>The years line under Mercury&apos;s name, as &quot;%1 Merkurjahre&quot;, when the number is whole (no decimals: &quot;1&quot;, &quot;2&quot;, &quot;16100&quot;). Give each plural form of your language for that count, with %1 (not %n) where the number goes: &quot;%1 Mercury year&quot; / &quot;%1 Mercury years&quot;. Where your language has one wording for every number, repeat it in each form. At most 234 pixels.</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Merkurtage</source>
+        <comment>whole number</comment>
+        <extracomment>Mercury&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Venusjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Venus&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Venustage</source>
+        <comment>whole number</comment>
+        <extracomment>Venus&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Erdjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Earth&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Erdtage</source>
+        <comment>whole number</comment>
+        <extracomment>Earth&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Marsjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Mars&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Marstage</source>
+        <comment>whole number</comment>
+        <extracomment>Mars&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Jupiterjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Jupiter&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Jupitertage</source>
+        <comment>whole number</comment>
+        <extracomment>Jupiter&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Saturnjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Saturn&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Saturntage</source>
+        <comment>whole number</comment>
+        <extracomment>Saturn&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Uranusjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Uranus&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Uranustage</source>
+        <comment>whole number</comment>
+        <extracomment>Uranus&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Neptunjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Neptune&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Neptuntage</source>
+        <comment>whole number</comment>
+        <extracomment>Neptune&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -142,54 +286,23 @@
     </message>
     <message>
         <source>Keine Anzeige angegeben: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt; das Programm braucht eine grafische Sitzung.</source>
-        <translation>Nenhuma tela indicada: nem DISPLAY nem WAYLAND_DISPLAY está definida; o programa precisa de uma sessão gráfica.</translation>
+        <translation>Nenhum display indicado: nem DISPLAY nem WAYLAND_DISPLAY está definida; o programa precisa de uma sessão gráfica.</translation>
     </message>
     <message>
         <source>Weder die Wayland-Anzeige %1 noch die Anzeige %2 lässt sich öffnen: Dort läuft kein Wayland-Compositor und kein X-Server.</source>
-        <translation>Não é possível abrir nem a tela Wayland %1 nem a tela %2: não há compositor Wayland nem servidor X em execução ali.</translation>
+        <translation>Não é possível abrir nem o display Wayland %1 nem o display %2: não há nenhum compositor Wayland nem servidor X em execução nele.</translation>
     </message>
     <message>
         <source>Die Wayland-Anzeige %1 lässt sich nicht öffnen: Dort läuft kein Wayland-Compositor.</source>
-        <translation>Não é possível abrir a tela Wayland %1: não há compositor Wayland em execução ali.</translation>
+        <translation>Não é possível abrir o display Wayland %1: não há nenhum compositor Wayland em execução nele.</translation>
     </message>
     <message>
         <source>Keine X-Anzeige angegeben: DISPLAY ist nicht gesetzt.</source>
-        <translation>Nenhuma tela X indicada: DISPLAY não está definida.</translation>
+        <translation>Nenhum display X indicado: DISPLAY não está definida.</translation>
     </message>
     <message>
         <source>Die Anzeige %1 lässt sich nicht öffnen: Dort läuft kein X-Server.</source>
-        <translation>Não é possível abrir a tela %1: não há servidor X em execução ali.</translation>
-    </message>
-</context>
-<context>
-    <name>app::DatePicker</name>
-    <message>
-        <source>Kein Datum eingegeben; es bleibt beim %1.</source>
-        <extracomment>Shown for a few seconds under a date picker left empty; %1 is the date it keeps.</extracomment>
-        <translation>Nenhuma data digitada; permanece %1.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist kein gültiges Datum; es bleibt beim %2.</source>
-        <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the date the picker keeps. One line, under 60 characters if possible.</extracomment>
-        <translation>“%1” não é uma data válida; permanece %2.</translation>
-    </message>
-    <message>
-        <source>Kalender</source>
-        <extracomment>The drop-down calendar and its table of days, as a screen reader names them.</extracomment>
-        <translation>Calendário</translation>
-    </message>
-    <message>
-        <source>Jahr</source>
-        <extracomment>The drop-down calendar&apos;s box for the year.</extracomment>
-        <translation>Ano</translation>
-    </message>
-</context>
-<context>
-    <name>app::ResultNotice</name>
-    <message>
-        <source>%1: %2, %3, Geburtstag am %4</source>
-        <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
-        <translation>%1: %2, %3, aniversário em %4</translation>
+        <translation>Não é possível abrir o display %1: não há nenhum servidor X em execução nele.</translation>
     </message>
 </context>
 <context>
@@ -203,6 +316,84 @@
         <source>Ungültiges Argument zum Codieren des Datums</source>
         <extracomment>The error box&apos;s text when a date of the chart falls outside the calendar (before the year 1 or after 9999).</extracomment>
         <translation>Argumento inválido para codificar a data</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of disk space; %1 is the folder.</extracomment>
+        <translation>Não há espaço livre suficiente no disco da pasta “%1”. A imagem não foi salva.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist schreibgeschützt. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed: the file is read-only; %1 is the file.</extracomment>
+        <translation>O arquivo “%1” é somente leitura. A imagem não foi salva.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of permission; %1 is the folder.</extracomment>
+        <translation>Você não tem permissão para gravar na pasta “%1”. A imagem não foi salva.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for another reason; %1 is the file.</extracomment>
+        <translation>Não foi possível gravar o arquivo “%1”. A imagem não foi salva.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner. Das Bild wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
+        <extracomment>Message box after saving the chart&apos;s picture under the name of a folder; %1 is the folder.</extracomment>
+        <translation>“%1” é uma pasta. A imagem não foi salva; escolha um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies the chart as a picture and its figures as text.</extracomment>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Als &amp;Text kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the figures, as lines of text with tabs.</extracomment>
+        <translation>Copiar como &amp;texto</translation>
+    </message>
+    <message>
+        <source>Als &amp;Bild kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the chart&apos;s picture.</extracomment>
+        <translation>Copiar como &amp;imagem</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a PNG picture. The ellipsis says that a dialog follows.</extracomment>
+        <translation>&amp;Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <extracomment>Title of the file dialog that saves the chart&apos;s picture.</extracomment>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <extracomment>File type offered in the dialog that saves the chart&apos;s picture; keep &quot;(*.png)&quot;.</extracomment>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>app::DatePicker</name>
+    <message>
+        <source>Kein Datum eingegeben; es bleibt beim %1.</source>
+        <extracomment>Shown for a few seconds under a date picker left empty; %1 is the date it keeps.</extracomment>
+        <translation>Nenhuma data inserida; mantém-se %1.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein gültiges Datum; es bleibt beim %2.</source>
+        <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the date the picker keeps. One line, under 60 characters if possible.</extracomment>
+        <translation>“%1” não é uma data válida; mantém-se %2.</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <extracomment>The drop-down calendar and its table of days, as a screen reader names them.</extracomment>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <extracomment>The drop-down calendar&apos;s box for the year.</extracomment>
+        <translation>Ano</translation>
     </message>
 </context>
 <context>
@@ -228,6 +419,14 @@ de cada um dos 8 planetas.</translation>
         <source>Zieldatum</source>
         <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters).</extracomment>
         <translation>Data-alvo</translation>
+    </message>
+</context>
+<context>
+    <name>app::ResultNotice</name>
+    <message>
+        <source>%1: %2, %3, Geburtstag am %4</source>
+        <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
+        <translation>%1: %2, %3, aniversário em %4</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,10 @@
 //   e2e_chart_check lines BIRTH TARGET PLANET FILE
 //     writes to FILE the four lines the chart draws under PLANET for the two ISO dates, one per
 //     line, as a screen reader must read them.
+//   e2e_chart_check dateline LEFT TOP BIRTH TARGET PLANET DIRECTION SCREENSHOT
+//     compares the date line under PLANET of the chart on the screen at LEFT, TOP with that
+//     line's text laid out by Qt in DIRECTION (ltr or rtl) in the chart's font and saves both as
+//     SCREENSHOT.dateline.png and .expected.png; exit status 0 when they match.
 //
 // The chart is composed at the screen's device pixel ratio (QT_SCALE_FACTOR), as the program
 // composes it; LEFT and TOP are then in device pixels. Where the program shows its window as a
@@ -29,6 +33,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
@@ -213,17 +218,31 @@ int Find(int argc, char** argv) {
     return 1;
 }
 
+// Whether a command has the arguments it needs; prints its usage when not.
+bool ArgumentsFit(bool fit, const char* arguments, char** argv) {
+    if (!fit) {
+        std::fprintf(stderr, "usage: %s %s %s\n", argv[0], argv[1], arguments);
+    }
+    return fit;
+}
+
+// LEFT TOP BIRTH TARGET, the first arguments of chart and dateline.
+struct ScreenChart {
+    int Left = 0;
+    int Top = 0;
+    QDate Birth;
+    QDate Target;
+};
+ScreenChart ScreenChartOf(char** argv) {
+    return {std::atoi(argv[2]), std::atoi(argv[3]), IsoDate(argv[4]), IsoDate(argv[5])};
+}
+
 int Chart(int argc, char** argv) {
-    if (argc != 8 && argc != 9) {
-        std::fprintf(stderr,
-                     "usage: %s chart LEFT TOP BIRTH TARGET SECONDS SCREENSHOT [DIFFERING]\n",
-                     argv[0]);
+    if (!ArgumentsFit(argc == 8 || argc == 9,
+                      "LEFT TOP BIRTH TARGET SECONDS SCREENSHOT [DIFFERING]", argv)) {
         return 2;
     }
-    const int left = std::atoi(argv[2]);
-    const int top = std::atoi(argv[3]);
-    const QDate birth = IsoDate(argv[4]);
-    const QDate target = IsoDate(argv[5]);
+    const auto [left, top, birth, target] = ScreenChartOf(argv);
     const int seconds = std::atoi(argv[6]);
     const QString screenshot = QString::fromLocal8Bit(argv[7]);
     const int tolerated = argc == 9 ? std::atoi(argv[8]) : 0;
@@ -307,6 +326,58 @@ int Lines(int argc, char** argv) {
     return 2;
 }
 
+int DateLine(int argc, char** argv) {
+    if (!ArgumentsFit(argc == 9, "LEFT TOP BIRTH TARGET PLANET DIRECTION SCREENSHOT", argv)) {
+        return 2;
+    }
+    const auto [left, top, birth, target] = ScreenChartOf(argv);
+    const QString planetName = QString::fromUtf8(argv[6]);
+    const bool rightToLeft = std::strcmp(argv[7], "rtl") == 0;
+    if (!birth.isValid() || !target.isValid() ||
+        (!rightToLeft && std::strcmp(argv[7], "ltr") != 0)) {
+        std::fprintf(stderr, "dateline: dates must be YYYY-MM-DD, the direction ltr or rtl\n");
+        return 2;
+    }
+    chart::ChartText text;
+    ExpectedChart(birth, target, &text);
+    for (const chart::PlanetText& planet : text) {
+        if (planet.Name != planetName) {
+            continue;
+        }
+        // The cell in logical pixels; the screen and the picture below in device pixels.
+        const QRect cell = planet.LineCells[3];
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const double ratio = screen->devicePixelRatio();
+        QImage expected((QSizeF(cell.size()) * ratio).toSize(), QImage::Format_RGB32);
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(Qt::white);
+        {
+            // Laid out here in the direction the caller names, not the one the chart chose.
+            const QFont font = chart::ChartFont(screen->logicalDotsPerInchY(), false);
+            QPainter painter(&expected);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            painter.drawText(0, QFontMetrics(font).ascent(), planet.Lines[3]);
+        }
+        const QImage shown =
+            screen->grabWindow(0)
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32)
+                .copy(QRect((QPointF(cell.topLeft()) * ratio).toPoint() + QPoint(left, top),
+                            expected.size()));
+        const QString screenshot = QString::fromLocal8Bit(argv[8]);
+        shown.save(screenshot + QStringLiteral(".dateline.png"));
+        expected.save(screenshot + QStringLiteral(".expected.png"));
+        const int differing = Differing(shown, expected);
+        std::printf("date line \"%s\" of %s, laid out %s: %d pixels differ\n",
+                    qPrintable(planet.Lines[3]), argv[6], argv[7], differing);
+        return differing == 0 ? 0 : 1;
+    }
+    std::fprintf(stderr, "dateline: no planet named %s\n", argv[6]);
+    return 2;
+}
+
 // Runs a command in the environment the program reads: the locale's dates and the words of the
 // language the program chooses.
 int AsTheProgram(int argc, char** argv, int (*command)(int, char**)) {
@@ -334,8 +405,12 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "lines") == 0) {
         return AsTheProgram(argc, argv, Lines);
     }
+    if (argc >= 2 && std::strcmp(argv[1], "dateline") == 0) {
+        return AsTheProgram(argc, argv, DateLine);
+    }
     std::fprintf(stderr,
-                 "usage: %s chart ... | find ... | lines ... | close WINDOW | maximize WINDOW\n",
+                 "usage: %s chart ... | find ... | lines ... | dateline ... | close WINDOW | "
+                 "maximize WINDOW\n",
                  argv[0]);
     return 2;
 }

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The real program under a light and under a dark theme (Qt's qt6ct platform theme with its
-# "darker" colour scheme and the Fusion style, as a user sets it up), judged on a screenshot:
-# every text of the window, the bar's captions and description, the dates in the pickers and the
-# chart's, must reach a contrast of 4.5:1 (WCAG AA) against the ground it is drawn on.
+# The real program under a light, a dark and a high-contrast theme (the default palette; Qt's
+# qt6ct platform theme with its "darker" colour scheme and the Fusion style, as a user sets it
+# up; the same with black, white and a yellow highlight, high_contrast.conf), judged on
+# screenshots: every text of the window, the bar's captions and description, the dates in the
+# pickers and the chart's, and every text of the drop-down calendar must reach a contrast of
+# 4.5:1 (WCAG AA) against the ground it is drawn on, and the chart's focus frame 3:1 against
+# what it covers.
 #   e2e_theme_test.sh UMLAUFUHR E2E_CHART_CHECK E2E_CONTRAST_CHECK OUTPUT_DIR
 set -euo pipefail
 
@@ -19,31 +22,110 @@ export LC_ALL=de_DE.UTF-8
 today=$(date +%F)
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME/qt6ct"
-cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<CONF
+
+# Prints the geometry (left top width height) of the program's visible window other than its
+# main window, the drop-down calendar, once there is one; nothing after 10 s.
+popup_geometry() {
+    local w
+    for _ in $(seq 100); do
+        for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+            if [ "$w" != "$win" ]; then
+                client_geometry "$w"
+                return
+            fi
+        done
+        sleep 0.1
+    done
+}
+
+# Waits up to 10 s for the drop-down calendar to close.
+wait_for_popup_gone() {
+    local w open
+    for _ in $(seq 100); do
+        open=
+        for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+            [ "$w" != "$win" ] && open=1
+        done
+        [ -z "$open" ] && return 0
+        sleep 0.1
+    done
+    fail "the calendar did not close"
+}
+
+# Takes a screenshot into PICTURE and runs the contrast checker with ARGUMENTS on it, again and
+# again until it passes, for 10 s at most (the program may not have drawn yet); leaves the
+# checker's output in PICTURE.txt and its last exit status in checked.
+checked=
+check_screen() {
+    local picture=$1
+    shift
+    for _ in $(seq 50); do
+        import -window root "$picture"
+        checked=0
+        "$contrast" "$@" >"$picture.txt" 2>&1 || checked=$?
+        [ "$checked" = 0 ] && return
+        sleep 0.2
+    done
+}
+
+for theme in light dark contrast; do
+    case $theme in
+    light) unset QT_QPA_PLATFORMTHEME ;;
+    dark | contrast)
+        export QT_QPA_PLATFORMTHEME=qt6ct
+        scheme=/usr/share/qt6ct/colors/darker.conf
+        [ "$theme" = contrast ] && scheme="$(cd "$(dirname "$0")" && pwd)/high_contrast.conf"
+        cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<CONF
 [Appearance]
-color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+color_scheme_path=$scheme
 custom_palette=true
 style=Fusion
 CONF
-
-for theme in light dark; do
-    if [ "$theme" = dark ]; then
-        export QT_QPA_PLATFORMTHEME=qt6ct
-    else
-        unset QT_QPA_PLATFORMTHEME
-    fi
+        ;;
+    esac
+    ground=light
+    [ "$theme" = light ] || ground=dark
     start_program "$app"
     # The program's own checker only answers once the first chart is on the screen.
     "$checker" chart 162 187 2011-08-08 "$today" 15 "$work/$theme.png" ||
         fail "no first chart under the $theme theme"
     cp "$work/$theme.png" "$out/e2e_theme_$theme.png"
-    "$contrast" "$work/$theme.png" 162 187 1 "$theme" >"$work/$theme.txt" 2>&1 || {
+    "$contrast" "$work/$theme.png" 162 187 1 "$ground" >"$work/$theme.txt" 2>&1 || {
         cat "$work/$theme.txt" >&2
         fail "a text below 4.5:1 under the $theme theme (screenshot: $out/e2e_theme_$theme.png)"
     }
     sed "s/^/$theme: /" "$work/$theme.txt"
+
+    # The birth date's picker has the keys; F4 opens its calendar on August 2011, whose first
+    # and last weeks show days of July and September.
+    xdotool key F4
+    read -r px py pw ph < <(popup_geometry) || fail "no calendar opened under the $theme theme"
+    calendar="$out/e2e_theme_${theme}_calendar.png"
+    check_screen "$calendar" calendar "$calendar" "$px" "$py" "$pw" "$ph"
+    [ "$checked" = 0 ] || {
+        cat "$calendar.txt" >&2
+        fail "a text of the calendar below 4.5:1 under the $theme theme (screenshot: $calendar)"
+    }
+    sed "s/^/$theme calendar: /" "$calendar.txt"
+    xdotool key Escape
+    wait_for_popup_gone
+    # Without a window manager nobody hands the keys back to the window once the calendar, which
+    # held them, has closed.
+    xdotool windowfocus --sync "$win"
+
+    # Tab, Tab: past the target date's picker to the chart, which frames Mercury.
+    xdotool key Tab Tab
+    frame="$out/e2e_theme_${theme}_frame.png"
+    check_screen "$frame" frame "$work/$theme.png" "$frame" 162 187
+    [ "$checked" = 0 ] || {
+        cat "$frame.txt" >&2
+        fail "no focus frame of 3:1 under the $theme theme (screenshot: $frame)"
+    }
+    sed "s/^/$theme: /" "$frame.txt"
+
     "$checker" close "$win" || fail "could not ask the window to close"
     wait_for_exit "$app_pid" 10
     [ "$exit_status" = 0 ] || fail "exit status $exit_status under the $theme theme"
 done
-echo "e2e-theme: every text at 4.5:1 or more under a light and a dark theme"
+echo "e2e-theme: every text at 4.5:1 or more and the focus frame at 3:1 or more under a light," \
+    "a dark and a high-contrast theme"

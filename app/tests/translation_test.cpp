@@ -1,6 +1,7 @@
 #include "app/date_picker.h"
 #include "app/embedded_image.h"
 #include "app/main_window.h"
+#include "app/result_notice.h"
 #include "app/tests/german_dates.h"
 #include "app/ui_language.h"
 #include "assets/resource_paths.h"
@@ -124,7 +125,7 @@ const WordsCase WordsCases[] = {
          {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"},
          {"183.02 Mercury years", "71.65 Venus years", "44.08 Earth years", "23.44 Mars years", "3.72 Jupiter years", "1.5 Saturn years", "0.52 Uranus years", "0.27 Neptune years"},
          {"274.53 Mercury days", "66.25 Venus days", "16100 Earth days", "15692.67 Mars days", "38932.15 Jupiter days", "36260.44 Saturn days", "22413.1 Uranus days", "23985.1 Neptune days"},
-         "Anniversary on "},
+         "Next birthday "},
         {"fr",
          {"Mercure", "Vénus", "Terre", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune"},
          {"183,02 ans", "71,65 ans", "44,08 ans", "23,44 ans", "3,72 ans", "1,5 ans", "0,52 ans", "0,27 ans"},
@@ -134,17 +135,17 @@ const WordsCase WordsCases[] = {
          {"Mercurio", "Venus", "Tierra", "Marte", "Júpiter", "Saturno", "Urano", "Neptuno"},
          {"183,02 años", "71,65 años", "44,08 años", "23,44 años", "3,72 años", "1,5 años", "0,52 años", "0,27 años"},
          {"274,53 días", "66,25 días", "16100 días", "15692,67 días", "38932,15 días", "36260,44 días", "22413,1 días", "23985,1 días"},
-         "Aniversario el "},
+         "Próximo cumpleaños "},
         {"it",
          {"Mercurio", "Venere", "Terra", "Marte", "Giove", "Saturno", "Urano", "Nettuno"},
          {"183,02 anni", "71,65 anni", "44,08 anni", "23,44 anni", "3,72 anni", "1,5 anni", "0,52 anni", "0,27 anni"},
          {"274,53 giorni", "66,25 giorni", "16100 giorni", "15692,67 giorni", "38932,15 giorni", "36260,44 giorni", "22413,1 giorni", "23985,1 giorni"},
-         "Anniversario il "},
+         "Prossimo compleanno "},
         {"pt",
          {"Mercúrio", "Vênus", "Terra", "Marte", "Júpiter", "Saturno", "Urano", "Netuno"},
          {"183,02 anos", "71,65 anos", "44,08 anos", "23,44 anos", "3,72 anos", "1,5 anos", "0,52 anos", "0,27 anos"},
          {"274,53 dias", "66,25 dias", "16100 dias", "15692,67 dias", "38932,15 dias", "36260,44 dias", "22413,1 dias", "23985,1 dias"},
-         "Aniversário em "},
+         "Próximo aniversário "},
         {"nl",
          {"Mercurius", "Venus", "Aarde", "Mars", "Jupiter", "Saturnus", "Uranus", "Neptunus"},
          {"183,02 jaar", "71,65 jaar", "44,08 jaar", "23,44 jaar", "3,72 jaar", "1,5 jaar", "0,52 jaar", "0,27 jaar"},
@@ -152,24 +153,24 @@ const WordsCase WordsCases[] = {
          "Verjaardag op "},
         {"pl",
          {"Merkury", "Wenus", "Ziemia", "Mars", "Jowisz", "Saturn", "Uran", "Neptun"},
-         {"Lat: 183,02", "Lat: 71,65", "Lat: 44,08", "Lat: 23,44", "Lat: 3,72", "Lat: 1,5", "Lat: 0,52", "Lat: 0,27"},
-         {"Dni: 274,53", "Dni: 66,25", "Dni: 16100", "Dni: 15692,67", "Dni: 38932,15", "Dni: 36260,44", "Dni: 22413,1", "Dni: 23985,1"},
-         "Rocznica "},
+         {"Liczba lat: 183,02", "Liczba lat: 71,65", "Liczba lat: 44,08", "Liczba lat: 23,44", "Liczba lat: 3,72", "Liczba lat: 1,5", "Liczba lat: 0,52", "Liczba lat: 0,27"},
+         {"Liczba dni: 274,53", "Liczba dni: 66,25", "Liczba dni: 16100", "Liczba dni: 15692,67", "Liczba dni: 38932,15", "Liczba dni: 36260,44", "Liczba dni: 22413,1", "Liczba dni: 23985,1"},
+         "Następne urodziny "},
         {"ru",
          {"Меркурий", "Венера", "Земля", "Марс", "Юпитер", "Сатурн", "Уран", "Нептун"},
          {"Лет: 183,02", "Лет: 71,65", "Лет: 44,08", "Лет: 23,44", "Лет: 3,72", "Лет: 1,5", "Лет: 0,52", "Лет: 0,27"},
          {"Суток: 274,53", "Суток: 66,25", "Суток: 16100", "Суток: 15692,67", "Суток: 38932,15", "Суток: 36260,44", "Суток: 22413,1", "Суток: 23985,1"},
-         "Годовщина "},
+         "День рождения "},
         {"ja",
          {"水星", "金星", "地球", "火星", "木星", "土星", "天王星", "海王星"},
          {"183.02 水星年", "71.65 金星年", "44.08 地球年", "23.44 火星年", "3.72 木星年", "1.5 土星年", "0.52 天王星年", "0.27 海王星年"},
          {"274.53 水星日", "66.25 金星日", "16100 地球日", "15692.67 火星日", "38932.15 木星日", "36260.44 土星日", "22413.1 天王星日", "23985.1 海王星日"},
-         "次の記念日 "},
+         "次の誕生日 "},
         {"zh_CN",
          {"水星", "金星", "地球", "火星", "木星", "土星", "天王星", "海王星"},
          {"183.02 水星年", "71.65 金星年", "44.08 地球年", "23.44 火星年", "3.72 木星年", "1.5 土星年", "0.52 天王星年", "0.27 海王星年"},
          {"274.53 水星日", "66.25 金星日", "16100 地球日", "15692.67 火星日", "38932.15 木星日", "36260.44 土星日", "22413.1 天王星日", "23985.1 海王星日"},
-         "下一个周年日 "},
+         "下一个生日 "},
 };
 // clang-format on
 
@@ -177,11 +178,21 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-chart::ChartText ComposedText(const planets::LocaleDateSettings& dates) {
+// The languages of a table's rows, in their order.
+template <typename Case, std::size_t N> QStringList LanguagesOf(const Case (&cases)[N]) {
+    QStringList languages;
+    for (const Case& c : cases) {
+        languages << QString::fromUtf8(c.Language);
+    }
+    return languages;
+}
+
+chart::ChartText ComposedText(const planets::LocaleDateSettings& dates,
+                              double birth = planets::MakeDate(1980, 5, 3),
+                              double target = planets::MakeDate(2024, 6, 1)) {
     const QImage sheet = ReadEmbeddedImage(assets::PlanetSheetPath, "bmp");
     chart::ChartText text;
-    chart::ChartInputs in(planets::MakeDate(1980, 5, 3), planets::MakeDate(2024, 6, 1),
-                          QSize(956, 595), sheet, dates);
+    chart::ChartInputs in(birth, target, QSize(956, 595), sheet, dates);
     in.Text = &text;
     (void)chart_test::ChartImage(in);
     return text;
@@ -218,11 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Translations, ChartWords, ::testing::ValuesIn(WordsCase
 
 // Every language of the program has its row above.
 TEST(ChartWordsTable, CoversEveryLanguage) {
-    QStringList covered;
-    for (const WordsCase& c : WordsCases) {
-        covered << QString::fromUtf8(c.Language);
-    }
-    EXPECT_EQ(covered, ProgramLanguages());
+    EXPECT_EQ(LanguagesOf(WordsCases), ProgramLanguages());
 }
 
 // The chart builds its German keys from the planet table; every one of them must be among the
@@ -240,6 +247,119 @@ TEST(ChartWordsTable, EveryKeyTheChartBuildsIsTranslatable) {
         EXPECT_TRUE(listed.contains(chart::DaysLine(planet, number)));
     }
     EXPECT_TRUE(listed.contains(chart::AnniversaryCaption()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Earth's block and the spoken summary for whole numbers, which take the plural form of their
+// count, and for a number with decimals, which takes the form the language uses for fractions.
+
+struct CountedAge {
+    const char* Name;
+    double Birth;
+    double Target;
+    const char* NextBirthday;
+};
+
+// Earth's years are whole in the first two ages ("0" and "1"), and its days are whole in all.
+const std::array<CountedAge, 3> CountedAges = {{
+    {"one day", planets::MakeDate(2024, 5, 31), planets::MakeDate(2024, 6, 1), "31.05.2025"},
+    {"one year", planets::MakeDate(2023, 6, 1), planets::MakeDate(2024, 6, 1), "01.06.2025"},
+    {"a year and a half", planets::MakeDate(2023, 6, 1), planets::MakeDate(2024, 12, 1),
+     "01.06.2025"},
+}};
+
+struct EarthLines {
+    const char* Years;
+    const char* Days;
+    const char* Summary;
+};
+
+struct CountedCase {
+    const char* Language;
+    const char* Caption;
+    std::array<EarthLines, 3> Ages;
+};
+
+void PrintTo(const CountedCase& c, std::ostream* os) {
+    *os << c.Language;
+}
+
+// clang-format off
+const CountedCase CountedCases[] = {
+    {"de", "Jahrestag am ", {{
+        {"0 Erdjahre", "1 Erdtage", "Erde: 0 Erdjahre, 1 Erdtage, Geburtstag am 31.05.2025"},
+        {"1 Erdjahre", "366 Erdtage", "Erde: 1 Erdjahre, 366 Erdtage, Geburtstag am 01.06.2025"},
+        {"1,5 Erdjahre", "549 Erdtage", "Erde: 1,5 Erdjahre, 549 Erdtage, Geburtstag am 01.06.2025"}}}},
+    {"en", "Next birthday ", {{
+        {"0 Earth years", "1 Earth day", "Earth: 0 Earth years, 1 Earth day, birthday on 31.05.2025"},
+        {"1 Earth year", "366 Earth days", "Earth: 1 Earth year, 366 Earth days, birthday on 01.06.2025"},
+        {"1.5 Earth years", "549 Earth days", "Earth: 1.5 Earth years, 549 Earth days, birthday on 01.06.2025"}}}},
+    {"fr", "Anniversaire le ", {{
+        {"0 an", "1 jour", "Terre\u00a0: 0 an, 1 jour, anniversaire le 31.05.2025"},
+        {"1 an", "366 jours", "Terre\u00a0: 1 an, 366 jours, anniversaire le 01.06.2025"},
+        {"1,5 ans", "549 jours", "Terre\u00a0: 1,5 ans, 549 jours, anniversaire le 01.06.2025"}}}},
+    {"es", "Próximo cumpleaños ", {{
+        {"0 años", "1 día", "Tierra: 0 años, 1 día, cumpleaños el 31.05.2025"},
+        {"1 año", "366 días", "Tierra: 1 año, 366 días, cumpleaños el 01.06.2025"},
+        {"1,5 años", "549 días", "Tierra: 1,5 años, 549 días, cumpleaños el 01.06.2025"}}}},
+    {"it", "Prossimo compleanno ", {{
+        {"0 anni", "1 giorno", "Terra: 0 anni, 1 giorno, compleanno il 31.05.2025"},
+        {"1 anno", "366 giorni", "Terra: 1 anno, 366 giorni, compleanno il 01.06.2025"},
+        {"1,5 anni", "549 giorni", "Terra: 1,5 anni, 549 giorni, compleanno il 01.06.2025"}}}},
+    {"pt", "Próximo aniversário ", {{
+        {"0 ano", "1 dia", "Terra: 0 ano, 1 dia, aniversário em 31.05.2025"},
+        {"1 ano", "366 dias", "Terra: 1 ano, 366 dias, aniversário em 01.06.2025"},
+        {"1,5 anos", "549 dias", "Terra: 1,5 anos, 549 dias, aniversário em 01.06.2025"}}}},
+    {"nl", "Verjaardag op ", {{
+        {"0 jaar", "1 dag", "Aarde: 0 jaar, 1 dag, verjaardag op 31.05.2025"},
+        {"1 jaar", "366 dagen", "Aarde: 1 jaar, 366 dagen, verjaardag op 01.06.2025"},
+        {"1,5 jaar", "549 dagen", "Aarde: 1,5 jaar, 549 dagen, verjaardag op 01.06.2025"}}}},
+    {"pl", "Następne urodziny ", {{
+        {"Liczba lat: 0", "Liczba dni: 1", "Ziemia – Liczba lat: 0, Liczba dni: 1, urodziny 31.05.2025"},
+        {"Liczba lat: 1", "Liczba dni: 366", "Ziemia – Liczba lat: 1, Liczba dni: 366, urodziny 01.06.2025"},
+        {"Liczba lat: 1,5", "Liczba dni: 549", "Ziemia – Liczba lat: 1,5, Liczba dni: 549, urodziny 01.06.2025"}}}},
+    {"ru", "День рождения ", {{
+        {"Лет: 0", "Суток: 1", "Земля — Лет: 0, Суток: 1, день рождения 31.05.2025"},
+        {"Лет: 1", "Суток: 366", "Земля — Лет: 1, Суток: 366, день рождения 01.06.2025"},
+        {"Лет: 1,5", "Суток: 549", "Земля — Лет: 1,5, Суток: 549, день рождения 01.06.2025"}}}},
+    {"ja", "次の誕生日 ", {{
+        {"0 地球年", "1 地球日", "地球：0 地球年、1 地球日、誕生日 31.05.2025"},
+        {"1 地球年", "366 地球日", "地球：1 地球年、366 地球日、誕生日 01.06.2025"},
+        {"1.5 地球年", "549 地球日", "地球：1.5 地球年、549 地球日、誕生日 01.06.2025"}}}},
+    {"zh_CN", "下一个生日 ", {{
+        {"0 地球年", "1 地球日", "地球：0 地球年，1 地球日，生日 31.05.2025"},
+        {"1 地球年", "366 地球日", "地球：1 地球年，366 地球日，生日 01.06.2025"},
+        {"1.5 地球年", "549 地球日", "地球：1.5 地球年，549 地球日，生日 01.06.2025"}}}},
+};
+// clang-format on
+
+class CountedWords : public LanguageTest, public ::testing::TestWithParam<CountedCase> {};
+
+TEST_P(CountedWords, EarthAndTheSummaryForWholeAndFractionalNumbers) {
+    const CountedCase& c = GetParam();
+    Install(QString::fromUtf8(c.Language));
+    const auto earth = static_cast<std::size_t>(
+        std::find_if(planets::PlanetTable.begin(), planets::PlanetTable.end(),
+                     [](const planets::Planet& p) { return planets::IsEarth(p); }) -
+        planets::PlanetTable.begin());
+    for (std::size_t i = 0; i < CountedAges.size(); ++i) {
+        const CountedAge& age = CountedAges[i];
+        SCOPED_TRACE(age.Name);
+        const chart::ChartText text = ComposedText(GermanDates(), age.Birth, age.Target);
+        const std::array<QString, 4> lines = {Text(c.Ages[i].Years), Text(c.Ages[i].Days),
+                                              Text(c.Caption), Text(age.NextBirthday)};
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            EXPECT_EQ(text[earth].Lines[line], lines[line]) << "line " << line + 1;
+        }
+        EXPECT_EQ(ResultNotice::Summary(text), Text(c.Ages[i].Summary));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, CountedWords, ::testing::ValuesIn(CountedCases),
+                         [](const auto& info) { return std::string(info.param.Language); });
+
+TEST(CountedWordsTable, CoversEveryLanguage) {
+    EXPECT_EQ(LanguagesOf(CountedCases), ProgramLanguages());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -279,18 +399,31 @@ QString WidestNumber(double largest, bool whole) {
     return number;
 }
 
-// The years and days lines of every planet, each with its widest number, and the anniversary's
+// The years and days lines of every planet, each with its widest number, written with decimals
+// and without (each plural form of a whole number is worded on its own), and the next birthday's
 // caption.
 std::vector<QString> WidestLines() {
     const double longest =
         planets::AgeDays(planets::MakeDate(1601, 1, 1), planets::MakeDate(9999, 12, 31));
     std::vector<QString> lines;
     for (const planets::Planet& planet : planets::PlanetTable) {
-        lines.push_back(
-            chart::YearsLine(planet, WidestNumber(planets::PlanetYears(longest, planet), false)));
+        const double years = planets::PlanetYears(longest, planet);
+        const double days = planets::PlanetDays(longest, planet);
+        lines.push_back(chart::YearsLine(planet, WidestNumber(years, false)));
         // Earth's days are whole days.
-        lines.push_back(chart::DaysLine(
-            planet, WidestNumber(planets::PlanetDays(longest, planet), planets::IsEarth(planet))));
+        lines.push_back(chart::DaysLine(planet, WidestNumber(days, planets::IsEarth(planet))));
+        // Each plural form at its widest: the last digit picks the form in the Slavic languages
+        // (…1, …2, …5), and a lone 1 is the singular of the others.
+        lines.push_back(chart::YearsLine(planet, QStringLiteral("1")));
+        lines.push_back(chart::DaysLine(planet, QStringLiteral("1")));
+        for (const QChar last : {u'1', u'2', u'5'}) {
+            QString wholeYears = WidestNumber(years, true);
+            QString wholeDays = WidestNumber(days, true);
+            wholeYears.back() = last;
+            wholeDays.back() = last;
+            lines.push_back(chart::YearsLine(planet, wholeYears));
+            lines.push_back(chart::DaysLine(planet, wholeDays));
+        }
     }
     lines.push_back(chart::AnniversaryCaption());
     return lines;
@@ -421,22 +554,22 @@ const BarCase BarCases[] = {
     BarCase{"de", "Geburtsdatum", "Zieldatum",
             "Berechnung des \"Alters\" in Planetenjahren \nund -tagen auf einem der 8 Planeten.",
             "Alter auf den Planeten"},
-    BarCase{"en", "Date of birth", "Until",
+    BarCase{"en", "Date of birth", "As of",
             "Calculation of the “age” in planet years \nand days on each of the 8 planets.",
             "Age on the planets"},
     BarCase{"fr", "Naissance", "Date cible",
-            "Calcul de l’« âge » en années et en jours \nde chacune des 8 planètes.",
+            "Calcul de l’«\u00a0âge\u00a0» en années et en jours \nde chacune des 8 planètes.",
             "Âge sur les planètes"},
-    BarCase{"es", "Nacimiento", "Hasta",
+    BarCase{"es", "Nacimiento", "A fecha de",
             "Cálculo de la «edad» en años y días \nde cada uno de los 8 planetas.",
             "Edad en los planetas"},
-    BarCase{"it", "Nascita", "Fino al",
+    BarCase{"it", "Nascita", "Alla data",
             "Calcolo dell’«età» in anni e giorni \ndi ciascuno degli 8 pianeti.",
             "Età sui pianeti"},
     BarCase{"pt", "Nascimento", "Data-alvo",
             "Cálculo da “idade” em anos e dias \nde cada um dos 8 planetas.",
             "Idade nos planetas"},
-    BarCase{"nl", "Geboren", "Doeldatum",
+    BarCase{"nl", "Geboren", "Peildatum",
             "Berekening van de „leeftijd” in planeetjaren \nen -dagen op elk van de 8 planeten.",
             "Leeftijd op de planeten"},
     BarCase{"pl", "Data urodzenia", "Na dzień",
@@ -526,11 +659,7 @@ INSTANTIATE_TEST_SUITE_P(Translations, WindowTexts, ::testing::ValuesIn(BarCases
                          [](const auto& info) { return std::string(info.param.Language); });
 
 TEST(WindowTextsTable, CoversEveryLanguage) {
-    QStringList covered;
-    for (const BarCase& c : BarCases) {
-        covered << QString::fromUtf8(c.Language);
-    }
-    EXPECT_EQ(covered, ProgramLanguages());
+    EXPECT_EQ(LanguagesOf(BarCases), ProgramLanguages());
 }
 
 // The error box's text for a date outside the calendar is translated from the arithmetic's own

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 planets::LocaleDateSettings Settings(const char* locale, const char* format) {
@@ -44,15 +46,19 @@ TEST(FitDateSettings, ShortensOnlyWhatDoesNotFit) {
 }
 
 // "Wednesday, September 27, 10164" at 19 pixels is wider than two columns, and the five-digit
-// year is what tips "September 27, 2027"-like forms: the widest date is found over the range.
+// year is what tips "September 27, 2027"-like forms: the widest date is found over the range. A
+// two-digit year counts as the whole year the chart writes.
 TEST(FitDateSettings, JudgesTheWidestDateOfTheRange) {
     const QFontMetrics metrics(chart::ChartFont(96, false));
-    const planets::LocaleDateSettings settings = Settings("C", "%B %d, %Y");
-    const int width = metrics.horizontalAdvance(
-        QString::fromStdString(planets::DateText(planets::MakeDate(10164, 9, 27), settings)));
-    EXPECT_EQ(chart::FitDateSettings(settings, width, 96).Pieces, settings.Pieces);
-    EXPECT_EQ(planets::FormatOf(chart::FitDateSettings(settings, width - 1, 96).Pieces),
-              planets::FormatOf(planets::ReadDateFormat("%m %d, %Y")));
+    const int width = metrics.horizontalAdvance(QStringLiteral("September 27, 10164"));
+    for (const auto& [format, numeric] :
+         {std::pair{"%B %d, %Y", "%m %d, %Y"}, std::pair{"%B %d, %y", "%m %d, %y"}}) {
+        SCOPED_TRACE(format);
+        const planets::LocaleDateSettings settings = Settings("C", format);
+        EXPECT_EQ(chart::FitDateSettings(settings, width, 96).Pieces, settings.Pieces);
+        EXPECT_EQ(planets::FormatOf(chart::FitDateSettings(settings, width - 1, 96).Pieces),
+                  planets::FormatOf(planets::ReadDateFormat(numeric)));
+    }
 }
 
 } // namespace

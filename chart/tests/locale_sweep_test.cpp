@@ -1,5 +1,6 @@
-// Every locale the C library has: the chart's date line is what strftime's %x writes, or the
-// locale's shorter form where that would not fit its column, and it always fits.
+// Every locale the C library has: the chart's date line is what strftime's %x writes (with every
+// year in at least four digits), or the locale's shorter form where that would not fit its
+// column, and it always fits.
 #include "chart/chart.h"
 #include "chart/tests/chart_fixtures.h"
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -59,14 +61,22 @@ std::string Join(const std::vector<std::string>& pieces) {
     return out;
 }
 
-// The locale's own format as the chart may write it: %e without its blank pad and, in the
+// The locale's own format as the chart may write it: %e without its blank pad, every year whole
+// ("%y", "%Oy" and "%OC%Oy" as "%Y": the locale's own digits are compared as digits) and, in the
 // shorter forms, without the weekday and then with the month as a number.
 std::string ExpectedFormat(const std::string& dFmt, int form) {
     std::vector<std::string> pieces = Pieces(dFmt);
     bool nativeDay = false;
-    for (std::string& p : pieces) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        std::string& p = pieces[i];
         if (p == "%e") {
             p = "%-e";
+        }
+        if (p == "%y" || p == "%Oy") {
+            p = "%Y";
+        }
+        if (p == "%OC" && i + 1 < pieces.size() && pieces[i + 1] == "%Oy") {
+            p.clear();
         }
         nativeDay = nativeDay || p == "%Od" || p == "%Oe";
     }
@@ -99,6 +109,47 @@ std::string ExpectedFormat(const std::string& dFmt, int form) {
         }
     }
     return Join(pieces);
+}
+
+// The text with every decimal digit of any script as its ASCII digit.
+QString AsciiDigits(const std::string& text) {
+    QString out = QString::fromStdString(text);
+    for (QChar& c : out) {
+        if (c.digitValue() >= 0) {
+            c = QLatin1Char(static_cast<char>('0' + c.digitValue()));
+        }
+    }
+    return out;
+}
+
+// Whether text holds a number of at least four digits (of any script): the year, written whole.
+bool HasWholeYear(const std::string& text) {
+    int run = 0;
+    for (const QChar c : QString::fromStdString(text)) {
+        run = c.digitValue() >= 0 ? run + 1 : 0;
+        if (run >= 4) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasAsciiDigit(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether every number of the format is in the locale's own digits (%Od, %Om, %Oy ...).
+bool AllNumbersInOwnDigits(const std::string& dFmt) {
+    bool any = false;
+    for (const std::string& p : Pieces(dFmt)) {
+        if (IsConversion(p) && std::string("dmyCe").find(Letter(p)) != std::string::npos) {
+            if (p.find('O') == std::string::npos) {
+                return false;
+            }
+            any = true;
+        }
+    }
+    return any;
 }
 
 std::tm Tm(int year, int month, int day) {
@@ -138,6 +189,9 @@ TEST(LocaleSweep, ChartDateIsTheLocalesOwnAndFitsItsColumn) {
         const std::string dFmt = queries->LangInfo(D_FMT).value_or("");
         const planets::LocaleDateSettings read = planets::ReadLocaleDateSettingsFrom(queries);
         const planets::LocaleDateSettings fitted = chart::FitDateSettings(read, limit, 96);
+        // Where the locale writes all numbers in positional digits of its own, so does the chart,
+        // the year included.
+        const bool ownDigits = AllNumbersInOwnDigits(dFmt) && !read.AltDigits[0].empty();
 
         // Which form the chart chose: the first one that renders like the chart's text.
         int form = -1;
@@ -151,7 +205,8 @@ TEST(LocaleSweep, ChartDateIsTheLocalesOwnAndFitsItsColumn) {
                 for (int f = 0; f <= 2 && form < 0; ++f) {
                     const std::string local =
                         queries->Strftime(ExpectedFormat(dFmt, f), tm).value_or("");
-                    if (queries->ToUtf8(local, codeset).value_or("") == text) {
+                    if (AsciiDigits(queries->ToUtf8(local, codeset).value_or("")) ==
+                        AsciiDigits(text)) {
                         form = f;
                     }
                 }
@@ -160,8 +215,9 @@ TEST(LocaleSweep, ChartDateIsTheLocalesOwnAndFitsItsColumn) {
                     break; // on to the next locale, so that every faulty one is listed
                 }
                 if (form == 0) {
-                    // %x itself, but for the blank of %e.
-                    if (dFmt.find("%e") == std::string::npos) {
+                    // %x itself, but for the blank of %e and the years.
+                    if (dFmt.find("%e") == std::string::npos &&
+                        dFmt.find('y') == std::string::npos) {
                         EXPECT_EQ(text, full);
                     }
                 }
@@ -172,7 +228,12 @@ TEST(LocaleSweep, ChartDateIsTheLocalesOwnAndFitsItsColumn) {
                     ->ToUtf8(queries->Strftime(ExpectedFormat(dFmt, form), tm).value_or(""),
                              codeset)
                     .value_or("");
-            EXPECT_EQ(text, expected) << "form " << form << ", %x \"" << full << "\"";
+            EXPECT_EQ(AsciiDigits(text), AsciiDigits(expected))
+                << "form " << form << ", %x \"" << full << "\"";
+            EXPECT_TRUE(HasWholeYear(text)) << text;
+            if (ownDigits) {
+                EXPECT_FALSE(HasAsciiDigit(text)) << text;
+            }
             EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), limit) << text;
         }
     }

@@ -62,7 +62,7 @@ TEST(AgeArithmetic, WorkedExampleAllPlanets) {
         EXPECT_EQ(Date(next), r.AnniversaryDate) << r.Stem;
     }
     const SerialDate earthNext = NextAnniversary(age, target, PlanetByStem("Erd"));
-    EXPECT_EQ(Date(NextBirthday(birth, earthNext)), "03.05.2012");
+    EXPECT_EQ(Date(NextBirthday(birth, target, earthNext)), "03.05.2012");
 }
 
 TEST(AgeArithmetic, TargetBeforeBirth) {
@@ -88,7 +88,7 @@ TEST(AgeArithmetic, TargetBeforeBirth) {
     const SerialDate earth = NextAnniversary(age, target, PlanetByStem("Erd"));
     EXPECT_EQ(Fixed(earth, 6), "29440,491838");
     EXPECT_EQ(Date(earth), "07.08.1980");
-    EXPECT_EQ(Date(NextBirthday(birth, earth)), "08.08.1980");
+    EXPECT_EQ(Date(NextBirthday(birth, target, earth)), "08.08.1980");
 }
 
 TEST(AgeArithmetic, EqualDatesGiveOnePlanetYearLater) {
@@ -105,39 +105,99 @@ TEST(AgeArithmetic, EqualDatesGiveOnePlanetYearLater) {
     const SerialDate earth = NextAnniversary(age, day, PlanetByStem("Erd"));
     EXPECT_EQ(Fixed(earth - day, 8), "365,24219879");
     EXPECT_EQ(Date(earth), "03.05.1981");
-    EXPECT_EQ(Date(NextBirthday(day, earth)), "03.05.1981");
+    EXPECT_EQ(Date(NextBirthday(day, day, earth)), "03.05.1981");
 }
 
 struct BirthdayCase {
     const char* Name;
     SerialDate Birth;
     SerialDate Target;
-    const char* EarthAnniversary; // 6 decimals
+    const char* EarthAnniversary; // its date, or 6 decimals where the value itself is pinned
     const char* Birthday;
 };
 
+// Earth's anniversary is counted in tropical years and drifts against the calendar, hours near
+// the birth and days far from it; the birthday shown is the one nearest to it, never one
+// before the target date.
 TEST(AgeArithmetic, NextBirthdayCases) {
     const BirthdayCase cases[] = {
-        {"29 February birth, leap anniversary year", MakeDate(1988, 2, 29), MakeDate(2011, 8, 8),
-         "40967,812771", "28.02.2012"},
-        {"1 January birth gives a birthday before the target", MakeDate(2000, 1, 1),
-         MakeDate(2020, 12, 31), "44196,086175", "01.01.2020"},
-        {"worked block example", MakeDate(1980, 5, 3), MakeDate(2024, 6, 1), nullptr, "03.05.2025"},
-        {"29 February birth, common year", MakeDate(1980, 2, 29), MakeDate(2024, 6, 1), nullptr,
-         "28.02.2025"},
-        {"29 February birth, leap year 2028", MakeDate(1980, 2, 29), MakeDate(2027, 6, 1), nullptr,
-         "28.02.2028"},
-        {"anniversary in the year 10000", MakeDate(1980, 5, 3), MakeDate(9999, 12, 31), nullptr,
-         "03.05.10000"},
+        // Births at the turn of the year: the anniversary falls into the neighbouring year.
+        {"1 January birth, anniversary on 30 December", MakeDate(1980, 1, 1), MakeDate(2024, 6, 1),
+         "30.12.2024", "01.01.2025"},
+        {"1 January birth, anniversary two hours into 31 December", MakeDate(2000, 1, 1),
+         MakeDate(2020, 12, 31), "44196,086175", "01.01.2021"},
+        {"1 January birth, target on the birthday after that year's anniversary",
+         MakeDate(2000, 1, 1), MakeDate(2021, 1, 1), "31.12.2021", "01.01.2022"},
+        {"2 January birth, anniversary on 31 December", MakeDate(1980, 1, 2), MakeDate(2024, 6, 1),
+         "31.12.2024", "02.01.2025"},
+        {"2 January birth, anniversary on 1 January", MakeDate(2000, 1, 2), MakeDate(2020, 12, 31),
+         "01.01.2021", "02.01.2021"},
+        {"31 December birth, anniversary the day before", MakeDate(1980, 12, 31),
+         MakeDate(2024, 6, 1), "30.12.2024", "31.12.2024"},
+        {"31 December birth, anniversary on 1 January after it", MakeDate(1660, 12, 31),
+         MakeDate(1687, 8, 12), "01.01.1688", "31.12.1687"},
+        // Far in the range the drift reaches days.
+        {"1 January 1601 birth, anniversary two days early", MakeDate(1601, 1, 1),
+         MakeDate(9999, 6, 1), "30.12.9999", "01.01.10000"},
+        {"2 January 1601 birth, anniversary on 31 December 9999", MakeDate(1601, 1, 2),
+         MakeDate(9999, 6, 1), "31.12.9999", "02.01.10000"},
+        {"31 December 1601 birth, anniversary three days early", MakeDate(1601, 12, 31),
+         MakeDate(9999, 6, 1), "28.12.9999", "31.12.9999"},
+        {"nearest birthday the day before the target gives the next one", MakeDate(2008, 5, 2),
+         MakeDate(2707, 5, 3), "03.05.2707", "02.05.2708"},
+        {"birthday on the target date, anniversary later that day", MakeDate(1980, 5, 3),
+         MakeDate(1981, 5, 3), "29709,242199", "03.05.1981"},
+        // Target before birth: the anniversary is the second after the target, days late far
+        // from the birth.
+        {"target before birth, 1 January birth, anniversary on 31 December", MakeDate(2024, 1, 1),
+         MakeDate(2000, 6, 1), "31.12.2001", "01.01.2002"},
+        {"target before birth, 31 December 9999 birth, anniversary three days late",
+         MakeDate(9999, 12, 31), MakeDate(1601, 6, 1), "03.01.1603", "31.12.1602"},
+        {"target before birth, 1 January 9999 birth, anniversary three days late",
+         MakeDate(9999, 1, 1), MakeDate(1601, 6, 1), "04.01.1603", "01.01.1603"},
+        // 29 February: itself in leap years, 28 February in the others.
+        {"29 February birth, leap year 2012", MakeDate(1988, 2, 29), MakeDate(2011, 8, 8),
+         "40967,812771", "29.02.2012"},
+        {"29 February birth, leap year 2028", MakeDate(2000, 2, 29), MakeDate(2028, 1, 1),
+         "28.02.2028", "29.02.2028"},
+        {"29 February birth, common year 2025", MakeDate(1980, 2, 29), MakeDate(2024, 6, 1),
+         "27.02.2025", "28.02.2025"},
+        {"29 February birth, common year 2027", MakeDate(2000, 2, 29), MakeDate(2027, 1, 1),
+         "28.02.2027", "28.02.2027"},
+        {"29 February 1604 birth, leap year 10000", MakeDate(1604, 2, 29), MakeDate(9999, 6, 1),
+         "26.02.10000", "29.02.10000"},
+        {"29 February 9996 birth, target before it, leap year 1604", MakeDate(9996, 2, 29),
+         MakeDate(1602, 6, 1), "03.03.1604", "29.02.1604"},
+        {"29 February 9996 birth, target before it, common year 1603", MakeDate(9996, 2, 29),
+         MakeDate(1601, 6, 1), "04.03.1603", "28.02.1603"},
+        // The rest of the year as before.
+        {"worked block example", MakeDate(1980, 5, 3), MakeDate(2024, 6, 1), "02.05.2025",
+         "03.05.2025"},
+        {"anniversary in the year 10000", MakeDate(1980, 5, 3), MakeDate(9999, 12, 31),
+         "30.04.10000", "03.05.10000"},
     };
     for (const auto& c : cases) {
         const double age = AgeDays(c.Birth, c.Target);
         const SerialDate earth = NextAnniversary(age, c.Target, PlanetByStem("Erd"));
-        if (c.EarthAnniversary != nullptr) {
-            EXPECT_EQ(Fixed(earth, 6), c.EarthAnniversary) << c.Name;
-        }
-        EXPECT_EQ(Date(NextBirthday(c.Birth, earth)), c.Birthday) << c.Name;
+        const std::string anniversary =
+            std::string(c.EarthAnniversary).find(',') == std::string::npos ? Date(earth)
+                                                                           : Fixed(earth, 6);
+        EXPECT_EQ(anniversary, c.EarthAnniversary) << c.Name;
+        EXPECT_EQ(Date(NextBirthday(c.Birth, c.Target, earth)), c.Birthday) << c.Name;
     }
+}
+
+// The calendar starts on 1 January 0001: a birthday before it cannot be given, one after it
+// can, even when the one before it was nearer to the anniversary.
+TEST(AgeArithmetic, NextBirthdayAtTheStartOfTheCalendar) {
+    const SerialDate yearOne = MakeDate(1, 1, 1);
+    const SerialDate decemberBirth = MakeDate(2000, 12, 31);
+    const SerialDate earlyJanuary = MakeDate(1, 1, 2) + 0.5;
+    EXPECT_THROW(static_cast<void>(NextBirthday(decemberBirth, yearOne - 10, earlyJanuary)),
+                 DateEncodingError);
+    EXPECT_EQ(NextBirthday(decemberBirth, yearOne, earlyJanuary), MakeDate(1, 12, 31));
+    EXPECT_THROW(static_cast<void>(NextBirthday(decemberBirth, yearOne - 800, yearOne - 400)),
+                 DateEncodingError);
 }
 
 // Single figures of worked examples, at the decimals the chart or the example shows; a null
@@ -190,7 +250,7 @@ TEST(AgeArithmetic, LastPickerDayGivesFiveDigitYears) {
     }
     // The birthday that the original arithmetic could not encode.
     const SerialDate earth = NextAnniversary(age, target, PlanetByStem("Erd"));
-    EXPECT_EQ(Date(NextBirthday(birth, earth)), "03.05.10000");
+    EXPECT_EQ(Date(NextBirthday(birth, target, earth)), "03.05.10000");
 }
 
 } // namespace

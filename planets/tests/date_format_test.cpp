@@ -28,7 +28,9 @@ TEST(ReadDateFormat, PiecesOfLocaleFormats) {
         const char* Pieces;
     } cases[] = {
         {"%d.%m.%Y", "Day:%d+ [.]Month:%m+ [.]Year:%04Y "},
-        {"%m/%d/%y", "Month:%m+ [/]Day:%d+ [/]Year:%y+ "},
+        // A two-digit year is the whole year, in the locale's order and separators.
+        {"%m/%d/%y", "Month:%m+ [/]Day:%d+ [/]Year:%04Y "},
+        {"%-d/%-m/%-y", "Day:%-d [/]Month:%-m [/]Year:%04Y "},
         {"%-d.%-m.%Y", "Day:%-d [.]Month:%-m [.]Year:%04Y "},
         // The blank that pads a single-digit day has no place in a date line.
         {"%A %e %B %Y", "Weekday:%A* [ ]Day:%-e [ ]Month:%B* [ ]Year:%04Y "},
@@ -36,9 +38,12 @@ TEST(ReadDateFormat, PiecesOfLocaleFormats) {
         {"%Y년 %m월 %d일", "Year:%04Y [년 ]Month:%m+ [월 ]Day:%d+ [일]"},
         {"%d/%m/%Ey", "Day:%d+ [/]Month:%m+ [/]Year:%Ey~ "},
         {"%EC%Ey年%m月%d日", "Era:%EC~ Year:%Ey~ [年]Month:%m+ [月]Day:%d+ [日]"},
-        {"%Oy/%Om/%Od", "Year:%Oy+# [/]Month:%Om+# [/]Day:%Od+# "},
-        {"%OC%Oy %b %Od %A", "Century:%OC# Year:%Oy+# [ ]Month:%b* [ ]Day:%Od+# [ ]Weekday:%A* "},
-        {"%D", "Month:%m+ [/]Day:%d+ [/]Year:%y+ "},
+        {"%Oy/%Om/%Od", "Year:%OY# [/]Month:%Om+# [/]Day:%Od+# "},
+        {"%OC%Oy %b %Od %A", "Year:%OY# [ ]Month:%b* [ ]Day:%Od+# [ ]Weekday:%A* "},
+        {"%C%y", "Year:%04Y "},
+        {"%OC%y", "Year:%OY# "},
+        {"%C.%y", "Century:%C [.]Year:%04Y "},
+        {"%D", "Month:%m+ [/]Day:%d+ [/]Year:%04Y "},
         {"%F", "Year:%04Y [-]Month:%m+ [-]Day:%d+ "},
         {"%d%%%m", "Day:%d+ [%]Month:%m+ "},
         // Times and a "%" at the end are no part of a date.
@@ -55,20 +60,17 @@ TEST(ReadDateFormat, PiecesOfLocaleFormats) {
     }
 }
 
-// What strftime is given is the locale's format again, %e without its blank, %Y with four
-// digits and the texts with "%" doubled.
+// What strftime is given is the locale's format again, %e without its blank, %Y and %y with four
+// digits and the texts with "%" doubled; a year in the locale's digits is %OY.
 TEST(FormatOf, WritesTheFormatBack) {
     const struct {
         const char* Format;
         const char* Written;
     } cases[] = {
-        {"%d.%m.%Y", "%d.%m.%04Y"},
-        {"%A %e %B %Y", "%A %-e %B %04Y"},
-        {"%d%%%m", "%d%%%m"},
-        {"%OC%Oy年%B%Od日", "%OC%Oy年%B%Od日"},
-        {"%D", "%m/%d/%y"},
-        {"%a %n%t", "%a %n%t"},
-        {"%-Y %_Y %EY", "%-Y %_Y %EY"},
+        {"%d.%m.%Y", "%d.%m.%04Y"}, {"%A %e %B %Y", "%A %-e %B %04Y"},
+        {"%d%%%m", "%d%%%m"},       {"%OC%Oy年%B%Od日", "%OY年%B%Od日"},
+        {"%D", "%m/%d/%04Y"},       {"%d-%m-%y", "%d-%m-%04Y"},
+        {"%a %n%t", "%a %n%t"},     {"%-Y %_Y %EY", "%-Y %_Y %EY"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatOf(ReadDateFormat(c.Format)), c.Written) << c.Format;

@@ -21,7 +21,7 @@ TEST(ReadLocaleDateSettings, FromTheProcesssLocale) {
         const char* Format;
         const char* Expected;
     } cases[] = {
-        {"C", "%m/%d/%y", "05/03/12 Thu May"},
+        {"C", "%m/%d/%y", "05/03/2012 Thu May"},
         {"de_DE.UTF-8", "%d.%m.%Y", "03.05.2012 Do Mai"},
     };
     const std::string saved = std::setlocale(LC_ALL, nullptr);
@@ -141,10 +141,10 @@ TEST(ReadLocaleDateSettings, GarbageGivesTheCLocales) {
         fake->Items[CODESET] = c.Codeset;
         fake->Items[D_FMT] = c.Format;
         const LocaleDateSettings s = ReadLocaleDateSettingsFrom(fake);
-        EXPECT_EQ(FormatOf(s.Pieces), "%m/%d/%y");
-        EXPECT_EQ(DateText(MakeDate(2012, 5, 3), s), "05/03/12");
+        EXPECT_EQ(FormatOf(s.Pieces), "%m/%d/%04Y");
+        EXPECT_EQ(DateText(MakeDate(2012, 5, 3), s), "05/03/2012");
     }
-    EXPECT_EQ(DateText(MakeDate(2012, 5, 3), ReadLocaleDateSettingsFrom(nullptr)), "05/03/12");
+    EXPECT_EQ(DateText(MakeDate(2012, 5, 3), ReadLocaleDateSettingsFrom(nullptr)), "05/03/2012");
 }
 
 // The digits of ALT_DIGITS count where the locale writes ten as one and zero.
@@ -185,11 +185,27 @@ TEST(ReadLocaleDateSettings, PositionalAltDigits) {
 }
 
 // The real C library, for locales that locales-all installs; one that is missing is skipped.
+// What the locale's %x writes, but for years of fewer than four digits: fa_IR's %Oy is the year in
+// its own digits, and lzh_TW's %OC%Oy, which strftime writes as "廿廿六" for 2026, the year in
+// ASCII digits, the locale having numerals but no positional digits.
 TEST(ReadLocaleDateSettings, EqualsStrftimeOfGlibcLocales) {
-    for (const char* name : {"de_DE.UTF-8", "th_TH.UTF-8", "ja_JP.eucJP", "fa_IR", "zh_CN.GBK",
-                             "ar_SA", "lzh_TW", "my_MM"}) {
-        SCOPED_TRACE(name);
-        const std::shared_ptr<const LocaleQueries> queries = GlibcLocaleQueries(name);
+    const struct {
+        const char* Locale;
+        const char* Expected; // nullptr: what strftime's %x writes
+    } cases[] = {
+        {"de_DE.UTF-8", nullptr},
+        {"th_TH.UTF-8", nullptr},
+        {"ja_JP.eucJP", nullptr},
+        {"zh_CN.GBK", nullptr},
+        {"ar_SA", nullptr},
+        {"my_MM", nullptr},
+        {"fa_IR", "۲۰۲۶/۱۲/۲۴"},
+        {"lzh_TW", "2026年十二月廿四日"},
+        {"en_GB.UTF-8", "24/12/2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Locale);
+        const std::shared_ptr<const LocaleQueries> queries = GlibcLocaleQueries(c.Locale);
         if (!queries) {
             continue;
         }
@@ -201,7 +217,9 @@ TEST(ReadLocaleDateSettings, EqualsStrftimeOfGlibcLocales) {
         tm.tm_wday = 4;
         tm.tm_yday = 357;
         const std::string codeset = *queries->LangInfo(CODESET);
-        const std::string expected = *queries->ToUtf8(*queries->Strftime("%x", tm), codeset);
+        const std::string expected = c.Expected != nullptr
+                                         ? c.Expected
+                                         : *queries->ToUtf8(*queries->Strftime("%x", tm), codeset);
         EXPECT_EQ(DateText(MakeDate(2026, 12, 24), s), expected);
     }
 }

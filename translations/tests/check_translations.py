@@ -6,8 +6,8 @@
    text the sources no longer have).
 2. The sources must hold no text a user sees outside tr(): every string literal that reads like
    words (a space between letters, a letter outside ASCII, or a capitalised word) must stand in
-   tr(), QCoreApplication::translate() or QT_TRANSLATE_NOOP(), or be listed in
-   untranslated.txt beside this script with the reason it is not shown as text.
+   tr(), QCoreApplication::translate(), QT_TRANSLATE_NOOP() or QT_TRANSLATE_N_NOOP3(), or be
+   listed in untranslated.txt beside this script with the reason it is not shown as text.
 
 Usage: check_translations.py LUPDATE --ts TS... --sources SOURCE... [-- LUPDATE_OPTION...]
 """
@@ -21,6 +21,8 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 LITERAL = re.compile(r'(?<![\w\'])(?:u8|u|L)?"((?:[^"\\\n]|\\.)*)"')
+TRANSLATING_CALL = re.compile(
+    r'\b(tr|translate|QT_TRANSLATE_(?:N_)?NOOP3?|QT_TR_(?:N_)?NOOP)\s*\($')
 WORDLIKE = re.compile(r'[A-Za-zÄÖÜäöüß][a-zäöüß]+\s+[A-Za-zÄÖÜäöüß]|[^\x00-\x7f]|^[A-ZÄÖÜ][a-zäöüß]{2,}$')
 
 
@@ -102,8 +104,7 @@ def inside_translating_call(code, position):
             depth += 1
         elif ch == '(':
             if depth == 0:
-                return re.search(r'\b(tr|translate|QT_TRANSLATE_NOOP3?|QT_TR_NOOP)\s*\($',
-                                 code[max(0, i - 40):i + 1]) is not None
+                return TRANSLATING_CALL.search(code[max(0, i - 40):i + 1]) is not None
             depth -= 1
         elif ch in ';{}':
             return False

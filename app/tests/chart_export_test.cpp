@@ -1,0 +1,484 @@
+#include "app/tests/window_fixture.h"
+
+#include "app/chart_export.h"
+#include "app/ui_language.h"
+#include "planets/locale_settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace app {
+namespace {
+
+const QDate Birth(1980, 5, 3);
+const QDate Target(2024, 6, 1);
+
+// The window with the chart for 3 May 1980 to 1 June 2024; the window is made in each test, after
+// the language and the dates have been chosen.
+class ChartExportTest : public WindowFixture {
+protected:
+    void SetUp() override {}
+
+    void ShowChart() {
+        MakeWindow();
+        ShowActive();
+        birthEdit_->setDate(Birth);
+        targetEdit_->setDate(Target);
+        chartView_->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(SettleEvents());
+        QGuiApplication::clipboard()->clear();
+    }
+
+    ChartView* Chart() const { return form_->chart(); }
+
+    // What the clipboard holds now: its text, or a null string without one, and its picture in
+    // the format the chart is compared in, or a null image without one.
+    static QString ClipboardText() {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data != nullptr && data->hasText() ? data->text() : QString();
+    }
+    static QImage ClipboardPicture() {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (data == nullptr || !data->hasImage()) {
+            return {};
+        }
+        return qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32);
+    }
+
+    QImage Expected() const { return ExpectedChart(Birth, Target); }
+
+    std::vector<std::unique_ptr<QTranslator>> translations_;
+};
+
+QStringList Lines(const QString& text) {
+    return text.split(QLatin1Char('\n'));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ctrl+C: the picture as drawn and the figures as lines of tab-separated fields, in the user's
+// language and date format.
+
+struct CopyCase {
+    const char* Name;
+    const char* Language;
+    const char* Locale;
+    std::vector<const char*> Lines;
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class CopyWithKeys : public ChartExportTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(CopyWithKeys, PictureAndTextOnTheClipboard) {
+    const CopyCase& c = GetParam();
+    translations_ = installTranslations(QLocale(QString::fromUtf8(c.Language)));
+    settings_ = planets::ReadLocaleDateSettingsFrom(planets::GlibcLocaleQueries(c.Locale));
+    ShowChart();
+
+    QTest::keyClick(chartView_, Qt::Key_C, Qt::ControlModifier);
+
+    QStringList expected;
+    for (const char* line : c.Lines) {
+        expected << QString::fromUtf8(line);
+    }
+    expected << QString();
+    EXPECT_EQ(Lines(ClipboardText()), expected);
+    EXPECT_TRUE(ClipboardPicture() == Expected()) << "the picture is not the chart as drawn";
+    // The key leaves the keyboard where it was.
+    EXPECT_EQ(QApplication::focusWidget(), chartView_);
+    EXPECT_EQ(Chart()->CurrentPlanet(), 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Languages, CopyWithKeys, ::testing::Values(
+    CopyCase{"German", "de", "de_DE.UTF-8", {
+        "03.05.1980\t01.06.2024",
+        "Merkur\t183,02 Merkurjahre\t274,53 Merkurtage\tJahrestag am\t25.08.2024",
+        "Venus\t71,65 Venusjahre\t66,25 Venustage\tJahrestag am\t18.08.2024",
+        "Erde\t44,08 Erdjahre\t16100 Erdtage\tJahrestag am\t03.05.2025",
+        "Mars\t23,44 Marsjahre\t15692,67 Marstage\tJahrestag am\t23.06.2025",
+        "Jupiter\t3,72 Jupiterjahre\t38932,15 Jupitertage\tJahrestag am\t14.10.2027",
+        "Saturn\t1,5 Saturnjahre\t36260,44 Saturntage\tJahrestag am\t25.03.2039",
+        "Uranus\t0,52 Uranusjahre\t22413,1 Uranustage\tJahrestag am\t08.05.2064",
+        "Neptun\t0,27 Neptunjahre\t23985,1 Neptuntage\tJahrestag am\t15.02.2145"}},
+    CopyCase{"US English", "en", "en_US.UTF-8", {
+        "05/03/1980\t06/01/2024",
+        "Mercury\t183.02 Mercury years\t274.53 Mercury days\tAnniversary on\t08/25/2024",
+        "Venus\t71.65 Venus years\t66.25 Venus days\tAnniversary on\t08/18/2024",
+        "Earth\t44.08 Earth years\t16100 Earth days\tAnniversary on\t05/03/2025",
+        "Mars\t23.44 Mars years\t15692.67 Mars days\tAnniversary on\t06/23/2025",
+        "Jupiter\t3.72 Jupiter years\t38932.15 Jupiter days\tAnniversary on\t10/14/2027",
+        "Saturn\t1.5 Saturn years\t36260.44 Saturn days\tAnniversary on\t03/25/2039",
+        "Uranus\t0.52 Uranus years\t22413.1 Uranus days\tAnniversary on\t05/08/2064",
+        "Neptune\t0.27 Neptune years\t23985.1 Neptune days\tAnniversary on\t02/15/2145"}},
+    CopyCase{"Japanese", "ja", "ja_JP.UTF-8", {
+        "1980年05月03日\t2024年06月01日",
+        "水星\t183.02 水星年\t274.53 水星日\t次の記念日\t2024年08月25日",
+        "金星\t71.65 金星年\t66.25 金星日\t次の記念日\t2024年08月18日",
+        "地球\t44.08 地球年\t16100 地球日\t次の記念日\t2025年05月03日",
+        "火星\t23.44 火星年\t15692.67 火星日\t次の記念日\t2025年06月23日",
+        "木星\t3.72 木星年\t38932.15 木星日\t次の記念日\t2027年10月14日",
+        "土星\t1.5 土星年\t36260.44 土星日\t次の記念日\t2039年03月25日",
+        "天王星\t0.52 天王星年\t22413.1 天王星日\t次の記念日\t2064年05月08日",
+        "海王星\t0.27 海王星年\t23985.1 海王星日\t次の記念日\t2145年02月15日"}}),
+    [](const auto& info) { return std::string(info.param.Language); });
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------
+// The context menu: how it opens, what it offers, and what each entry puts on the clipboard.
+
+// Opens the chart's context menu with open, reads its entries as shown (without the mnemonic's
+// '&'; the shortcut after a tab) and chooses entry as the Return key does: the menu closes, then
+// the entry acts. Returns the entries; none when no menu opened.
+QStringList ChooseFromMenu(const std::function<void()>& open, const QString& entry) {
+    QStringList entries;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&entries, &entry, &poll] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        poll.stop();
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            const QString shown =
+                action->isSeparator()
+                    ? QStringLiteral("-")
+                    : action->text().remove(QLatin1Char('&')) +
+                          (action->shortcut().isEmpty()
+                               ? QString()
+                               : QLatin1Char('\t') + action->shortcut().toString());
+            entries << shown;
+            if (action->text().remove(QLatin1Char('&')) == entry) {
+                chosen = action;
+            }
+        }
+        if (chosen == nullptr) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll.start(10);
+    open();
+    return entries;
+}
+
+struct MenuCase {
+    const char* Name;
+    std::function<void(QWidget*)> Open;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+const MenuCase MenuCases[] = {
+    {"right button",
+     [](QWidget* chart) {
+         // Qt turns the right button's press into a context menu event of the mouse.
+         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 200),
+                                 chart->mapToGlobal(QPoint(300, 200)));
+         QApplication::sendEvent(chart, &event);
+     }},
+    {"Menu key", [](QWidget* chart) { QTest::keyClick(chart, Qt::Key_Menu); }},
+    {"Shift+F10", [](QWidget* chart) { QTest::keyClick(chart, Qt::Key_F10, Qt::ShiftModifier); }},
+};
+
+class ContextMenu : public ChartExportTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(ContextMenu, OffersCopyCopyAsTextCopyAsPictureAndSave) {
+    ShowChart();
+    const QStringList entries =
+        ChooseFromMenu([this] { GetParam().Open(chartView_); }, QStringLiteral("Kopieren"));
+    EXPECT_EQ(entries,
+              QStringList({QStringLiteral("Kopieren\tCtrl+C"), QStringLiteral("Als Text kopieren"),
+                           QStringLiteral("Als Bild kopieren"), QStringLiteral("-"),
+                           QStringLiteral("Bild speichern …\tCtrl+S")}));
+    EXPECT_EQ(Lines(ClipboardText()).value(0), QStringLiteral("03.05.1980\t01.06.2024"));
+    EXPECT_TRUE(ClipboardPicture() == Expected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Opened, ContextMenu, ::testing::ValuesIn(MenuCases), [](const auto& info) {
+    QString name = QString::fromUtf8(info.param.Name);
+    name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+    return name.toStdString();
+});
+
+TEST_F(ChartExportTest, KeyboardMenuOpensAtThePlanetTheKeysAreOn) {
+    ShowChart();
+    QTest::keyClick(chartView_, Qt::Key_End);
+    QPoint at;
+    QTimer::singleShot(0, [&at] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            at = menu->pos();
+            menu->close();
+        }
+    });
+    QTest::keyClick(chartView_, Qt::Key_Menu);
+    const QRect neptune = Chart()->Text()[7].Area;
+    EXPECT_EQ(at, chartView_->mapToGlobal(neptune.center()));
+}
+
+TEST_F(ChartExportTest, CopyAsTextLeavesThePictureOut) {
+    ShowChart();
+    ChooseFromMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+                   QStringLiteral("Als Text kopieren"));
+    EXPECT_EQ(Lines(ClipboardText()).value(3),
+              QStringLiteral("Erde\t44,08 Erdjahre\t16100 Erdtage\tJahrestag am\t03.05.2025"));
+    EXPECT_TRUE(ClipboardPicture().isNull());
+}
+
+TEST_F(ChartExportTest, CopyAsPictureLeavesTheTextOut) {
+    ShowChart();
+    ChooseFromMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+                   QStringLiteral("Als Bild kopieren"));
+    EXPECT_TRUE(ClipboardText().isNull());
+    EXPECT_TRUE(ClipboardPicture() == Expected());
+}
+
+// The picture is the chart as drawn, not as framed: the focus frame is no part of the result.
+TEST_F(ChartExportTest, PictureLeavesTheFocusFrameOut) {
+    ShowChart();
+    QTest::keyClick(chartView_, Qt::Key_Right);
+    ASSERT_TRUE(SettleEvents());
+    ASSERT_FALSE(ChartOnScreen() == Expected()) << "no focus frame on the screen";
+    QTest::keyClick(chartView_, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(ClipboardPicture() == Expected());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save picture: the file dialog with the suggested name, the file, the folder remembered.
+
+// Answers the next file dialog: records the file it suggests and the folder it shows, then
+// accepts it for path (or cancels it without one).
+struct DialogAnswer {
+    QString Suggested;
+    QString Folder;
+    QString Title;
+};
+
+DialogAnswer AnswerFileDialog(const std::function<void()>& open, const QString& path) {
+    DialogAnswer answer;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&answer, &path, &poll] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        poll.stop();
+        answer.Suggested = dialog->selectedFiles().value(0);
+        answer.Folder = dialog->directory().absolutePath();
+        answer.Title = dialog->windowTitle();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // As a user types into it: the dialog active, the keys in its name field. The dialog
+        // puts the file it selects as it reads its folder into that field only while the field
+        // does not have the keys.
+        QApplication::setActiveWindow(dialog);
+        QLineEdit* name = nullptr;
+        const bool nameHasKeys = QTest::qWaitFor([dialog, &name] {
+            name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return name != nullptr && dialog->isAncestorOf(name);
+        });
+        if (!nameHasKeys) {
+            ADD_FAILURE() << "the file dialog's name field does not have the keys";
+            dialog->reject();
+            return;
+        }
+        name->setText(path);
+        // Through QDialog, where accept is public: the file dialog's own checks the name.
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    poll.start(10);
+    open();
+    return answer;
+}
+
+TEST_F(ChartExportTest, SavesThePictureUnderTheDatesAndRemembersTheFolder) {
+    ShowChart();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString first = folder.filePath(QStringLiteral("erster.png"));
+    const DialogAnswer answer = AnswerFileDialog(
+        [this] {
+            ChooseFromMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+                           QStringLiteral("Bild speichern …"));
+        },
+        first);
+    EXPECT_EQ(answer.Title, QStringLiteral("Bild speichern"));
+    EXPECT_EQ(QFileInfo(answer.Suggested).fileName(),
+              QStringLiteral("umlaufuhr-1980-05-03-2024-06-01.png"));
+    EXPECT_TRUE(QImage(first).convertToFormat(QImage::Format_RGB32) == Expected())
+        << QDir(folder.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(SettledBoxes().empty());
+
+    // Ctrl+S opens the same dialog, now in the folder saved into; a name without a suffix gets
+    // ".png".
+    targetEdit_->setDate(QDate(2024, 6, 2));
+    // The offscreen platform gives the window no activation back when the dialog closes, as a
+    // window manager does.
+    QApplication::setActiveWindow(form_.get());
+    chartView_->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(SettleEvents());
+    const DialogAnswer again =
+        AnswerFileDialog([this] { QTest::keyClick(chartView_, Qt::Key_S, Qt::ControlModifier); },
+                         folder.filePath(QStringLiteral("zweiter")));
+    EXPECT_EQ(again.Folder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(QFileInfo(again.Suggested).fileName(),
+              QStringLiteral("umlaufuhr-1980-05-03-2024-06-02.png"));
+    EXPECT_TRUE(QImage(folder.filePath(QStringLiteral("zweiter.png")))
+                    .convertToFormat(QImage::Format_RGB32) ==
+                ExpectedChart(Birth, QDate(2024, 6, 2)));
+}
+
+TEST_F(ChartExportTest, CancelledDialogWritesNothing) {
+    ShowChart();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const DialogAnswer answer = AnswerFileDialog(
+        [this] { QTest::keyClick(chartView_, Qt::Key_S, Qt::ControlModifier); }, QString());
+    EXPECT_FALSE(answer.Suggested.isEmpty()) << "no dialog opened";
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(SettledBoxes().empty());
+}
+
+// Root passes every permission check; the file system's checks are made for another user in this
+// thread while one lives.
+class AsAnotherUser {
+public:
+    AsAnotherUser() {
+        if (geteuid() == 0) {
+            setfsuid(65534);
+        }
+    }
+    ~AsAnotherUser() {
+        if (geteuid() == 0) {
+            setfsuid(0);
+        }
+    }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+};
+
+TEST_F(ChartExportTest, ReadOnlyFolderGetsAMessageAndNoFile) {
+    ShowChart();
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    const QString path = parent.filePath(QStringLiteral("nur lesen"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    ASSERT_TRUE(QFile::setPermissions(parent.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::ExeOther));
+    {
+        const AsAnotherUser other;
+        AnswerFileDialog([this] { QTest::keyClick(chartView_, Qt::Key_S, Qt::ControlModifier); },
+                         QDir(path).filePath(QStringLiteral("bild.png")));
+    }
+    const std::vector<SeenBox> boxes = SettledBoxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].Title, QStringLiteral("Umlaufuhr"));
+    EXPECT_EQ(boxes[0].Text, QStringLiteral("In den Ordner „%1“ darf nicht geschrieben werden. Das "
+                                            "Bild wurde nicht gespeichert.")
+                                 .arg(path));
+    EXPECT_EQ(boxes[0].Icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0].HasOk);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(QDir(path).isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing the file: whole or not at all.
+
+TEST(WritePicture, NameOfAFolderIsRefusedAndTheFolderKept) {
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    const QString path = parent.filePath(QStringLiteral("Bilder"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    EXPECT_EQ(WritePicture(picture, path),
+              QStringLiteral("„%1“ ist ein Ordner. Das Bild wurde nicht gespeichert; bitte einen "
+                             "Dateinamen wählen.")
+                  .arg(path));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(QDir(path).isEmpty());
+}
+
+TEST(WritePicture, ReplacesAnExistingFileWhole) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("bild.png"));
+    QImage first(20, 10, QImage::Format_RGB32);
+    first.fill(Qt::red);
+    QImage second(30, 40, QImage::Format_RGB32);
+    second.fill(Qt::blue);
+    ASSERT_EQ(WritePicture(first, path), std::nullopt);
+    ASSERT_EQ(WritePicture(second, path), std::nullopt);
+    EXPECT_TRUE(QImage(path).convertToFormat(QImage::Format_RGB32) == second);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("bild.png")}));
+}
+
+// A disk too small for the picture: a file system of 16 KiB of its own, where one can be mounted
+// (as root); skipped elsewhere.
+TEST(WritePicture, FullDiskGetsAMessageAndLeavesNoFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    if (geteuid() != 0 || QProcess::execute(QStringLiteral("mount"),
+                                            {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                             QStringLiteral("-o"), QStringLiteral("size=16k"),
+                                             QStringLiteral("tmpfs"), folder.path()}) != 0) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    QImage picture(400, 400, QImage::Format_RGB32);
+    // Noise does not compress: the PNG is far larger than the disk.
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, static_cast<QRgb>((x * 7919U + y * 104729U) * 2654435761U));
+        }
+    }
+    const QString path = folder.filePath(QStringLiteral("bild.png"));
+    const std::optional<QString> failure = WritePicture(picture, path);
+    const QStringList left =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QProcess::execute(QStringLiteral("umount"), {folder.path()});
+    EXPECT_EQ(failure, QStringLiteral("Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug "
+                                      "Platz frei. Das Bild wurde nicht gespeichert.")
+                           .arg(folder.path()));
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace
+} // namespace app
