@@ -48,6 +48,6 @@ check "Swedish, then Dutch" "Geen beeldscherm opgegeven: DISPLAY noch WAYLAND_DI
     LANGUAGE=sv:nl LC_ALL=sv_SE.UTF-8
 check "German before French" "Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt" \
     LANGUAGE=de:fr LC_ALL=fr_FR.UTF-8
-check "Quebec French" "Aucun affichage indiqué : ni DISPLAY ni WAYLAND_DISPLAY" \
+check "Quebec French" "ni DISPLAY ni WAYLAND_DISPLAY n’est défini" \
     LC_ALL=fr_CA.UTF-8
 [ "$failures" = 0 ]
