@@ -3,8 +3,6 @@
 #include "app/ui_language.h"
 
 #include <QCoreApplication>
-#include <QList>
-#include <QLocale>
 #include <QMessageLogger>
 #include <QTranslator>
 
@@ -34,8 +32,8 @@ std::vector<HeldMessage>& Held() {
 [[noreturn]] void ExitForMissingDisplay() {
     // The application object already exists, far enough for translations: the message is in
     // the user's language like every other text.
-    const auto translations = InstallTranslations(ChooseLanguage(QLocale::system().uiLanguages()));
-    const QByteArray line = NoDisplayText(CurrentDisplayEnvironment()).toLocal8Bit() + '\n';
+    const auto translations = installTranslations();
+    const QByteArray line = noDisplayText(currentDisplayEnvironment()).toLocal8Bit() + '\n';
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
     // Qt is half made: no destructor, no exit handler may run now.
@@ -51,22 +49,30 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString
                       context.line, text});
 }
 
-// The platform names Qt tries, in its order, without their arguments.
-QList<QByteArray> TriedPlatforms(const DisplayEnvironment& environment) {
-    QList<QByteArray> names;
-    if (!environment.Platform.isEmpty()) {
-        for (const QByteArray& entry : environment.Platform.split(';')) {
-            if (!entry.isEmpty()) {
-                names.append(entry.split(':').first().toLower());
-            }
+// The kinds of display the user's QT_QPA_PLATFORM asks for, without their arguments; where it is
+// unset, Qt makes its own choice, and both kinds count.
+struct AskedFor {
+    bool X11 = true;
+    bool Wayland = true;
+    QByteArray Other;
+};
+
+AskedFor Asked(const QByteArray& platform) {
+    if (platform.isEmpty()) {
+        return {};
+    }
+    AskedFor asked{false, false, {}};
+    for (const QByteArray& entry : platform.split(';')) {
+        const QByteArray name = entry.split(':').first().toLower();
+        if (name == "xcb") {
+            asked.X11 = true;
+        } else if (name.startsWith("wayland")) {
+            asked.Wayland = true;
+        } else if (!name.isEmpty() && asked.Other.isEmpty()) {
+            asked.Other = name;
         }
-        return names;
     }
-    if (!environment.WaylandDisplay.isEmpty() || environment.SessionType == "wayland") {
-        names.append("wayland");
-    }
-    names.append("xcb");
-    return names;
+    return asked;
 }
 
 QString Quoted(const QByteArray& name) {
@@ -75,41 +81,26 @@ QString Quoted(const QByteArray& name) {
 
 } // namespace
 
-DisplayEnvironment CurrentDisplayEnvironment() {
-    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
-            qgetenv("XDG_SESSION_TYPE")};
+DisplayEnvironment currentDisplayEnvironment() {
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
 }
 
-QString NoDisplayText(const DisplayEnvironment& environment) {
+QString noDisplayText(const DisplayEnvironment& environment) {
     const QString program = QStringLiteral("umlaufuhr: ");
-    bool x11 = false;
-    bool wayland = false;
-    QByteArray other;
-    for (const QByteArray& name : TriedPlatforms(environment)) {
-        if (name == "xcb") {
-            x11 = true;
-        } else if (name.startsWith("wayland")) {
-            wayland = true;
-        } else if (other.isEmpty()) {
-            other = name;
-        }
-    }
-    if (!x11 && !wayland) {
+    const AskedFor asked = Asked(environment.Platform);
+    if (!asked.X11 && !asked.Wayland) {
         return program + QCoreApplication::translate("app", "Qts Plattform %1 lässt sich nicht "
                                                             "starten.")
-                             .arg(Quoted(other));
+                             .arg(Quoted(asked.Other));
     }
-    const bool namesX11 = x11 && !environment.Display.isEmpty();
-    const bool namesWayland = !environment.WaylandDisplay.isEmpty();
-    if (!namesX11 && !namesWayland && environment.Platform.isEmpty()) {
-        return program + QCoreApplication::translate("app",
-                                                     "Keine Anzeige angegeben: Weder DISPLAY noch "
-                                                     "WAYLAND_DISPLAY ist gesetzt; das Programm "
-                                                     "braucht eine grafische Sitzung.");
-    }
-    // Qt's Wayland plugin opens wayland-0 when WAYLAND_DISPLAY names none.
-    const QByteArray waylandName = namesWayland ? environment.WaylandDisplay : "wayland-0";
-    if (wayland && x11 && namesX11) {
+    const bool x11 = asked.X11 && !environment.Display.isEmpty();
+    // Asked for by name, Wayland has a display even where WAYLAND_DISPLAY names none: the
+    // Wayland library's default, wayland-0.
+    const bool wayland =
+        asked.Wayland && (!environment.WaylandDisplay.isEmpty() || !environment.Platform.isEmpty());
+    const QByteArray waylandName =
+        environment.WaylandDisplay.isEmpty() ? QByteArray("wayland-0") : environment.WaylandDisplay;
+    if (x11 && wayland) {
         return program + QCoreApplication::translate("app",
                                                      "Weder die Wayland-Anzeige %1 noch die "
                                                      "Anzeige %2 lässt sich öffnen: Dort läuft "
@@ -122,13 +113,19 @@ QString NoDisplayText(const DisplayEnvironment& environment) {
                                                      "öffnen: Dort läuft kein Wayland-Compositor.")
                              .arg(Quoted(waylandName));
     }
-    if (!namesX11) {
+    if (x11) {
+        return program + QCoreApplication::translate("app", "Die Anzeige %1 lässt sich nicht "
+                                                            "öffnen: Dort läuft kein X-Server.")
+                             .arg(Quoted(environment.Display));
+    }
+    if (!asked.Wayland) {
         return program + QCoreApplication::translate("app", "Keine X-Anzeige angegeben: DISPLAY "
                                                             "ist nicht gesetzt.");
     }
-    return program + QCoreApplication::translate("app", "Die Anzeige %1 lässt sich nicht öffnen: "
-                                                        "Dort läuft kein X-Server.")
-                         .arg(Quoted(environment.Display));
+    return program + QCoreApplication::translate("app",
+                                                 "Keine Anzeige angegeben: Weder DISPLAY noch "
+                                                 "WAYLAND_DISPLAY ist gesetzt; das Programm "
+                                                 "braucht eine grafische Sitzung.");
 }
 
 DisplayFailureGuard::DisplayFailureGuard() : previous_(qInstallMessageHandler(HoldOrExit)) {}

@@ -14,20 +14,19 @@ struct DisplayEnvironment {
     QByteArray Platform;       // QT_QPA_PLATFORM
     QByteArray Display;        // DISPLAY
     QByteArray WaylandDisplay; // WAYLAND_DISPLAY
-    QByteArray SessionType;    // XDG_SESSION_TYPE
 };
 
-[[nodiscard]] DisplayEnvironment CurrentDisplayEnvironment();
+[[nodiscard]] DisplayEnvironment currentDisplayEnvironment();
 
 // The one line the program prints when Qt could open none of the displays it tried, naming what
 // is missing, for example
 //   umlaufuhr: Die Anzeige ":99" lässt sich nicht öffnen: Dort läuft kein X-Server.
-// Qt tries the platforms QT_QPA_PLATFORM lists; without it, Wayland where WAYLAND_DISPLAY is set
-// or the session is a Wayland one, then X11 (also where DISPLAY is unset).
-[[nodiscard]] QString NoDisplayText(const DisplayEnvironment& environment);
+// It names the displays the environment names, of the kinds QT_QPA_PLATFORM asks for (both where
+// it is unset, whichever Qt then chose to try).
+[[nodiscard]] QString noDisplayText(const DisplayEnvironment& environment);
 
 // While it lives, Qt's messages are held back, and a fatal one (Qt aborts when no platform plugin
-// starts, which almost always means there is no display) prints NoDisplayText and ends the
+// starts, which almost always means there is no display) prints noDisplayText and ends the
 // program with exit status 1 instead of an abort and a core dump. When it ends, the messages held
 // back are handed on as they came. Made around the construction of the application object.
 class DisplayFailureGuard {

@@ -2,7 +2,7 @@
 
 namespace app {
 
-QString ErrorBoxText(const QString& message) {
+QString errorBoxText(const QString& message) {
     if (message.isEmpty() || message.back() <= QLatin1Char('.')) {
         return message;
     }

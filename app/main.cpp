@@ -4,13 +4,11 @@
 #include "app/termination.h"
 #include "app/ui_language.h"
 #include "app/window_icon.h"
-#include "app/window_manager_hints.h"
 #include "app/window_placement.h"
 #include "assets/resource_paths.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QTranslator>
 
@@ -37,30 +35,27 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Umlaufuhr"));
     // The words follow the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); the dates
     // keep following LC_TIME through the C library.
-    const auto translations =
-        app::InstallTranslations(app::ChooseLanguage(QLocale::system().uiLanguages()));
+    const auto translations = app::installTranslations();
     // Wayland compositors and taskbars match the window to its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QLatin1String(assets::AppId));
 
-    // A screen too small for the window at its scale gets the whole window smaller, decided
-    // before the window exists.
-    const std::optional<QMargins> frame = app::FrameExtentsInAdvance();
-    const double pictureScale = app::FitToScreen(app::MainWindow::ClientSize, frame);
+    // A screen whose available area cannot hold the window at its scale gets the whole window
+    // smaller, as one picture.
+    const double pictureScale = app::fittingScaleOnPrimaryScreen(app::MainWindow::ClientSize);
     app::MainWindow window;
-    window.SetFrameExtents(frame);
     // The window's icon, seven sizes to decode and hand to the window system, is no part of the
     // first picture: it follows as soon as that picture is on the screen.
     QObject::connect(
-        window.Chart(), &app::ChartView::Painted, &app,
-        [] { QApplication::setWindowIcon(app::WindowIcon()); },
+        window.chart(), &app::ChartView::Painted, &app,
+        [] { QApplication::setWindowIcon(app::windowIcon()); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (pictureScale < 1) {
-        app::ScaledWindow scaled(window, pictureScale, frame);
-        app::CloseOnTerminationRequest(scaled);
+        app::ScaledWindow scaled(window, pictureScale);
+        app::closeOnTerminationRequest(scaled);
         scaled.show();
         return app.exec();
     }
-    app::CloseOnTerminationRequest(window);
+    app::closeOnTerminationRequest(window);
     window.show();
     return app.exec();
 }

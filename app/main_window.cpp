@@ -6,7 +6,6 @@
 #include "app/picker_accessibility.h"
 #include "app/picker_format.h"
 #include "app/result_notice.h"
-#include "app/window_manager_hints.h"
 #include "app/window_placement.h"
 
 #include <QApplication>
@@ -90,13 +89,13 @@ MainWindow::MainWindow(ComposeFunction compose, LocaleReader readLocale)
     // Outside the layout: it takes no room.
     notice_ = new ResultNotice(this);
 
-    BuildDateBar();
-    BuildPickers();
-    ReadLocale();
-    ConnectEvents();
+    buildDateBar();
+    buildPickers();
+    followLocale();
+    connectEvents();
 }
 
-void MainWindow::BuildDateBar() {
+void MainWindow::buildDateBar() {
     auto caption = [this](const char* name, const QString& text, QPoint topLeft) {
         auto* label = new QLabel(text, dateBar_);
         label->setObjectName(QLatin1String(name));
@@ -136,7 +135,7 @@ void MainWindow::BuildDateBar() {
     targetDateLabel_ = caption("targetDateLabel", tr("Zieldatum"), QPoint(320, 20));
 }
 
-void MainWindow::BuildPickers() {
+void MainWindow::buildPickers() {
     InstallPickerAccessibility();
     auto picker = [this](const char* name, QPoint topLeft, planets::SerialDate layoutValue) {
         auto* picker = new DatePicker(dateBar_);
@@ -164,12 +163,12 @@ void MainWindow::BuildPickers() {
     birthDateEdit_->setFocus();
 }
 
-void MainWindow::ConnectEvents() {
+void MainWindow::connectEvents() {
     // Every drawing runs inside the event that asks for it, to its end, before the next event:
     // said here rather than left to AutoConnection's choice for objects of one thread.
-    connect(birthDateEdit_, &QDateEdit::dateChanged, this, &MainWindow::DateChanged,
+    connect(birthDateEdit_, &QDateEdit::dateChanged, this, &MainWindow::showDates,
             Qt::DirectConnection);
-    connect(targetDateEdit_, &QDateEdit::dateChanged, this, &MainWindow::DateChanged,
+    connect(targetDateEdit_, &QDateEdit::dateChanged, this, &MainWindow::showDates,
             Qt::DirectConnection);
     connect(chartView_, &ChartView::ResultChanged, notice_, &ResultNotice::ResultChanged);
     // A picker commits a date once it holds it, so the chart has been drawn for it by then.
@@ -177,7 +176,7 @@ void MainWindow::ConnectEvents() {
         connect(picker, &DatePicker::DateCommitted, notice_, &ResultNotice::DateCommitted);
         connect(picker, &DatePicker::DateRefused, notice_, &ResultNotice::DateRefused);
     }
-    connect(chartView_, &ChartView::DrawingFailed, this, &MainWindow::ShowErrorBox);
+    connect(chartView_, &ChartView::DrawingFailed, this, &MainWindow::showErrorBox);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -185,21 +184,23 @@ void MainWindow::showEvent(QShowEvent* event) {
     // place.
     if (!shown_) {
         shown_ = true;
-        SetTargetToToday();
-        PrepareForWindowManager(this);
-        PlaceOnPrimaryScreen(*this, frame_);
+        setTargetToToday();
+        // Shown inside a scaled view, the view is the window the screen sees and places itself.
+        if (graphicsProxyWidget() == nullptr) {
+            placeOnPrimaryScreen(*this);
+        }
     }
     QWidget::showEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange && birthDateEdit_ != nullptr) {
-        ReadLocale();
+        followLocale();
     }
     QWidget::changeEvent(event);
 }
 
-void MainWindow::SetTargetToToday() {
+void MainWindow::setTargetToToday() {
     // The program's own write is not a user's change and must not draw: nothing is on screen yet.
     const QSignalBlocker quiet(targetDateEdit_);
     targetDateEdit_->setDate(QDate::currentDate());
@@ -207,18 +208,14 @@ void MainWindow::SetTargetToToday() {
                          DateTimeFromDate(targetDateEdit_->date()));
 }
 
-void MainWindow::SetFrameExtents(const std::optional<QMargins>& frame) {
-    frame_ = frame;
-}
-
-void MainWindow::DateChanged() {
+void MainWindow::showDates() {
     // The target date is read before the birth date.
     const planets::SerialDate target = DateTimeFromDate(targetDateEdit_->date());
     const planets::SerialDate birth = DateTimeFromDate(birthDateEdit_->date());
     chartView_->SetDates(birth, target);
 }
 
-void MainWindow::ReadLocale() {
+void MainWindow::followLocale() {
     // The chart is as wide as the window.
     const planets::LocaleDateSettings settings = chart::FitDateSettings(
         readLocale_(), chart::DateLineWidthLimit(ClientWidth), pixelsPerInch_);
@@ -232,8 +229,8 @@ void MainWindow::ReadLocale() {
     }
 }
 
-void MainWindow::ShowErrorBox(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, Title, ErrorBoxText(message), QMessageBox::Ok, this);
+void MainWindow::showErrorBox(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, Title, errorBoxText(message), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -3,12 +3,10 @@
 #include "app/chart_view.h"
 #include "planets/locale_settings.h"
 
-#include <QMargins>
 #include <QSize>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QLabel;
 
@@ -34,30 +32,25 @@ public:
     explicit MainWindow(ComposeFunction compose = chart::ComposeChart,
                         LocaleReader readLocale = planets::ReadLocaleDateSettings);
 
-    // The frame the window manager said it will put around the window, in device pixels; the
-    // window is then centred by its outer size from the start.
-    void SetFrameExtents(const std::optional<QMargins>& frame);
-
-    [[nodiscard]] ChartView* Chart() const { return chartView_; }
+    [[nodiscard]] ChartView* chart() const { return chartView_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void BuildDateBar();
-    void BuildPickers();
-    void ConnectEvents();
+    void buildDateBar();
+    void buildPickers();
+    void connectEvents();
 
-    void SetTargetToToday();
-    void DateChanged();
-    void ReadLocale();
-    void ShowErrorBox(const QString& message);
+    void setTargetToToday();
+    void showDates();
+    void followLocale();
+    void showErrorBox(const QString& message);
 
     LocaleReader readLocale_;
     double pixelsPerInch_ = 96;
     bool shown_ = false;
-    std::optional<QMargins> frame_;
 
     ChartView* chartView_ = nullptr;
     ResultNotice* notice_ = nullptr;

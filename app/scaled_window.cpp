@@ -1,6 +1,5 @@
 #include "app/scaled_window.h"
 
-#include "app/window_manager_hints.h"
 #include "app/window_placement.h"
 
 #include <QGraphicsProxyWidget>
@@ -34,8 +33,8 @@ protected:
 
 } // namespace
 
-ScaledWindow::ScaledWindow(QWidget& window, double scale, const std::optional<QMargins>& frame)
-    : QGraphicsView(new QGraphicsScene), window_(window), frame_(frame) {
+ScaledWindow::ScaledWindow(QWidget& window, double scale)
+    : QGraphicsView(new QGraphicsScene), window_(window) {
     scene()->setParent(this);
     setWindowFlags(window.windowFlags());
     setWindowTitle(window.windowTitle());
@@ -62,6 +61,25 @@ ScaledWindow::ScaledWindow(QWidget& window, double scale, const std::optional<QM
     // The view has the keyboard as a window has it; the window inside keeps the widget that
     // had its focus.
     scene()->setFocusItem(proxy_, Qt::ActiveWindowFocusReason);
+    connect(scene(), &QGraphicsScene::focusItemChanged, this,
+            [this](QGraphicsItem* focusItem) { keepFocusInWindow(focusItem); });
+}
+
+void ScaledWindow::keepFocusInWindow(QGraphicsItem* focusItem) {
+    // A pop-up of the window is an item of its own in the scene; as it closes, the scene gives
+    // the focus to no item at all, and keys would go nowhere. The window takes it back, and with
+    // it the control inside that had it.
+    // Checked once the change is over: moving the focus inside the window clears it for a moment.
+    if (focusItem == nullptr) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (scene()->focusItem() == nullptr && isActiveWindow()) {
+                    scene()->setFocusItem(proxy_, Qt::PopupFocusReason);
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 ScaledWindow::~ScaledWindow() {
@@ -73,8 +91,7 @@ void ScaledWindow::showEvent(QShowEvent* event) {
     // Only the first showing places the view: restored from the taskbar it stays where it was.
     if (!shown_) {
         shown_ = true;
-        PrepareForWindowManager(this);
-        PlaceOnPrimaryScreen(*this, frame_);
+        placeOnPrimaryScreen(*this);
     }
     QGraphicsView::showEvent(event);
 }

@@ -22,7 +22,7 @@ extern "C" void OnTerminationSignal(int signal) {
 
 } // namespace
 
-void CloseOnTerminationRequest(QWidget& window) {
+void closeOnTerminationRequest(QWidget& window) {
     if (SignalSocket[0] != -1 ||
         ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SignalSocket) != 0) {
         return;

@@ -8,6 +8,6 @@ namespace app {
 // its programs to go with SIGTERM, SIGHUP or SIGINT. The program then closes its window as if
 // the user had, so the event loop ends and the process exits with status 0 instead of being
 // killed by the signal. Nothing is saved either way. Call once, for the main window.
-void CloseOnTerminationRequest(QWidget& window);
+void closeOnTerminationRequest(QWidget& window);
 
 } // namespace app

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <QLocale>
 
 #include <memory>
 #include <vector>
@@ -10,27 +9,16 @@ class QTranslator;
 
 namespace app {
 
-// The languages the program speaks, as the names of its translations: German, the original,
-// first, then "en", "fr", "es", "it", "pt", "nl", "pl", "ru", "ja" and "zh_CN".
-[[nodiscard]] const QStringList& ProgramLanguages();
-
-// The first of the user's languages, most wanted first as QLocale::uiLanguages() lists them
-// ("fr-CA", "fr", "en-US" ...; from LANGUAGE, then LC_ALL, LC_MESSAGES and LANG), that the
-// program speaks, matched by language whatever the country: "pt-BR" gives "pt". Chinese counts
-// only in the simplified script ("zh-CN", "zh-SG", "zh-Hans"), not "zh-TW" or "zh-HK". German
-// when none of them is one of ours and when the first is C or POSIX, which asks for no language.
-[[nodiscard]] QString ChooseLanguage(const QStringList& uiLanguages);
-
-// The name of Qt's own translation for one of ProgramLanguages(), without "qtbase_" and
-// ".qm": the language itself, but "pt_BR" for "pt", the only Portuguese Qt ships.
-[[nodiscard]] QString QtTranslationName(const QString& language);
-
-// Installs the program's translation into language (none for German, whose texts are the
-// originals) and Qt's own (menus, calendar, message box buttons) from
-// QLibraryInfo::path(QLibraryInfo::TranslationsPath) on the application, for as long as the
-// returned translators live. A translation that is missing is skipped: the texts stay German,
-// Qt's stay English.
+// Installs the program's translation on the application, found by Qt's own lookup over the
+// user's languages in order (QLocale::uiLanguages(): LANGUAGE, then LC_ALL, LC_MESSAGES and
+// LANG), each tried with its country and script and then without: "fr-CA" finds French,
+// "zh-SG" the simplified Chinese, "zh-TW" none. German, the original, is a translation without
+// texts, so a German user's next language never wins; a user with none of the program's languages
+// gets English, and the C and POSIX locales, which ask for no language, German. Qt's own
+// translation (menus, calendar, message box buttons) follows the language found, from
+// QLibraryInfo::path(QLibraryInfo::TranslationsPath) where Qt has it. Both stay installed for as
+// long as the returned translators live.
 [[nodiscard]] std::vector<std::unique_ptr<QTranslator>>
-InstallTranslations(const QString& language);
+installTranslations(const QLocale& locale = QLocale());
 
 } // namespace app

@@ -8,7 +8,7 @@
 
 namespace app {
 
-QIcon WindowIcon() {
+QIcon windowIcon() {
     QIcon icon;
     for (const int size : assets::ThemeIconSizes) {
         const QString path = QString::fromLatin1(assets::ThemeIconPathPattern)

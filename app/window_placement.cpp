@@ -1,10 +1,11 @@
 #include "app/window_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QObject>
 #include <QScreen>
 #include <QWidget>
-#include <QtGui/private/qhighdpiscaling_p.h>
-#include <qpa/qplatformscreen.h>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -13,26 +14,91 @@ namespace app {
 
 namespace {
 
-// A frame the window manager did not tell in advance (Fluxbox; a Wayland compositor or Qt's
-// own decoration there): room for a title bar of a common height and thin borders, in device
-// pixels.
-constexpr QMargins UnknownFrame(4, 32, 4, 8);
+// The frame a window manager is expected to draw, before it tells: a title bar of a common height
+// and thin borders, in device pixels. Openbox's default theme draws this one, so the window does
+// not move there; Fluxbox's title bar is 2 pixels lower.
+constexpr QMargins ExpectedFrame(1, 22, 1, 1);
 
-// Ratios are chosen in hundredths: the window's size in device pixels, rounded by Qt, then stays
+// Scales are chosen in hundredths: the window's size in device pixels, rounded by Qt, then stays
 // within the area.
-constexpr double RatioSteps = 100;
-constexpr double MinimumRatio = 1;
+constexpr double ScaleSteps = 100;
+
+QMargins ExpectedLogicalFrame(qreal ratio) {
+    auto logical = [ratio](int pixels) { return static_cast<int>(std::ceil(pixels / ratio)); };
+    return {logical(ExpectedFrame.left()), logical(ExpectedFrame.top()),
+            logical(ExpectedFrame.right()), logical(ExpectedFrame.bottom())};
+}
+
+// Centres the window it watches by its real frame, as Qt knows it from the window manager once
+// the window is on the screen (or knows that there is none), where that frame differs from the
+// one the window was centred by. Ends once the user has the window: from then on it stays where
+// the user puts it.
+class Recentring : public QObject {
+public:
+    Recentring(QWindow& window, QSize frame) : QObject(&window), window_(window), frame_(frame) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::Expose:
+            exposed_ = true;
+            centre();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (exposed_) {
+                centre();
+            }
+            break;
+        case QEvent::FocusIn:
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            if (exposed_) {
+                window_.removeEventFilter(this);
+                deleteLater();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void centre() {
+        const QSize frame = window_.frameGeometry().size();
+        if (frame == frame_) {
+            return;
+        }
+        frame_ = frame;
+        const QScreen* screen = window_.screen();
+        const QMargins margins = window_.frameMargins();
+        // By its client area, as Qt placed it first: the window keeps static gravity, with which
+        // a move names where the client area goes, whoever asks for it.
+        window_.setPosition(placedTopLeft(frame, screen->geometry(), screen->availableGeometry()) +
+                            QPoint(margins.left(), margins.top()));
+    }
+
+    QWindow& window_;
+    QSize frame_;
+    bool exposed_ = false;
+};
 
 } // namespace
 
-QPoint CentredTopLeft(QSize frame, const QRect& screen) {
+QPoint centredTopLeft(QSize frame, const QRect& screen) {
     const int left = std::max(0, (screen.width() - frame.width()) / 2);
     const int top = std::max(0, (screen.height() - frame.height()) / 2);
     return screen.topLeft() + QPoint(left, top);
 }
 
-QPoint PlacedTopLeft(QSize frame, const QRect& screen, const QRect& available) {
-    QPoint topLeft = CentredTopLeft(frame, screen);
+QPoint placedTopLeft(QSize frame, const QRect& screen, const QRect& available) {
+    QPoint topLeft = centredTopLeft(frame, screen);
     topLeft.setX(
         std::max(available.left(),
                  std::min(topLeft.x(), available.left() + available.width() - frame.width())));
@@ -42,85 +108,45 @@ QPoint PlacedTopLeft(QSize frame, const QRect& screen, const QRect& available) {
     return topLeft;
 }
 
-namespace {
-
-// The largest factor in hundredths at which the client area and its frame fit; above 1 on screens
-// with room to spare.
-double FittingFactor(QSize client, const QMargins& frame, const QRect& available) {
+double fittingScale(QSize client, const QMargins& frame, const QRect& available) {
     const double roomX = available.width() - frame.left() - frame.right();
     const double roomY = available.height() - frame.top() - frame.bottom();
-    return std::floor(std::min(roomX / client.width(), roomY / client.height()) * RatioSteps) /
-           RatioSteps;
+    const double fitting =
+        std::floor(std::min(roomX / client.width(), roomY / client.height()) * ScaleSteps) /
+        ScaleSteps;
+    return std::min(1.0, fitting);
 }
 
-} // namespace
-
-double FittingPixelRatio(QSize client, const QMargins& frame, const QRect& available,
-                         double current) {
-    const double roomX = available.width() - frame.left() - frame.right();
-    const double roomY = available.height() - frame.top() - frame.bottom();
-    if (client.width() * current <= roomX && client.height() * current <= roomY) {
-        return current;
-    }
-    const double fitting = FittingFactor(client, frame, available);
-    // Qt 6.4's QPainter draws at no ratio below 1 (it takes the larger of the device's ratio and
-    // 1), so widgets would be drawn at full size into a smaller window and the bar cut off.
-    return std::min(current, std::max(MinimumRatio, fitting));
-}
-
-double FittingViewScale(QSize client, const QMargins& frame, const QRect& available, double ratio) {
-    if (ratio < MinimumRatio) {
-        return 1;
-    }
-    return std::min(1.0, FittingFactor(client, frame, available) / ratio);
-}
-
-double FitToScreen(QSize client, const std::optional<QMargins>& frame) {
-    QScreen* screen = QGuiApplication::primaryScreen();
+double fittingScaleOnPrimaryScreen(QSize client) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return 1;
     }
-    const double current = screen->devicePixelRatio();
-    const QMargins deviceFrame = frame.value_or(UnknownFrame);
-    const QRect available = screen->handle()->availableGeometry();
-    const double ratio = FittingPixelRatio(client, deviceFrame, available, current);
-    // Below a ratio of 1 the window is no longer Qt's to scale but a picture of it at 1.
-    const double rest = FittingViewScale(client, deviceFrame, available, ratio);
-    if (ratio == current) {
-        return rest;
-    }
-    // The screen's own ratio (its density) stays a factor of the whole: Qt multiplies it with the
-    // global factor, which the user's QT_SCALE_FACTOR set so far.
-    bool given = false;
-    double global = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
-    if (!given || global <= 0) {
-        global = 1;
-    }
-    const double screenFactor = current / global;
-    QHighDpiScaling::setGlobalFactor(ratio / screenFactor);
-    return rest;
+    return fittingScale(client, ExpectedLogicalFrame(screen->devicePixelRatio()),
+                        screen->availableGeometry());
 }
 
-void PlaceOnPrimaryScreen(QWidget& window, const std::optional<QMargins>& frame) {
-    QScreen* screen = QGuiApplication::primaryScreen();
+void placeOnPrimaryScreen(QWidget& window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }
-    const QRect whole = screen->geometry();
-    const QRect available = screen->availableGeometry();
-    if (!frame) {
-        // Without a window manager the window is its own frame; elsewhere Qt knows the frame.
-        window.move(PlacedTopLeft(window.frameGeometry().size(), whole, available));
-        return;
+    // Where Qt knows the frame already, it counts; otherwise the one expected. The window is
+    // placed by its client area, which Qt hands on to the window manager as it is (static
+    // gravity), and the frame goes round it.
+    const QRect known = window.frameGeometry();
+    const QRect client = window.geometry();
+    const QMargins frame =
+        known.size() != client.size()
+            ? QMargins(client.left() - known.left(), client.top() - known.top(),
+                       known.right() - client.right(), known.bottom() - client.bottom())
+            : ExpectedLogicalFrame(window.devicePixelRatioF());
+    const QSize outer = window.size().grownBy(frame);
+    const QPoint topLeft = placedTopLeft(outer, screen->geometry(), screen->availableGeometry());
+    window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window.size()));
+    if (window.windowHandle() != nullptr) {
+        new Recentring(*window.windowHandle(), outer);
     }
-    // The window manager counts device pixels, the widget logical ones. The window is placed by
-    // its client area, which Qt hands on to the window manager with static gravity.
-    const qreal ratio = window.devicePixelRatioF();
-    auto logical = [ratio](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
-    const QMargins margins(logical(frame->left()), logical(frame->top()), logical(frame->right()),
-                           logical(frame->bottom()));
-    const QPoint outer = PlacedTopLeft(window.size().grownBy(margins), whole, available);
-    window.setGeometry(QRect(outer + QPoint(margins.left(), margins.top()), window.size()));
 }
 
 } // namespace app

@@ -1,9 +1,10 @@
-// Start-up time and memory of the program against a bare Qt window of the same size, on an X
-// server: each is started in turn, the time from exec to the first complete picture of its
-// window is taken from the X server's damage events (no polling of the screen), and its peak
-// resident memory is read at that moment. Prints the medians as JSON.
+// Start-up time and memory of the program against its floor, a window of the same stock widgets
+// and fonts with nothing of the program's own, on an X server: each is started in turn, the time
+// from exec to the first complete picture of its window is taken from the X server's damage events
+// (no polling of the screen), and its peak resident memory is read at that moment. Prints the
+// medians as JSON.
 //
-//   startup RUNS PROGRAM BARE_WINDOW
+//   startup RUNS PROGRAM FLOOR_WINDOW
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -59,21 +60,12 @@ bool ProgramComplete(const Picture& p) {
            p.AnyDark(130, 612, 270, 632);
 }
 
-// The bare window is complete when it is white around its line of text, and the text is there.
-bool BareComplete(const Picture& p) {
-    if (!p.AnyDark(20, 20, 300, 45)) {
-        return false;
-    }
-    for (const auto& [x, y] : {std::pair{1, 1},
-                               {Width - 2, Height - 2},
-                               {Width / 2, Height / 2},
-                               {1, Height - 2},
-                               {Width - 2, 1}}) {
-        if (p.At(x, y) != 0xffffff) {
-            return false;
-        }
-    }
-    return true;
+// The floor window is complete when its white area, both of its lines and the date in its first
+// field are there.
+bool FloorComplete(const Picture& p) {
+    return p.At(3, 3) == 0xffffff && p.At(Width / 2, Height / 2) == 0xffffff &&
+           p.AnyDark(20, 20, 300, 45) && p.AnyDark(20, 60, 300, 85) &&
+           p.AnyDark(130, 612, 270, 632);
 }
 
 bool Grab(xcb_connection_t* x, xcb_window_t window, Picture& picture) {
@@ -208,7 +200,7 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: startup RUNS PROGRAM BARE_WINDOW\n");
+        std::fprintf(stderr, "usage: startup RUNS PROGRAM FLOOR_WINDOW\n");
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
@@ -228,26 +220,26 @@ int main(int argc, char* argv[]) {
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
 
-    std::vector<double> programMs, bareMs, programKb, bareKb, programCpu, bareCpu;
+    std::vector<double> programMs, floorMs, programKb, floorKb, programCpu, floorCpu;
     // Alternating, so that whatever else the machine does falls on both alike; one unmeasured
     // start of each first fills the page cache.
     StartOnce(x, damage->first_event, argv[2], ProgramComplete);
-    StartOnce(x, damage->first_event, argv[3], BareComplete);
+    StartOnce(x, damage->first_event, argv[3], FloorComplete);
     for (int i = 0; i < runs; ++i) {
         const Run program = StartOnce(x, damage->first_event, argv[2], ProgramComplete);
-        const Run bare = StartOnce(x, damage->first_event, argv[3], BareComplete);
+        const Run floor = StartOnce(x, damage->first_event, argv[3], FloorComplete);
         programMs.push_back(program.Milliseconds);
-        bareMs.push_back(bare.Milliseconds);
+        floorMs.push_back(floor.Milliseconds);
         programKb.push_back(static_cast<double>(program.PeakKb));
-        bareKb.push_back(static_cast<double>(bare.PeakKb));
+        floorKb.push_back(static_cast<double>(floor.PeakKb));
         programCpu.push_back(program.CpuMilliseconds);
-        bareCpu.push_back(bare.CpuMilliseconds);
+        floorCpu.push_back(floor.CpuMilliseconds);
     }
-    std::printf("{\"runs\": %d, \"startup_ms\": %.2f, \"bare_startup_ms\": %.2f, "
-                "\"startup_cpu_ms\": %.2f, \"bare_startup_cpu_ms\": %.2f, "
-                "\"peak_rss_kb\": %.0f, \"bare_peak_rss_kb\": %.0f}\n",
-                runs, Median(programMs), Median(bareMs), Median(programCpu), Median(bareCpu),
-                Median(programKb), Median(bareKb));
+    std::printf("{\"runs\": %d, \"startup_ms\": %.2f, \"floor_startup_ms\": %.2f, "
+                "\"startup_cpu_ms\": %.2f, \"floor_startup_cpu_ms\": %.2f, "
+                "\"peak_rss_kb\": %.0f, \"floor_peak_rss_kb\": %.0f}\n",
+                runs, Median(programMs), Median(floorMs), Median(programCpu), Median(floorCpu),
+                Median(programKb), Median(floorKb));
     xcb_disconnect(x);
     return 0;
 }

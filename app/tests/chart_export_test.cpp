@@ -53,7 +53,7 @@ protected:
         QGuiApplication::clipboard()->clear();
     }
 
-    ChartView* Chart() const { return form_->Chart(); }
+    ChartView* Chart() const { return form_->chart(); }
 
     // What the clipboard holds now: its text, or a null string without one, and its picture in
     // the format the chart is compared in, or a null image without one.
@@ -97,7 +97,7 @@ class CopyWithKeys : public ChartExportTest, public ::testing::WithParamInterfac
 
 TEST_P(CopyWithKeys, PictureAndTextOnTheClipboard) {
     const CopyCase& c = GetParam();
-    translations_ = InstallTranslations(QString::fromUtf8(c.Language));
+    translations_ = installTranslations(QLocale(QString::fromUtf8(c.Language)));
     settings_ = planets::ReadLocaleDateSettingsFrom(planets::GlibcLocaleQueries(c.Locale));
     ShowChart();
 

@@ -20,8 +20,9 @@
 //
 // The chart is composed at the screen's device pixel ratio (QT_SCALE_FACTOR), as the program
 // composes it; LEFT and TOP are then in device pixels. Where the program shows its window as a
-// picture scaled below a ratio of 1, E2E_PICTURE_SCALE names that factor: the chart composed at 1
-// is then scaled down the way the program's view scales it, and only its whole pixels count.
+// picture scaled down, E2E_PICTURE_SCALE names that factor: the chart composed at the screen's
+// ratio is then scaled down the way the program's view scales it, and only its whole pixels
+// count.
 #include "app/date_conversion.h"
 #include "app/ui_language.h"
 #include "assets/resource_paths.h"
@@ -149,8 +150,10 @@ QImage ExpectedChart(QDate birth, QDate target, chart::ChartText* text = nullptr
     // The chart composed through a painter scaled the way the program's view scales it, so that
     // its texts are rendered at the smaller size; the pixels the chart's edges share with the
     // bar or the window's edge are left out.
-    QImage scaled(static_cast<int>(in.Width * scale), static_cast<int>(in.Height * scale),
-                  QImage::Format_RGB32);
+    const double ratio = in.DevicePixelRatio;
+    QImage scaled(static_cast<int>(in.Width * scale * ratio),
+                  static_cast<int>(in.Height * scale * ratio), QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(ratio);
     scaled.fill(Qt::white);
     QPainter painter(&scaled);
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
@@ -380,8 +383,7 @@ int DateLine(int argc, char** argv) {
 int AsTheProgram(int argc, char** argv, int (*command)(int, char**)) {
     std::setlocale(LC_ALL, "");
     QGuiApplication app(argc, argv);
-    const auto translations =
-        app::InstallTranslations(app::ChooseLanguage(QLocale::system().uiLanguages()));
+    const auto translations = app::installTranslations();
     return command(argc, argv);
 }
 

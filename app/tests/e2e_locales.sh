@@ -33,16 +33,17 @@ run_in_locale() {
     echo "e2e: $locale: started, drew, took \"$keys\" as $birth, closed"
 }
 
-# LOCALE BIRTH SCREENSHOT: the date line check of run_in_locale, on the chart on the screen.
+# LOCALE BIRTH SCREENSHOT: the date line check of run_in_locale, on the chart on the screen. The
+# right-to-left locales' languages are not among the program's, so its words are English.
 check_date_line() {
     local locale=$1 birth=$2 shot=$3 line
-    LC_ALL=$locale "$checker" lines "$birth" "$today" Neptun "$work/lines.txt"
+    LC_ALL=$locale "$checker" lines "$birth" "$today" Neptune "$work/lines.txt"
     line=$(sed -n 4p "$work/lines.txt")
     grep -Eq '[0-9]{4}' <<<"$line" || fail "Neptune's date line \"$line\" has no four-digit year"
-    LC_ALL=$locale "$checker" dateline "$X" "$Y" "$birth" "$today" Neptun "$direction" "$shot" ||
+    LC_ALL=$locale "$checker" dateline "$X" "$Y" "$birth" "$today" Neptune "$direction" "$shot" ||
         fail "Neptune's date line is not laid out $direction"
     if [ "$direction" = rtl ] && grep -Pq '[^\x00-\x7F]' <<<"$line" &&
-        LC_ALL=$locale "$checker" dateline "$X" "$Y" "$birth" "$today" Neptun ltr "$shot.ltr"; then
+        LC_ALL=$locale "$checker" dateline "$X" "$Y" "$birth" "$today" Neptune ltr "$shot.ltr"; then
         fail "Neptune's date line \"$line\" reads the same left to right"
     fi
 }

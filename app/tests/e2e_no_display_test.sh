@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program where there is no display to open: an X display nobody serves, no display
 # named at all, and Wayland asked for without a compositor. Each time it must print one line
-# naming what is missing and exit with status 1: no abort, no core dump.
+# naming what is missing, in the user's language, and exit with status 1: no abort, no core
+# dump.
 #   e2e_no_display_test.sh UMLAUFUHR
 set -euo pipefail
 
@@ -38,4 +39,15 @@ check "X display without a server" "Die Anzeige \"$display\" lässt sich nicht �
 check "no display named" "Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"
 check "Wayland without a compositor" "Die Wayland-Anzeige \"wayland-0\" lässt sich nicht öffnen" \
     QT_QPA_PLATFORM=wayland
+# The line comes in the first of the user's languages the program has (LANGUAGE before the
+# locale), in English where it has none of them, and in German, the original, for German even
+# where a language the program has follows.
+check "Swedish is not ours: English" "No display given: neither DISPLAY nor WAYLAND_DISPLAY" \
+    LC_ALL=sv_SE.UTF-8
+check "Swedish, then Dutch" "Geen beeldscherm opgegeven: DISPLAY noch WAYLAND_DISPLAY" \
+    LANGUAGE=sv:nl LC_ALL=sv_SE.UTF-8
+check "German before French" "Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt" \
+    LANGUAGE=de:fr LC_ALL=fr_FR.UTF-8
+check "Quebec French" "ni DISPLAY ni WAYLAND_DISPLAY n’est défini" \
+    LC_ALL=fr_CA.UTF-8
 [ "$failures" = 0 ]

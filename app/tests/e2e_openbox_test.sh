@@ -37,7 +37,8 @@ read -r left right top bottom < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.
     fail "frame ${fw}x$fh at $fx,$fy is not centred on the 1280x1024 screen"
 [ "$cx" = $((fx + left)) ] && [ "$cy" = $((fy + top)) ] || fail "client at $cx,$cy inside frame $fx,$fy"
 
-# What openbox lets the user do with the window, and the hints it read to decide.
+# What openbox lets the user do with the window, decided from Qt's hints: the window flags and
+# the fixed size.
 allowed=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
 for action in CLOSE MOVE; do
     grep -q "_NET_WM_ACTION_$action" <<<"$allowed" || fail "cannot $action: $allowed"
@@ -45,8 +46,6 @@ done
 for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
     grep -q "_NET_WM_ACTION_$action" <<<"$allowed" && fail "openbox offers $action: $allowed"
 done
-motif=$(xprop -id "$win" _MOTIF_WM_HINTS)
-grep -q '= 0x3, 0x24, 0x1a,' <<<"$motif" || fail "Motif hints not move+close, border+title+menu: $motif"
 
 # Taskbars match the window to its desktop entry by the class (StartupWMClass=Umlaufuhr) and
 # show the icon the window carries: the star at every size of the icon theme.

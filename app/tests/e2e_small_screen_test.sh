@@ -3,8 +3,9 @@
 # window manager: the whole window, frame included, must be inside the screen's available area,
 # drawn smaller as one picture (the client area keeps the window's proportions), with both
 # pickers on the screen; a birth date typed on the keyboard must give its chart, composed at the
-# smaller ratio the window now has, or, below a ratio of 1, composed at 1 and scaled down as the
-# program's view scales it.
+# screen's ratio and scaled down as the program's view scales it. The calendar, opened with a
+# click on the picker's button and closed with Escape, leaves the keys with the birth date: Up
+# steps its day and Tab goes on to the target date.
 #   e2e_small_screen_test.sh UMLAUFUHR E2E_CHART_CHECK E2E_CONTRAST_CHECK OUTPUT_DIR
 #                            WINDOW_MANAGER SCREEN SCALE
 # SCREEN is WIDTHxHEIGHT, SCALE the QT_SCALE_FACTOR the user set (1 for none).
@@ -32,12 +33,14 @@ fi
 start_program "$app"
 
 read -r cx cy cw ch < <(client_geometry "$win")
-# The window chooses its ratio in hundredths, so the width tells it exactly.
-ratio=$(LC_ALL=C awk -v w="$cw" 'BEGIN { printf "%.2f", w / 956 }')
-LC_ALL=C awk -v r="$ratio" -v s="$scale" 'BEGIN { exit !(r < s) }' ||
+# The window's device pixels per pixel of its layout: the screen's ratio times the view's scale,
+# which the window chooses in hundredths, so the width tells it.
+ratio=$(LC_ALL=C awk -v w="$cw" 'BEGIN { printf "%.4f", w / 956 }')
+picture=$(LC_ALL=C awk -v w="$cw" -v s="$scale" 'BEGIN { printf "%.2f", w / 956 / s }')
+LC_ALL=C awk -v p="$picture" 'BEGIN { exit !(p < 1) }' ||
     fail "client area ${cw}x$ch is not smaller than at scale $scale"
-expected_height=$(LC_ALL=C awk -v r="$ratio" 'BEGIN { printf "%d", 649 * r + 0.5 }')
-[ "$ch" = "$expected_height" ] || fail "client area ${cw}x$ch is not 956x649 at ratio $ratio"
+LC_ALL=C awk -v w="$cw" -v h="$ch" 'BEGIN { d = h - 649 * w / 956; exit !(d > -2 && d < 2) }' ||
+    fail "client area ${cw}x$ch does not keep the proportions of 956x649"
 
 # The frame as the window manager drew it, and the area it leaves free of panels.
 extents=$(xprop -id "$win" _NET_FRAME_EXTENTS)
@@ -58,32 +61,22 @@ for picker in 128 400; do
 done
 
 # The program's first chart, and the one for a date typed into the birth date picker, which has
-# the keyboard; the checker composes them at the window's ratio. At a ratio that is not whole a
-# few glyph edges and the column past the window's last one come out differently from the
-# checker's own composition, so up to 1/200 of the pixels may differ: far fewer than a chart for
-# other dates does, which the first check makes sure of. Below 1 the checker composes at 1 and
-# scales the chart with the same painter settings as the program's view: no pixel may differ.
-if LC_ALL=C awk -v r="$ratio" 'BEGIN { exit !(r < 1) }'; then
-    qt_ratio=1
-    tolerated=0
-else
-    qt_ratio=$ratio
-    tolerated=$((cw * ch / 200))
-fi
+# the keyboard; the checker composes them at the screen's ratio and scales them with the same
+# painter settings as the program's view: no pixel may differ.
 chart() {
-    QT_SCALE_FACTOR=$qt_ratio E2E_PICTURE_SCALE=$ratio \
-        "$checker" chart "$cx" "$cy" "$1" "$today" "$2" "$work/$3.png" "$tolerated"
+    QT_SCALE_FACTOR=$scale E2E_PICTURE_SCALE=$picture \
+        "$checker" chart "$cx" "$cy" "$1" "$2" "$3" "$work/$4.png"
 }
-chart 2011-08-08 15 start || {
+chart 2011-08-08 "$today" 15 start || {
     cp "$work/start.png" "$out/e2e_small_${manager}_${screen}_start.png"
     cp "$work/start.png.expected.png" "$out/e2e_small_${manager}_${screen}_expected.png"
-    fail "first chart at ratio $ratio is not the one for 8 August 2011 and today (screen and expected chart in $out)"
+    fail "first chart at scale $picture is not the one for 8 August 2011 and today (screen and expected chart in $out)"
 }
-chart 1980-05-03 0 wrong >/dev/null 2>&1 &&
-    fail "the chart for 8 August 2011 passes for the one for 3 May 1980 with $tolerated pixels tolerated"
+chart 1980-05-03 "$today" 0 wrong >/dev/null 2>&1 &&
+    fail "the chart for 8 August 2011 passes for the one for 3 May 1980"
 xdotool windowfocus --sync "$win"
 xdotool type --delay 60 03051980
-chart 1980-05-03 15 typed || {
+chart 1980-05-03 "$today" 15 typed || {
     cp "$work/typed.png" "$out/e2e_small_${manager}_$screen.png"
     fail "chart did not follow the typed birth date 3 May 1980 (screen: $out/e2e_small_${manager}_$screen.png)"
 }
@@ -93,6 +86,32 @@ cp "$work/typed.png" "$out/e2e_small_${manager}_$screen.png"
     cat "$work/contrast.txt" >&2
     fail "the bar is not drawn legibly at ratio $ratio (screen: $out/e2e_small_${manager}_$screen.png)"
 }
+
+# The calendar opens from the button at the birth date picker's right end, over the chart, and
+# Escape closes it; the keys are with the birth date again.
+read -r bx by < <(LC_ALL=C awk -v r="$ratio" -v cx="$cx" -v cy="$cy" \
+    'BEGIN { printf "%d %d\n", cx + (128 + 160) * r, cy + (611 + 11) * r }')
+xdotool mousemove "$bx" "$by" click 1
+opened=
+for _ in $(seq 50); do
+    if ! chart 1980-05-03 "$today" 0 calendar >/dev/null 2>&1; then
+        opened=1
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$opened" ] || fail "a click on the picker's button opened no calendar over the chart"
+cp "$work/calendar.png" "$out/e2e_small_${manager}_${screen}_calendar.png"
+xdotool key Escape
+chart 1980-05-03 "$today" 15 closed || fail "the chart is not whole again after Escape closed the calendar"
+# Up steps the day, the field a date chosen in the calendar leaves the cursor in: the 4th.
+xdotool key Up
+chart 1980-05-04 "$today" 15 up ||
+    fail "Up after the calendar did not step the birth date to 4 May 1980 (focus lost?)"
+xdotool key Tab
+xdotool type --delay 60 01062024
+chart 1980-05-04 2024-06-01 15 tab ||
+    fail "Tab after the calendar did not go on to the target date: 1 June 2024 typed there not drawn"
 
 "$checker" close "$win" || fail "could not ask the window to close"
 wait_for_exit "$app_pid" 10

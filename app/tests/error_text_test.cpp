@@ -6,7 +6,7 @@ namespace app {
 
 namespace {
 
-TEST(ErrorBoxText, AddsFullStopOnlyAfterCharactersAboveTheFullStop) {
+TEST(errorBoxText, AddsFullStopOnlyAfterCharactersAboveTheFullStop) {
     const struct {
         const char* Name;
         QString Message;
@@ -29,7 +29,7 @@ TEST(ErrorBoxText, AddsFullStopOnlyAfterCharactersAboveTheFullStop) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(ErrorBoxText(c.Message).toStdString(), c.Shown.toStdString());
+        EXPECT_EQ(errorBoxText(c.Message).toStdString(), c.Shown.toStdString());
     }
 }
 

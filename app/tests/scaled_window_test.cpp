@@ -5,8 +5,10 @@
 #include "chart/chart.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ protected:
 
     void SetUp() override {
         form_ = std::make_unique<MainWindow>(chart::ComposeChart, [] { return GermanDates(); });
-        view_ = std::make_unique<ScaledWindow>(*form_, Scale, QMargins());
+        view_ = std::make_unique<ScaledWindow>(*form_, Scale);
         mc1_ = form_->findChild<QDateEdit*>(QStringLiteral("birthDateEdit"));
         mc2_ = form_->findChild<QDateEdit*>(QStringLiteral("targetDateEdit"));
         ASSERT_NE(mc1_, nullptr);
@@ -88,6 +90,38 @@ TEST_F(ScaledWindowTest, TabComesRoundInsideTheWindowBothWays) {
                         step.Key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         EXPECT_EQ(form_->focusWidget(), step.Focus);
         EXPECT_TRUE(step.Focus->hasFocus());
+    }
+}
+
+// The calendar opens as an item of its own in the scene; once it closes, by Escape or by a date
+// chosen with Enter, the keys go to the picker that opened it again, and Tab goes on from there.
+TEST_F(ScaledWindowTest, FocusStaysWithThePickerAfterTheCalendarCloses) {
+    auto* chart = form_->findChild<QWidget*>(QStringLiteral("chartView"));
+    ASSERT_NE(chart, nullptr);
+    for (const Qt::Key closing : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(closing == Qt::Key_Escape ? "Escape" : "Enter");
+        mc1_->setDate(QDate(2011, 8, 8));
+        mc1_->setFocus();
+        ASSERT_TRUE(mc1_->hasFocus());
+        QTest::keyClick(view_.get(), Qt::Key_F4);
+        const QWidget* calendar = mc1_->calendarWidget();
+        ASSERT_NE(calendar, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([calendar] { return calendar->isVisible(); }))
+            << "F4 opens the calendar";
+        // Inside the scene the calendar is an item of its own, and the view hands it the keys.
+        QTest::keyClick(view_.get(), closing);
+        ASSERT_TRUE(QTest::qWaitFor([calendar] { return !calendar->isVisible(); }));
+        QApplication::processEvents();
+        EXPECT_NE(view_->scene()->focusItem(), nullptr);
+        EXPECT_TRUE(mc1_->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), view_.get());
+        // Up steps the day in dd.MM.yyyy, whose first field has the cursor.
+        QTest::keyClick(view_.get(), Qt::Key_Up);
+        EXPECT_EQ(mc1_->date(), QDate(2011, 8, 9));
+        QTest::keyClick(view_.get(), Qt::Key_Tab);
+        EXPECT_TRUE(mc2_->hasFocus());
+        QTest::keyClick(view_.get(), Qt::Key_Tab);
+        EXPECT_TRUE(chart->hasFocus());
     }
 }
 

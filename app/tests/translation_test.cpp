@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 
@@ -38,7 +40,9 @@ namespace {
 // The program's and Qt's translations into one language, installed for one test.
 class LanguageTest {
 protected:
-    void Install(const QString& language) { translations_ = InstallTranslations(language); }
+    void Install(const QString& language) {
+        translations_ = installTranslations(QLocale(language));
+    }
 
 private:
     std::vector<std::unique_ptr<QTranslator>> translations_;
@@ -47,43 +51,53 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Which language the user gets.
 
+// The languages the build embeds, German first, as CMake lists them.
+QStringList ProgramLanguages() {
+    return QString::fromLatin1(UMLAUFUHR_LANGUAGES).split(QLatin1Char(','));
+}
+
 struct ChoiceCase {
     const char* Name;
-    QStringList UiLanguages;
-    const char* Expected;
+    const char* Locale;
+    const char* Earth;    // the program's word for Earth
+    const char* QtCancel; // Qt's own text on a Cancel button
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class LanguageChoice : public ::testing::TestWithParam<ChoiceCase> {};
+class LanguageChoice : public LanguageTest, public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(LanguageChoice, FirstOfOursWins) {
-    EXPECT_EQ(ChooseLanguage(GetParam().UiLanguages), QString::fromUtf8(GetParam().Expected));
+// The program's words and Qt's own come in the same language.
+TEST_P(LanguageChoice, ProgramAndQtSpeakTheLanguageFound) {
+    Install(QString::fromUtf8(GetParam().Locale));
+    EXPECT_EQ(QCoreApplication::translate("Chart", "Erde"), QString::fromUtf8(GetParam().Earth));
+    const QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
+              QString::fromUtf8(GetParam().QtCancel));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Translations, LanguageChoice,
     ::testing::Values(
-        ChoiceCase{"German desktop", {"de-DE", "de"}, "de"},
-        ChoiceCase{"Austrian German", {"de-AT", "de"}, "de"},
-        ChoiceCase{"US English", {"en-US", "en"}, "en"}, ChoiceCase{"Lyon", {"fr-FR", "fr"}, "fr"},
-        ChoiceCase{"Quebec French, matched by language", {"fr-CA"}, "fr"},
-        ChoiceCase{"Brazil", {"pt-BR", "pt"}, "pt"}, ChoiceCase{"Krakow", {"pl-PL"}, "pl"},
-        ChoiceCase{"Osaka", {"ja-JP", "ja"}, "ja"},
-        ChoiceCase{"mainland China", {"zh-CN", "zh"}, "zh_CN"},
-        ChoiceCase{"Singapore Chinese writes the simplified script", {"zh-SG"}, "zh_CN"},
-        ChoiceCase{"simplified script named", {"zh-Hans-CN"}, "zh_CN"},
-        ChoiceCase{"Taiwan: traditional script is not ours, next one wins", {"zh-TW", "en"}, "en"},
-        ChoiceCase{"Hong Kong alone: German", {"zh-HK"}, "de"},
-        ChoiceCase{"LANGUAGE lists one we lack first", {"sv-SE", "sv", "nl-NL", "nl"}, "nl"},
-        ChoiceCase{"LANGUAGE=de with English LC_ALL", {"de", "en-US"}, "de"},
-        ChoiceCase{"German before French in LANGUAGE", {"de", "fr"}, "de"},
-        ChoiceCase{"none of ours", {"sv-SE", "fi-FI", "ko-KR"}, "de"}, ChoiceCase{"C", {"C"}, "de"},
-        ChoiceCase{"POSIX", {"POSIX"}, "de"}, ChoiceCase{"C.UTF-8", {"C.UTF-8"}, "de"},
-        ChoiceCase{"nothing at all", {}, "de"},
-        ChoiceCase{"Russian with underscores", {"ru_RU"}, "ru"}));
+        ChoiceCase{"German desktop", "de_DE", "Erde", "Abbrechen"},
+        ChoiceCase{"Austrian German", "de_AT", "Erde", "Abbrechen"},
+        ChoiceCase{"US English", "en_US", "Earth", "Cancel"},
+        ChoiceCase{"Lyon", "fr_FR", "Terre", "Annuler"},
+        ChoiceCase{"Quebec French, matched by language", "fr_CA", "Terre", "Annuler"},
+        ChoiceCase{"Brazil", "pt_BR", "Terra", "Cancelar"},
+        ChoiceCase{"Portugal, Qt's Brazilian Portuguese", "pt_PT", "Terra", "Cancelar"},
+        ChoiceCase{"Krakow", "pl_PL", "Ziemia", "Anuluj"},
+        ChoiceCase{"Osaka", "ja_JP", "地球", "キャンセル"},
+        ChoiceCase{"mainland China", "zh_CN", "地球", "取消"},
+        ChoiceCase{"Singapore Chinese writes the simplified script", "zh_SG", "地球", "取消"},
+        ChoiceCase{"Taiwan: the traditional script is not ours, English", "zh_TW", "Earth",
+                   "Cancel"},
+        ChoiceCase{"Swedish is not ours: English", "sv_SE", "Earth", "Cancel"},
+        ChoiceCase{"Korean is not ours: English", "ko_KR", "Earth", "Cancel"},
+        ChoiceCase{"the C locale asks for no language: German", "C", "Erde", "Abbrechen"},
+        ChoiceCase{"Moscow", "ru_RU", "Земля", "Отмена"}));
 
 // ---------------------------------------------------------------------------------------------
 // The chart's words in each language, for 3 May 1980 to 1 June 2024.

@@ -14,7 +14,7 @@ void PrintTo(const QPoint& point, std::ostream* out) {
 
 namespace {
 
-TEST(CentredTopLeft, CentresOnTheWholeScreenAndClampsAtItsEdges) {
+TEST(centredTopLeft, CentresOnTheWholeScreenAndClampsAtItsEdges) {
     const struct {
         const char* Name;
         QSize Frame;
@@ -36,11 +36,11 @@ TEST(CentredTopLeft, CentresOnTheWholeScreenAndClampsAtItsEdges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(CentredTopLeft(c.Frame, c.Screen), c.TopLeft);
+        EXPECT_EQ(centredTopLeft(c.Frame, c.Screen), c.TopLeft);
     }
 }
 
-TEST(PlacedTopLeft, CentresOnTheScreenAndMovesIntoTheAvailableArea) {
+TEST(placedTopLeft, CentresOnTheScreenAndMovesIntoTheAvailableArea) {
     const struct {
         const char* Name;
         QSize Frame;
@@ -65,49 +65,39 @@ TEST(PlacedTopLeft, CentresOnTheScreenAndMovesIntoTheAvailableArea) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(PlacedTopLeft(c.Frame, c.Screen, c.Available), c.TopLeft);
+        EXPECT_EQ(placedTopLeft(c.Frame, c.Screen, c.Available), c.TopLeft);
     }
 }
 
-// The ratio Qt draws at, and the factor the picture of the window at that ratio is scaled by where
-// even a ratio of 1 is too large.
-TEST(FittingPixelRatio, ShrinksAScaledWindowToTheAvailableAreaThenItsPictureBelowOne) {
+// The factor the window is shown smaller by, all sizes in the window's own pixels: at 125 % a
+// 1366 x 768 screen is 1093 x 614 of them.
+TEST(fittingScale, ShrinksTheWindowWithItsFrameIntoTheAvailableArea) {
     const QSize client(956, 649);
     const struct {
         const char* Name;
         QMargins Frame;
         QRect Available;
-        double Current;
-        double Ratio;
         double Scale;
     } cases[] = {
-        {"fits at 1", QMargins(1, 22, 1, 1), QRect(0, 0, 1280, 1024), 1, 1, 1},
-        {"fits at 2", QMargins(2, 44, 2, 2), QRect(0, 0, 2560, 2048), 2, 2, 1},
-        {"exact fit at 1 with its frame", QMargins(1, 22, 1, 1), QRect(0, 0, 958, 672), 1, 1, 1},
-        {"one row short at 1", QMargins(1, 22, 1, 1), QRect(0, 0, 958, 671), 1, 1, 0.99},
-        // 768 - 23 = 745 rows for 649: 1.1479 -> 1.14.
-        {"laptop 1366x768 at 125 %", QMargins(1, 22, 1, 1), QRect(0, 0, 1366, 768), 1.25, 1.14, 1},
-        {"laptop at 150 % with a panel of 40 device pixels", QMargins(1, 22, 1, 1),
-         QRect(0, 0, 1366, 728), 1.5, 1.08, 1},
-        {"width decides: 1280 wide at 150 %", QMargins(4, 30, 4, 4), QRect(0, 0, 1280, 1024), 1.5,
-         1.33, 1},
-        // 600 - 23 = 577 rows for 649: 0.889 -> 0.88.
-        {"netbook 1024x600 stays at 1, its picture smaller", QMargins(1, 22, 1, 1),
-         QRect(0, 0, 1024, 600), 1, 1, 0.88},
-        {"a panel of 40 pixels on a netbook", QMargins(1, 22, 1, 1), QRect(0, 40, 1024, 560), 1, 1,
-         0.82},
-        // 800 - 2 = 798 columns for 956: 0.834; 580 - 21 = 559 rows for 649: 0.861.
-        {"800x600 at 1.25 goes down to 1, the picture on to what the width allows",
-         QMargins(1, 20, 1, 1), QRect(0, 0, 800, 580), 1.25, 1, 0.83},
-        {"800x600 with a frame guessed", QMargins(4, 32, 4, 8), QRect(0, 0, 800, 600), 1, 1, 0.82},
-        {"a ratio the user set below 1 stays, the picture too", QMargins(), QRect(0, 0, 640, 480),
-         0.5, 0.5, 1},
+        {"fits with room to spare", QMargins(1, 23, 1, 5), QRect(0, 0, 1280, 1024), 1},
+        {"exact fit with its frame", QMargins(1, 23, 1, 5), QRect(0, 0, 958, 677), 1},
+        {"one row short", QMargins(1, 23, 1, 5), QRect(0, 0, 958, 676), 0.99},
+        // 614 - 23 = 591 rows for 649: 0.910 -> 0.91.
+        {"laptop 1366x768 at 125 %", QMargins(1, 19, 1, 4), QRect(0, 0, 1093, 614), 0.91},
+        // 720 - 28 = 692 rows for 649: fits.
+        {"1280x720", QMargins(1, 23, 1, 5), QRect(0, 0, 1280, 720), 1},
+        // 600 - 28 = 572 rows for 649: 0.881 -> 0.88.
+        {"netbook 1024x600", QMargins(1, 23, 1, 5), QRect(0, 0, 1024, 600), 0.88},
+        // 560 - 28 = 532 rows: 0.819 -> 0.81.
+        {"a panel of 40 pixels on a netbook", QMargins(1, 23, 1, 5), QRect(0, 40, 1024, 560), 0.81},
+        // 800 - 2 = 798 columns for 956: 0.834; 600 - 28 = 572 rows for 649: 0.881.
+        {"800x600: the width decides", QMargins(1, 23, 1, 5), QRect(0, 0, 800, 600), 0.83},
+        // 1366 x 768 at Xft.dpi 144 (a ratio of 1.5): 911 x 512; 512 - 20 = 492 rows: 0.758.
+        {"1366x768 at 150 %", QMargins(1, 16, 1, 4), QRect(0, 0, 911, 512), 0.75},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const double ratio = FittingPixelRatio(client, c.Frame, c.Available, c.Current);
-        EXPECT_EQ(ratio, c.Ratio);
-        EXPECT_EQ(FittingViewScale(client, c.Frame, c.Available, ratio), c.Scale);
+        EXPECT_EQ(fittingScale(client, c.Frame, c.Available), c.Scale);
     }
 }
 
