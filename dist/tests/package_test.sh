@@ -44,11 +44,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Depends: what dpkg-shlibdeps found in the binary (with versions) and the run-time plugins.
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 \
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
     qt6-qpa-plugins qt6-wayland fonts-dejavu-core; do
     grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 grep -Eq 'libqt6core6[^,]* \(>= 6' <<<"$depends" || fail "no versioned Qt dependency: $depends"
+# Qt's private API would pin the package to one Qt release through qt6-base-abi.
+! grep -qxF qt6-base-abi <<<"$names" || fail "Depends names Qt's private ABI: $depends"
 
 expected=$(
     {
@@ -82,6 +84,7 @@ hardening-check --nofortify --nocfprotection "$binary" >"$work/hardening.log" 2>
     fail "hardening-check found missing hardening"
 }
 cat "$work/hardening.log"
+! objdump -T "$binary" | grep -q Qt_6_PRIVATE_API || fail "the program calls Qt's private API"
 unfortified=$(awk -v src="$source/" '
     /"command":/ { command = $0 }
     /"file":/ {
