@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,8 +44,9 @@ constexpr qsizetype RefusalQuoteLength = 24;
 
 const QString RefusalNoteName = QStringLiteral("RefusalNote");
 
-// The note says what happened in words; to assistive technology it is an alert, which screen
-// readers speak as soon as it is shown.
+// The note says what happened in words; to assistive technology it is an alert. Orca does not
+// read an alert that starts showing, so the message also goes out as DateRefused, for the
+// window's spoken notice.
 class RefusalNoteAccessible : public QAccessibleWidget {
 public:
     explicit RefusalNoteAccessible(QLabel* note)
@@ -112,6 +114,18 @@ bool DatePicker::focusNextPrevChild(bool next) {
     // the focus sends the picker no focus-out event.
     FinishTyping();
     return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+}
+
+void DatePicker::SetShortYears(ShortYear window) {
+    shortYears_ = window;
+}
+
+void DatePicker::stepBy(int steps) {
+    const QDate before = date();
+    QDateEdit::stepBy(steps);
+    if (date() != before) {
+        emit DateCommitted();
+    }
 }
 
 void DatePicker::ShowCalendar() {
@@ -219,7 +233,28 @@ bool DatePicker::event(QEvent* event) {
         inputMethodEvent(static_cast<QInputMethodEvent*>(event));
         return true;
     }
+    if (event->type() == QEvent::ChildPolished) {
+        WatchCalendar(static_cast<QChildEvent*>(event)->child());
+    }
     return QDateEdit::event(event);
+}
+
+void DatePicker::WatchCalendar(QObject* child) {
+    // The calendar is met once the picker has made its popup: asking for calendarWidget() would
+    // make a hidden one at once, which takes the screen reader's attention from the picker.
+    auto* calendar = child->findChild<QCalendarWidget*>();
+    if (calendar == nullptr || calendar == calendar_) {
+        return;
+    }
+    calendar_ = calendar;
+    // Each day reached in the open calendar, by the arrow keys or the mouse, is picked there.
+    // Connected after the popup's own connection, which holds the day and so draws the chart
+    // first. The calendar also follows every other change of the date, unseen.
+    connect(calendar, &QCalendarWidget::selectionChanged, this, [this, calendar] {
+        if (calendar->isVisible()) {
+            emit DateCommitted();
+        }
+    });
 }
 
 void DatePicker::inputMethodEvent(QInputMethodEvent* event) {
@@ -401,10 +436,14 @@ void DatePicker::Insert(QStringView text) {
     if (!typing_) {
         BeginTyping(false);
     }
+    // Tabs and line breaks, as between the cells or lines of a pasted table, separate numbers
+    // as spaces do; other control characters are nothing one meant to type.
     QString printable;
     for (const QChar c : text) {
         if (c.isPrint()) {
             printable += c;
+        } else if (c.isSpace()) {
+            printable += QLatin1Char(' ');
         }
     }
     const int from = std::min(cursor_, anchor_);
@@ -438,13 +477,17 @@ void DatePicker::MoveCursor(int to, bool select) {
     ShowTyped();
 }
 
+TypedDate::Limits DatePicker::ReadLimits() const {
+    return {minimumDate(), maximumDate(), QDate::currentDate(), shortYears_};
+}
+
 TypedDate::Typing DatePicker::Current(bool finished) const {
     return {text_, field_, before_, finished};
 }
 
 void DatePicker::AfterEdit() {
     // The chart always shows what the text says, or the date from before the typing.
-    const QDate held = typed_.Read(Current(false), minimumDate(), maximumDate()).value_or(before_);
+    const QDate held = typed_.Read(Current(false), ReadLimits()).value_or(before_);
     if (held != date()) {
         setDate(held);
     }
@@ -473,8 +516,9 @@ void DatePicker::FinishTyping() {
     }
     const TypedDate::Typing typing = Current(true);
     const int field = typed_.InField(typing) ? field_ : typed_.FieldAt(text_, cursor_);
-    if (const std::optional<QDate> date = typed_.Read(typing, minimumDate(), maximumDate())) {
+    if (const std::optional<QDate> date = typed_.Read(typing, ReadLimits())) {
         EndTyping(*date, field);
+        emit DateCommitted();
         return;
     }
     const QString refused = text_;
@@ -528,14 +572,15 @@ void DatePicker::Refuse(const QString& refused) {
     refusalNote_->adjustSize();
     refusalNote_->move(mapToGlobal(QPoint(0, height())));
     refusalNote_->show();
-    // Screen readers speak an alert when it starts showing; Qt tells that of a tool-tip window
-    // to nobody by itself.
+    // Some assistive technology reads an alert when it starts showing; Qt tells that of a
+    // tool-tip window to nobody by itself.
     QAccessibleEvent showing(refusalNote_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&showing);
     QAccessibleEvent alert(refusalNote_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     refusalTimer_.start();
     update();
+    emit DateRefused(message);
 }
 
 void DatePicker::ClearRefusal() {

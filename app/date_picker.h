@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QTimer>
 
+class QCalendarWidget;
 class QLabel;
 
 namespace app {
@@ -22,10 +23,15 @@ namespace app {
 // Every whole date on the way is held at once; while the text is no date, the date held before
 // typing is. Leaving the picker (Tab, Enter, a click elsewhere, focus loss) or Up and Down
 // finish the text: if it is then no date, the date before comes back, whole, and the picker
-// says so with a red frame and a short note below it, which screen readers get as an alert.
+// says so with a red frame and a short note below it, an alert to assistive technology whose
+// message also goes out as DateRefused.
 // Escape takes the typing back without a note.
 //
 // F4 and Alt+Down open the calendar; Escape closes it.
+//
+// The date drawn follows the typing, but only a date the user has settled on is committed: a typed
+// text read as a date when the picker is left or Enter pressed, a step with the keys or the wheel,
+// a day picked in the calendar. A screen reader is told of those alone, and of each refusal.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 
@@ -41,6 +47,18 @@ public:
 
     // The note shown while a typed text has been refused, or nullptr.
     QLabel* RefusalNote() const;
+
+    // How a year of one or two digits is read; around this year by default.
+    void SetShortYears(ShortYear window);
+
+    void stepBy(int steps) override;
+
+signals:
+    // The user has settled on the date the picker now holds; sent after dateChanged has been
+    // handled, so whatever follows the date has followed it.
+    void DateCommitted();
+    // A typed text was refused with message, which the note under the picker shows.
+    void DateRefused(const QString& message);
 
 protected:
     bool event(QEvent* event) override;
@@ -61,6 +79,7 @@ private:
     bool EditingKey(QKeyEvent* event);
     bool TypedMouse(QEvent* event);
     void TakeOverPaste(QObject* menu);
+    void WatchCalendar(QObject* child);
     int ChosenField() const;
     void BeginTyping(bool fromShownText);
     void Insert(QStringView text);
@@ -68,6 +87,7 @@ private:
     void MoveCursor(int to, bool select);
     void AfterEdit();
     void ShowTyped();
+    TypedDate::Limits ReadLimits() const;
     TypedDate::Typing Current(bool finished) const;
     void FinishTyping();
     void CancelTyping();
@@ -77,6 +97,7 @@ private:
 
     // The pieces the picker shows and reads typing by; unusable until SetDateFormat.
     TypedDate typed_;
+    ShortYear shortYears_ = ShortYear::NearThisYear;
 
     // The text being typed, the cursor and the other end of the selection in it, the text an
     // input method is composing at the cursor, and what the picker shows of it all.
@@ -92,6 +113,9 @@ private:
     bool selectingWithMouse_ = false;
     // Whether the cursor was put into a field by a click or by Left or Right.
     bool cursorPlaced_ = false;
+
+    // The drop-down calendar, once the picker has made it.
+    QCalendarWidget* calendar_ = nullptr;
 
     QLabel* refusalNote_ = nullptr;
     QTimer refusalTimer_;

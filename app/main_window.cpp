@@ -149,6 +149,8 @@ void MainWindow::BuildPickers() {
 
     birthDateEdit_ = picker("birthDateEdit", QPoint(128, 16), BirthLayoutValue);
     targetDateEdit_ = picker("targetDateEdit", QPoint(400, 16), TargetLayoutValue);
+    // A birth has happened: "68" is 1968, not 2068.
+    birthDateEdit_->SetShortYears(ShortYear::NotAfterThisYear);
     // A screen reader names each picker by its caption.
     birthDateEdit_->setAccessibleName(birthDateLabel_->text());
     targetDateEdit_->setAccessibleName(targetDateLabel_->text());
@@ -170,6 +172,11 @@ void MainWindow::ConnectEvents() {
     connect(targetDateEdit_, &QDateEdit::dateChanged, this, &MainWindow::DateChanged,
             Qt::DirectConnection);
     connect(chartView_, &ChartView::ResultChanged, notice_, &ResultNotice::ResultChanged);
+    // A picker commits a date once it holds it, so the chart has been drawn for it by then.
+    for (DatePicker* picker : {birthDateEdit_, targetDateEdit_}) {
+        connect(picker, &DatePicker::DateCommitted, notice_, &ResultNotice::DateCommitted);
+        connect(picker, &DatePicker::DateRefused, notice_, &ResultNotice::DateRefused);
+    }
     connect(chartView_, &ChartView::DrawingFailed, this, &MainWindow::ShowErrorBox);
 }
 

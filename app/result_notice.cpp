@@ -51,17 +51,34 @@ QString ResultNotice::Summary(const chart::ChartText& text) {
 }
 
 void ResultNotice::ResultChanged(const chart::ChartText& text) {
-    pending_ = Summary(text);
+    drawn_ = Summary(text);
+}
+
+void ResultNotice::DateCommitted() {
+    // Nothing drawn since the first drawing: the result the window started with.
+    if (drawn_.isEmpty()) {
+        return;
+    }
+    pending_ = drawn_;
+    pendingSummary_ = true;
+    pause_.start();
+}
+
+void ResultNotice::DateRefused(const QString& message) {
+    pending_ = message;
+    pendingSummary_ = false;
     pause_.start();
 }
 
 void ResultNotice::Tell() {
-    if (pending_ == told_) {
-        return;
+    if (pendingSummary_) {
+        if (pending_ == toldSummary_) {
+            return;
+        }
+        toldSummary_ = pending_;
     }
-    told_ = pending_;
     // The name is what is read; showing the notice again is what makes it read.
-    setAccessibleName(told_);
+    setAccessibleName(pending_);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

@@ -1,9 +1,16 @@
 #include "app/typed_date.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace app {
+
+namespace {
+
+constexpr std::array IsoOrder{FormatPiece::Year, FormatPiece::Month, FormatPiece::Day};
+
+} // namespace
 
 QString DisplayFormat(const std::vector<FormatPiece>& pieces) {
     QString format;
@@ -29,8 +36,11 @@ QString DisplayFormat(const std::vector<FormatPiece>& pieces) {
     return format;
 }
 
-int PosixFullYear(int twoDigitYear) {
-    return twoDigitYear >= 69 ? 1900 + twoDigitYear : 2000 + twoDigitYear;
+int FullYear(int shortYear, int thisYear, ShortYear window) {
+    // The first year of the window of a hundred years, then the one year in it that ends in
+    // shortYear.
+    const int first = window == ShortYear::NotAfterThisYear ? thisYear - 99 : thisYear - 50;
+    return first + (((shortYear - first) % 100) + 100) % 100;
 }
 
 TypedDate::TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar)
@@ -54,7 +64,8 @@ bool TypedDate::IsSeparator(QChar c) const {
     return c.isSpace() || c.isPunct() || c.isSymbol() || separatorChars_.contains(c);
 }
 
-std::optional<int> TypedDate::YearOf(const Field& field, QStringView digits, bool finished) const {
+std::optional<int> TypedDate::YearOf(const Field& field, QStringView digits, bool finished,
+                                     const Limits& limits) const {
     const int value = digits.toInt();
     if (digits.size() == 4) {
         return value;
@@ -64,7 +75,7 @@ std::optional<int> TypedDate::YearOf(const Field& field, QStringView digits, boo
     }
     // A short year in a four-digit field may still be the start of the full year.
     if (field.Letters.size() == 2 || finished) {
-        return PosixFullYear(value);
+        return FullYear(value, limits.Today.year(calendar_), limits.Window);
     }
     return std::nullopt;
 }
@@ -83,7 +94,7 @@ bool TypedDate::InField(const Typing& typing) const {
     return typing.Text.size() <= longest;
 }
 
-std::optional<QDate> TypedDate::Read(const Typing& typing, QDate first, QDate last) const {
+std::optional<QDate> TypedDate::Read(const Typing& typing, const Limits& limits) const {
     if (!usable_) {
         return std::nullopt;
     }
@@ -115,7 +126,7 @@ std::optional<QDate> TypedDate::Read(const Typing& typing, QDate first, QDate la
     auto assign = [&](int field, QStringView digits, bool finished) {
         const Field& f = fields_[field];
         if (f.Type == FormatPiece::Year) {
-            const std::optional<int> full = YearOf(f, digits, finished);
+            const std::optional<int> full = YearOf(f, digits, finished, limits);
             year = full.value_or(0);
             return full.has_value();
         }
@@ -144,17 +155,25 @@ std::optional<QDate> TypedDate::Read(const Typing& typing, QDate first, QDate la
             at += width;
         }
     } else if (numbers.size() == fields_.size()) {
+        // ISO 8601's order goes before the format's: the fields' order read with a first number
+        // of four digits would be a day or month of four digits, which no format writes.
+        const bool iso = numbers.size() == IsoOrder.size() && numbers[0].first.size() == 4;
+        auto fieldOf = [this](FormatPiece::Kind kind) {
+            const auto found = std::find_if(fields_.begin(), fields_.end(),
+                                            [kind](const Field& f) { return f.Type == kind; });
+            return static_cast<int>(found - fields_.begin());
+        };
         whole = true;
         for (std::size_t i = 0; i < numbers.size(); ++i) {
-            whole = whole && assign(static_cast<int>(i), numbers[i].first,
-                                    typing.Finished || numbers[i].second);
+            const int field = iso ? fieldOf(IsoOrder[i]) : static_cast<int>(i);
+            whole = whole && assign(field, numbers[i].first, typing.Finished || numbers[i].second);
         }
     }
     if (!whole) {
         return std::nullopt;
     }
     const QDate date(year, month, day, calendar_);
-    if (!date.isValid() || date < first || date > last) {
+    if (!date.isValid() || date < limits.First || date > limits.Last) {
         return std::nullopt;
     }
     return date;

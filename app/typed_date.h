@@ -24,9 +24,16 @@ struct FormatPiece {
 // letters or quotes.
 [[nodiscard]] QString DisplayFormat(const std::vector<FormatPiece>& pieces);
 
-// POSIX's %y rule for a year written with one or two digits: 69-99 are 1969-1999 and 00-68 are
-// 2000-2068.
-[[nodiscard]] int PosixFullYear(int twoDigitYear);
+// Which full year a year written with one or two digits stands for.
+enum class ShortYear {
+    // The latest such year that is not after this year: a birth has happened.
+    NotAfterThisYear,
+    // The one from 50 years before this year to 49 after, the window spreadsheets use.
+    NearThisYear,
+};
+
+// The full year shortYear (0-99) stands for, read around thisYear.
+[[nodiscard]] int FullYear(int shortYear, int thisYear, ShortYear window);
 
 // The rules by which the text typed into a date edit is a date. A date edit shows its pieces in
 // display order; while the user types, it shows exactly what was typed, and what that text is
@@ -34,16 +41,18 @@ struct FormatPiece {
 // the cursor happened to be:
 // - Three numbers are a whole date in the order of the fields, day and month of one or two digits,
 //   the year of one, two or four, with any run of separator characters between them (spaces,
-//   punctuation, symbols, and the letters the format itself writes between its fields, such as
-//   년 or 年) and an optional run at the end. Digits of any script count.
+//   tabs and line breaks, punctuation, symbols, and the letters the format itself writes between
+//   its fields, such as 년 or 年) and an optional run at the end. Digits of any script count.
+// - Three numbers of which the first has four digits are year, month and day, as ISO 8601 writes
+//   them, whatever the order of the fields: no format writes a day of four digits.
 // - One run of six or eight digits is a whole date too: two digits for day and month, two or
 //   four for the year, in the fields' order.
 // - One run of digits alone, where the user chose a field, replaces that field of the held
 //   date if it fits it: one or two digits for day and month, one, two or four for the year.
-// A year of one or two digits becomes a full year by PosixFullYear once it is finished: when a
-// separator follows it or the user leaves the edit. Anything else is no date; so is a day the
-// month cannot hold, or a date out of range. A date is never made of typed and held parts except
-// for the one chosen field.
+// A year of one or two digits becomes a full year by FullYear, around today, once it is finished:
+// when a separator follows it or the user leaves the edit. Anything else is no date; so is a day
+// the month cannot hold, or a date out of range. A date is never made of typed and held parts
+// except for the one chosen field.
 class TypedDate {
 public:
     TypedDate() = default;
@@ -66,8 +75,17 @@ public:
         bool Finished = false;
     };
 
-    // The date text means, if it is a whole date in [first, last].
-    [[nodiscard]] std::optional<QDate> Read(const Typing& typing, QDate first, QDate last) const;
+    // The dates a text may mean, and how it reads short years.
+    struct Limits {
+        QDate First;
+        QDate Last;
+        // The day the text is typed on, which short years are read around.
+        QDate Today;
+        ShortYear Window = ShortYear::NearThisYear;
+    };
+
+    // The date the text means, if it is a whole date from limits.First to limits.Last.
+    [[nodiscard]] std::optional<QDate> Read(const Typing& typing, const Limits& limits) const;
 
     // Whether typing.Text is a number that replaces typing.Field, and is shown in its place.
     [[nodiscard]] bool InField(const Typing& typing) const;
@@ -104,7 +122,8 @@ private:
     [[nodiscard]] bool IsSeparator(QChar c) const;
     // The year a number of digits gives for field, if it is one: finished says whether the
     // number can still grow.
-    std::optional<int> YearOf(const Field& field, QStringView digits, bool finished) const;
+    std::optional<int> YearOf(const Field& field, QStringView digits, bool finished,
+                              const Limits& limits) const;
 
     std::vector<FormatPiece> pieces_;
     std::vector<Field> fields_;

@@ -16,9 +16,11 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +42,7 @@ struct SeenEvent {
     QAccessible::Event Type;
     QString Name; // of the object the event is about
     QString Text; // the new text of a text update
+    QAccessible::Role Role = QAccessible::NoRole;
 };
 
 std::vector<SeenEvent>* Seen = nullptr;
@@ -48,8 +52,10 @@ void RecordEvent(QAccessibleEvent* event) {
         return;
     }
     QAccessibleInterface* iface = event->accessibleInterface();
-    SeenEvent seen{
-        event->type(), iface != nullptr ? iface->text(QAccessible::Name) : QString(), {}};
+    SeenEvent seen{event->type(),
+                   iface != nullptr ? iface->text(QAccessible::Name) : QString(),
+                   {},
+                   iface != nullptr ? iface->role() : QAccessible::NoRole};
     if (event->type() == QAccessible::TextUpdated) {
         seen.Text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
     }
@@ -113,6 +119,17 @@ protected:
         picker->setFocus();
         QTest::keyClicks(picker, QLatin1String(digits));
         QApplication::processEvents();
+    }
+
+    // What the window's notice has told so far, in order: each time it showed itself.
+    std::vector<QString> Told() const {
+        std::vector<QString> told;
+        for (const SeenEvent& e : events_) {
+            if (e.Type == QAccessible::ObjectShow && e.Role == QAccessible::Notification) {
+                told.push_back(e.Name);
+            }
+        }
+        return told;
     }
 
     std::vector<SeenEvent> events_;
@@ -275,7 +292,7 @@ TEST_F(AccessibilityTest, PickersTellTheirDateAsValue) {
 
 // ---- The result told after a change --------------------------------------------------------
 
-TEST_F(AccessibilityTest, ResultIsToldOnceTheDateHasBeenHeld) {
+TEST_F(AccessibilityTest, ResultIsToldOnceTheDateHasBeenCommitted) {
     targetEdit_->setDate(QDate(2024, 6, 1));
     QApplication::processEvents();
     auto* notice = form_->findChild<ResultNotice*>();
@@ -286,21 +303,13 @@ TEST_F(AccessibilityTest, ResultIsToldOnceTheDateHasBeenHeld) {
     EXPECT_TRUE(iface->rect().isEmpty());
     events_.clear();
 
-    auto told = [this] {
-        std::vector<QString> names;
-        for (const SeenEvent& e : events_) {
-            if (e.Type == QAccessible::ObjectShow) {
-                names.push_back(e.Name);
-            }
-        }
-        return names;
-    };
     Type(birthEdit_, "03051980");
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
     // Nothing while the keys come, once after the pause.
-    EXPECT_TRUE(told().empty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !told().empty(); }, 10000));
-    ASSERT_EQ(told().size(), 1U);
-    EXPECT_EQ(told()[0],
+    EXPECT_TRUE(Told().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Told().empty(); }, 10000));
+    ASSERT_EQ(Told().size(), 1U);
+    EXPECT_EQ(Told()[0],
               QStringLiteral("Erde: 44,08 Erdjahre, 16100 Erdtage, Geburtstag am 03.05.2025"));
 
     // A repaint, or a date changed and changed back before the pause ends, tells nothing new:
@@ -310,7 +319,101 @@ TEST_F(AccessibilityTest, ResultIsToldOnceTheDateHasBeenHeld) {
     QTest::keyClick(birthEdit_, Qt::Key_Up);
     QTest::keyClick(birthEdit_, Qt::Key_Down);
     QTest::qWait(ResultNotice::PauseMilliseconds + 200);
-    EXPECT_TRUE(told().empty());
+    EXPECT_TRUE(Told().empty());
+}
+
+// The chart follows a date while it is typed, but nothing is told of it until the user commits it:
+// a pause after the first digit is no commit.
+TEST_F(AccessibilityTest, AHalfTypedDateIsNotTold) {
+    targetEdit_->setDate(QDate(2024, 6, 1));
+    events_.clear();
+    const int drawn = static_cast<int>(compositions_.size());
+    Type(birthEdit_, "3");
+    ASSERT_EQ(birthEdit_->date(), QDate(2011, 8, 3));
+    EXPECT_GT(static_cast<int>(compositions_.size()), drawn);
+    QTest::qWait(ResultNotice::PauseMilliseconds * 3 / 2);
+    EXPECT_TRUE(Told().empty());
+
+    QTest::keyClicks(birthEdit_, ".5.1980");
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Told().empty(); }, 10000));
+    EXPECT_EQ(Told(), std::vector<QString>{QStringLiteral(
+                          "Erde: 44,08 Erdjahre, 16100 Erdtage, Geburtstag am 03.05.2025")});
+}
+
+// Each way of committing a date tells the result of that date once: leaving the picker, Enter, a
+// step by keys or the wheel, a day picked in the calendar.
+TEST_F(AccessibilityTest, EachWayOfCommittingTellsTheResult) {
+    targetEdit_->setDate(QDate(2024, 6, 1));
+    auto typeInBirth = [this](const char* text) {
+        birthEdit_->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(birthEdit_, QLatin1String(text));
+    };
+    auto wheel = [this] {
+        const QPointF at(birthEdit_->rect().center());
+        QWheelEvent event(at, birthEdit_->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(birthEdit_, &event);
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Commit;
+    } ways[] = {
+        {"Tab",
+         [&] {
+             typeInBirth("3.5.1980");
+             QTest::keyClick(birthEdit_, Qt::Key_Tab);
+         }},
+        {"Shift+Tab",
+         [&] {
+             typeInBirth("4.5.1980");
+             QTest::keyClick(birthEdit_, Qt::Key_Backtab, Qt::ShiftModifier);
+         }},
+        {"Enter",
+         [&] {
+             typeInBirth("5.5.1980");
+             QTest::keyClick(birthEdit_, Qt::Key_Return);
+         }},
+        {"a click in the other picker",
+         [&] {
+             typeInBirth("6.5.1980");
+             QTest::mouseClick(targetEdit_->findChild<QLineEdit*>(), Qt::LeftButton, {},
+                               QPoint(20, 10));
+         }},
+        {"Up after typing",
+         [&] {
+             typeInBirth("7.5.1980");
+             QTest::keyClick(birthEdit_, Qt::Key_Up);
+         }},
+        {"Page Down",
+         [&] {
+             birthEdit_->setFocus();
+             QTest::keyClick(birthEdit_, Qt::Key_PageDown);
+         }},
+        {"the wheel", wheel},
+        {"a day in the calendar",
+         [&] {
+             birthEdit_->setFocus();
+             QTest::keyClick(birthEdit_, Qt::Key_F4);
+             QApplication::processEvents();
+             QTest::keyClick(birthEdit_->calendarWidget()->findChild<QAbstractItemView*>(),
+                             Qt::Key_Right);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        events_.clear();
+        const QDate before = birthEdit_->date();
+        way.Commit();
+        ASSERT_NE(birthEdit_->date(), before);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Told().empty(); }, 10000));
+        EXPECT_EQ(Told(), std::vector<QString>{ResultNotice::Summary(
+                              DrawnText(birthEdit_->date(), targetEdit_->date()))});
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    }
 }
 
 // ---- Keyboard ---------------------------------------------------------------------------------
@@ -488,6 +591,11 @@ TEST_F(AccessibilityTest, ARefusedDateIsAnnouncedAsAnAlert) {
     }
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->text(QAccessible::Name), note);
+
+    // Screen readers such as Orca do not read an alert that shows itself: the notice tells the
+    // refusal once, and nothing of the dates the chart followed while the text was typed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Told().empty(); }, 10000));
+    EXPECT_EQ(Told(), std::vector<QString>{note});
 }
 
 } // namespace

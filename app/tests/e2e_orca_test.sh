@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real program with a real screen reader, Orca, on a private D-Bus session in Xvfb: what a
-# blind user hears. A birth date typed on the keyboard, a year stepped with Up and a day picked in
-# the calendar (each day read as a full date) are followed by the spoken summary of the new
-# result; Tab leads into the chart, where the arrow keys read one
+# blind user hears. An impossible date typed is refused aloud, once, and tells no summary. A birth
+# date typed on the keyboard, with a pause after its first digit, is told only once Tab commits it;
+# a year stepped with Up and a day picked in the calendar (each day read as a full date) are
+# followed by the spoken summary of the new result; Tab leads into the chart, where the arrow keys
+# read one
 # planet after another with its lines; Orca's review of the window reads the chart line by line.
 #   e2e_orca_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
 # What Orca said is left in OUTPUT_DIR/orca_speech.txt. Exits 77 (skipped) where Orca is not
@@ -70,9 +72,34 @@ hear() {
     mark=$("${speech[@]}" count "$log")
 }
 
-mark=$("${speech[@]}" count "$log")
-xdotool type --delay 120 3.5.1980
-hear "no summary after typing 3.5.1980" "$(summary 1980-05-03)"
+# How many utterances since FROM hold TEXT.
+holding() {
+    "${speech[@]}" holding "$log" "$1" "$2"
+}
+
+# An impossible date, right after the start: the refusal is told with the note's words, and no
+# summary, neither of the old date nor of the dates the chart followed on the way.
+refusal="„31.02.2011“ ist kein gültiges Datum; es bleibt beim 08.08.2011."
+start=$("${speech[@]}" count "$log")
+mark=$start
+xdotool type --delay 120 31.02.2011
+xdotool key Tab
+hear "the refusal of 31.02.2011 was not spoken" "$refusal"
+xdotool key shift+Tab
+hear "Shift+Tab did not lead back to the birth date" "Geburtsdatum"
+
+# A pause of a second and a half after the first digit holds 03.08.2011 and draws it, but is no
+# commit: only Tab tells the summary, of the date typed.
+typed=$mark
+xdotool type 3
+sleep 1.5 # the user's pause
+xdotool type --delay 120 .5.1980
+xdotool key Tab
+hear "no summary after typing 3.5.1980 and Tab" "$(summary 1980-05-03)"
+[ "$(holding "$typed" "Erde:")" = 1 ] ||
+    fail "a summary was spoken before Tab: $("${speech[@]}" wait 0 "$log" "$typed")"
+xdotool key shift+Tab
+hear "Shift+Tab did not lead back to the birth date" "Geburtsdatum"
 
 # Up steps the year the cursor is in: the picker's new text, then the new summary.
 xdotool key Up
@@ -106,4 +133,6 @@ hear "the review of the window did not read the chart's lines" \
     "$(head -n1 "$work/planet.txt")"
 
 "${speech[@]}" wait 0 "$log" 0 >"$out/orca_speech.txt" || true
-echo "e2e-orca: summaries spoken after typing and Up, the chart read planet by planet and line by line"
+[ "$(holding "$start" "$refusal")" = 1 ] || fail "the refusal was not spoken exactly once"
+echo "e2e-orca: a refusal spoken once; summaries spoken after Tab, Up and in the calendar, none" \
+    "for a half-typed date; the chart read planet by planet and line by line"

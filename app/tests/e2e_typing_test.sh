@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Dates typed into the real program in Xvfb with real key and mouse events, however the cursor
-# got where it is: a whole date typed is that date, in several locales; what is no date leaves
-# the date before, whole, with a note under the picker; text from the compose key follows the
-# same rules. Each case starts the program afresh, so it begins at 8 August 2011.
+# got where it is: a whole date typed is that date, in several locales, also with a two-digit
+# year or in ISO 8601's order; what is no date leaves the date before, whole, with a note under
+# the picker; text from the compose key, and a paste with tabs or line breaks, follow the same
+# rules. Each case starts the program afresh, so it begins at 8 August 2011.
 #   e2e_typing_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
 set -euo pipefail
 
@@ -62,6 +63,12 @@ typed_case() {
     for part in $keys; do
         case $part in
         key:*) xdotool key --delay 60 ${part#key:} ;;
+        paste:*)
+            # What follows is put on the clipboard, with \t and \n as tab and line break, and
+            # pasted with Ctrl+V; xclip serves it until the display ends.
+            printf '%b' "${part#paste:}" | xclip -selection clipboard
+            xdotool key --delay 60 ctrl+v
+            ;;
         *) xdotool type --delay 60 "${part//_/ }" ;;
         esac
     done
@@ -93,6 +100,18 @@ typed_case cs_CZ.UTF-8 start 3._5._1980 1980-05-03
 typed_case ko_KR.UTF-8 end 1980년_5월_3일 1980-05-03
 typed_case de_DE.UTF-8 start "3.6. key:BackSpace key:BackSpace 5.1980" 1980-05-03
 typed_case de_DE.UTF-8 start "key:Multi_key key:d key:m 1980" 1980-05-03
+# A two-digit year in the birth date is the latest such year not after this one.
+typed_case de_DE.UTF-8 start 3.5.68 1968-05-03
+typed_case en_US.UTF-8 click-after 5/3/68 1968-05-03
+# ISO 8601's order, the year first, in every locale.
+typed_case de_DE.UTF-8 start 1980-05-23 1980-05-23
+typed_case en_US.UTF-8 start 1980-05-23 1980-05-23
+typed_case en_GB.UTF-8 click-month 1980-05-03 1980-05-03
+# Tabs and line breaks in a paste separate numbers, as between a spreadsheet's cells.
+typed_case de_DE.UTF-8 start 'paste:3\t5\t1980' 1980-05-03
+typed_case en_US.UTF-8 start 'paste:5\t3\t1980' 1980-05-03
+typed_case en_GB.UTF-8 start 'paste:3\r\n5\r\n1980' 1980-05-03
+typed_case de_DE.UTF-8 start 'paste:1\n2.3.1980' 2011-08-08 note
 # One number in the field clicked on.
 typed_case de_DE.UTF-8 click-month 12 2011-12-08
 for keys in 29.02.1900 31.12.1600 1.1.198 31.02.2011; do

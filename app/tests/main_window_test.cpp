@@ -521,6 +521,68 @@ INSTANTIATE_TEST_SUITE_P(Locales, TypedInLocale,
                          testing::Combine(testing::ValuesIn(TypingLocales),
                                           testing::ValuesIn(TypingCases)));
 
+// A date written as ISO 8601 writes it, the year first, is that date in every locale.
+class IsoTypedInLocale : public TypedInLocale {};
+
+TEST_P(IsoTypedInLocale, YearMonthDay) {
+    ShowActive();
+    SCOPED_TRACE(std::get<0>(GetParam()));
+    QTest::keyClicks(birthEdit_, "1980-05-23");
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 23));
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 23));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, IsoTypedInLocale,
+                         testing::Combine(testing::ValuesIn(TypingLocales),
+                                          testing::Values(TypingCases[0])));
+
+// A year of one or two digits is a birth's year not after this one, and the target's year within
+// 50 years of this one; the picker then shows it with four digits.
+TEST_F(MainWindowTest, ShortYearsAreReadForEachPicker) {
+    ShowActive();
+    QTest::keyClicks(birthEdit_, "3.5.68");
+    QTest::keyClick(birthEdit_, Qt::Key_Tab);
+    EXPECT_EQ(birthEdit_->date(), QDate(1968, 5, 3));
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("03.05.1968"));
+    ASSERT_EQ(QApplication::focusWidget(), targetEdit_);
+    QTest::keyClicks(targetEdit_, "3.5.68");
+    QTest::keyClick(targetEdit_, Qt::Key_Return);
+    EXPECT_EQ(targetEdit_->date(), QDate(2068, 5, 3));
+    EXPECT_EQ(targetEdit_->text(), QStringLiteral("03.05.2068"));
+}
+
+// Tabs and line breaks in a paste, as from a spreadsheet's cells or a text's lines, separate
+// numbers as spaces do, and are shown as spaces.
+TEST_F(MainWindowTest, TabsAndLineBreaksInAPasteSeparate) {
+    ShowActive();
+    auto* picker = qobject_cast<DatePicker*>(birthEdit_);
+    ASSERT_NE(picker, nullptr);
+    const struct {
+        const char* Name;
+        const char* Clipboard;
+        const char* Shown;
+        QDate Birth; // invalid: refused
+    } cases[] = {
+        {"three cells", "3\t5\t1980", "3 5 1980", QDate(1980, 5, 3)},
+        {"three lines", "3\n5\n1980\n", "3 5 1980 ", QDate(1980, 5, 3)},
+        {"Windows lines", "3\r\n5\r\n1980", "3  5  1980", QDate(1980, 5, 3)},
+        {"a line break in the day", "1\n2.3.1980", "1 2.3.1980", QDate()},
+    };
+    const QDate held(2011, 8, 8);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        birthEdit_->setDate(held);
+        birthEdit_->setFocus();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.Clipboard));
+        QTest::keyClick(birthEdit_, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(birthEdit_->text(), QString::fromUtf8(c.Shown));
+        QTest::keyClick(birthEdit_, Qt::Key_Tab);
+        EXPECT_EQ(birthEdit_->date(), c.Birth.isValid() ? c.Birth : held);
+        EXPECT_EQ(picker->RefusalNote() != nullptr, !c.Birth.isValid());
+    }
+}
+
 // Types text key by key, also the characters QTest has no key for, as a keyboard layout of the
 // locale sends them: a key event carrying the character.
 void TypeKeys(QWidget* widget, const QString& text) {

@@ -6,6 +6,8 @@
       is block-buffered, so what it has just spoken would reach the file only much later)
   orca_speech.py count DEBUG_FILE
       prints how many utterances Orca has spoken so far
+  orca_speech.py holding DEBUG_FILE FROM TEXT
+      prints how many of the utterances after the first FROM hold TEXT
   orca_speech.py wait SECONDS DEBUG_FILE FROM TEXT...
       waits until the utterances after the first FROM hold each TEXT, in this order (each TEXT
       within one utterance, blanks and line breaks counting as one blank); prints what was
@@ -63,6 +65,10 @@ def main(argv):
         return 0
     if what == "count":
         print(len(utterances(argv[2])))
+        return 0
+    if what == "holding":
+        wanted = " ".join(argv[4].split())
+        print(sum(wanted in line for line in utterances(argv[2])[int(argv[3]):]))
         return 0
     if what == "wait":
         seconds, path, first, texts = float(argv[2]), argv[3], int(argv[4]), argv[5:]

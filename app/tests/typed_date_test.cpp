@@ -18,6 +18,10 @@ const QDate Last(9999, 12, 31);
 
 const QDate Held(2011, 8, 8);
 
+TypedDate::Limits Around(QDate today, ShortYear window = ShortYear::NearThisYear) {
+    return {First, Last, today, window};
+}
+
 std::string Iso(std::optional<QDate> date) {
     return date ? date->toString(Qt::ISODate).toStdString() : "none";
 }
@@ -37,10 +41,35 @@ TypedDate Typed(const char* dateFormat, QCalendar calendar = QCalendar()) {
     return TypedDate(PickerPieces(planets::DateSettingsFor(nullptr, dateFormat)), calendar);
 }
 
-TEST(PosixFullYear, SplitsTheCenturyAt69) {
-    const int cases[][2] = {{0, 2000}, {8, 2008}, {68, 2068}, {69, 1969}, {80, 1980}, {99, 1999}};
+// Today in the tables below; short years are read around it.
+const QDate Today(2026, 12, 15);
+
+TEST(FullYear, OneOfAHundredYearsAroundThisYear) {
+    const struct {
+        int Short;
+        int ThisYear;
+        ShortYear Window;
+        int Full;
+    } cases[] = {
+        {68, 2026, ShortYear::NotAfterThisYear, 1968},
+        {26, 2026, ShortYear::NotAfterThisYear, 2026},
+        {27, 2026, ShortYear::NotAfterThisYear, 1927},
+        {0, 2026, ShortYear::NotAfterThisYear, 2000},
+        {99, 2000, ShortYear::NotAfterThisYear, 1999},
+        {0, 2000, ShortYear::NotAfterThisYear, 2000},
+        {1, 2000, ShortYear::NotAfterThisYear, 1901},
+        {68, 2026, ShortYear::NearThisYear, 2068},
+        {76, 2026, ShortYear::NearThisYear, 1976},
+        {75, 2026, ShortYear::NearThisYear, 2075},
+        {27, 2026, ShortYear::NearThisYear, 2027},
+        {0, 2026, ShortYear::NearThisYear, 2000},
+        {50, 2000, ShortYear::NearThisYear, 1950},
+        {49, 2000, ShortYear::NearThisYear, 2049},
+    };
     for (const auto& c : cases) {
-        EXPECT_EQ(PosixFullYear(c[0]), c[1]) << c[0];
+        EXPECT_EQ(FullYear(c.Short, c.ThisYear, c.Window), c.Full)
+            << c.Short << " in " << c.ThisYear
+            << (c.Window == ShortYear::NearThisYear ? ", near" : ", not after");
     }
 }
 
@@ -86,7 +115,28 @@ TEST(TypedDate, ReadsTheTextAsTyped) {
         {"Persian digits", Persian, -1, "۱۹۸۰/۵/۳", "1980-05-03", "1980-05-03"},
         {"ASCII digits in a Persian picker", Persian, -1, "1980/5/3", "1980-05-03", "1980-05-03"},
         {"Thai, Gregorian year", Thai, -1, "29/2/1980", "1980-02-29", "1980-02-29"},
-        // Short years finish by POSIX's rule once something follows them.
+        // ISO 8601 in every locale: a first number of four digits is the year.
+        {"ISO in a German picker", German, -1, "1980-05-03", "1980-05-03", "1980-05-03"},
+        {"ISO, day past twelve", German, -1, "1980-05-23", "1980-05-23", "1980-05-23"},
+        {"ISO, short month and day", German, -1, "1980-5-3", "1980-05-03", "1980-05-03"},
+        {"ISO with full stops", German, -1, "1980.12.3", "1980-12-03", "1980-12-03"},
+        {"ISO in an American picker", American, -1, "1980-05-03", "1980-05-03", "1980-05-03"},
+        {"ISO in a Czech picker", Czech, -1, "1980-05-03", "1980-05-03", "1980-05-03"},
+        {"ISO with the day chosen", German, 0, "1980-05-03", "1980-05-03", "1980-05-03"},
+        {"ISO, 31 February", German, -1, "2011-02-31", "none", "none"},
+        {"ISO, month and day swapped", German, -1, "1980-23-05", "none", "none"},
+        {"a four-digit year last is no ISO date", American, -1, "05-03-1980", "1980-05-03",
+         "1980-05-03"},
+        {"four digits in the middle", German, -1, "3.1980.5", "none", "none"},
+        // Tabs and line breaks separate, as between the cells or lines of a paste.
+        {"tabs from a spreadsheet's cells", German, -1, "3\t5\t1980", "1980-05-03", "1980-05-03"},
+        {"tabs in an American picker", American, -1, "5\t3\t1980", "1980-05-03", "1980-05-03"},
+        {"line breaks", German, -1, "3\n5\n1980", "1980-05-03", "1980-05-03"},
+        {"Windows line breaks", German, -1, "3\r\n5\r\n1980\r\n", "1980-05-03", "1980-05-03"},
+        {"a line break after the date", German, -1, "3.5.1980\n", "1980-05-03", "1980-05-03"},
+        {"a line break splits the day", German, -1, "1\n2.3.1980", "none", "none"},
+        {"a tab splits the year", German, -1, "3.5.19\t80", "none", "none"},
+        // Short years finish once something follows them, around today (15 December 2026).
         {"two-digit year, 20th century", German, -1, "3.5.80", "none", "1980-05-03"},
         {"two-digit year, 21st century", German, -1, "3.5.68", "none", "2068-05-03"},
         {"two-digit year and a separator", German, -1, "3.5.80.", "1980-05-03", "1980-05-03"},
@@ -98,6 +148,7 @@ TEST(TypedDate, ReadsTheTextAsTyped) {
         {"month chosen", German, 1, "12", "2011-12-08", "2011-12-08"},
         {"year chosen", German, 2, "1980", "1980-08-08", "1980-08-08"},
         {"two-digit year chosen", German, 2, "80", "none", "1980-08-08"},
+        {"two-digit year chosen, ahead", German, 2, "68", "none", "2068-08-08"},
         {"three digits do not fit a year", German, 2, "198", "none", "none"},
         {"three digits do not fit a day", German, 0, "123", "none", "none"},
         {"31 in a chosen day of August", German, 0, "31", "2011-08-31", "2011-08-31"},
@@ -124,15 +175,61 @@ TEST(TypedDate, ReadsTheTextAsTyped) {
         SCOPED_TRACE(c.Name);
         const TypedDate typed = Typed(c.Format);
         const QString text = QString::fromUtf8(c.Text);
-        EXPECT_EQ(Iso(typed.Read({text, c.Field, Held, false}, First, Last)), c.WhileTyping);
-        EXPECT_EQ(Iso(typed.Read({text, c.Field, Held, true}, First, Last)), c.Leaving);
+        EXPECT_EQ(Iso(typed.Read({text, c.Field, Held, false}, Around(Today))), c.WhileTyping);
+        EXPECT_EQ(Iso(typed.Read({text, c.Field, Held, true}, Around(Today))), c.Leaving);
+    }
+}
+
+// A year of one or two digits in the birth picker is the latest that is not after this year, in
+// the target picker the one within 50 years of it; however the date is typed.
+TEST(TypedDate, ReadsShortYearsAroundToday) {
+    const ShortYear Birth = ShortYear::NotAfterThisYear;
+    const ShortYear Target = ShortYear::NearThisYear;
+    const struct {
+        const char* Name;
+        ShortYear Window;
+        QDate Today;
+        const char* Format;
+        int Field;
+        const char* Text;
+        const char* Date;
+    } cases[] = {
+        {"a birth in '68", Birth, Today, German, -1, "3.5.68", "1968-05-03"},
+        {"a birth this year", Birth, Today, German, -1, "3.5.26", "2026-05-03"},
+        {"a birth in next year's digits", Birth, Today, German, -1, "3.5.27", "1927-05-03"},
+        {"a birth in 2000", Birth, Today, German, -1, "1.1.00", "2000-01-01"},
+        {"a birth in a one-digit year", Birth, Today, German, -1, "3.5.8", "2008-05-03"},
+        {"a birth as six digits", Birth, Today, German, -1, "030568", "1968-05-03"},
+        {"a birth in the chosen year", Birth, Today, German, 2, "68", "1968-08-08"},
+        {"a birth in an American picker", Birth, Today, American, -1, "5/3/68", "1968-05-03"},
+        {"a birth with the year first", Birth, Today, Iso8601, -1, "68-5-3", "1968-05-03"},
+        {"a birth read on another day", Birth, QDate(2000, 6, 1), German, -1, "3.5.01",
+         "1901-05-03"},
+        {"a target in '68", Target, Today, German, -1, "3.5.68", "2068-05-03"},
+        {"a target 50 years back", Target, Today, German, -1, "3.5.76", "1976-05-03"},
+        {"a target 49 years ahead", Target, Today, German, -1, "3.5.75", "2075-05-03"},
+        {"a target next year", Target, Today, German, -1, "3.5.27", "2027-05-03"},
+        {"a target in the chosen year", Target, Today, German, 2, "80", "1980-08-08"},
+        {"a target read on another day", Target, QDate(2100, 1, 1), German, -1, "3.5.68",
+         "2068-05-03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TypedDate typed = Typed(c.Format);
+        EXPECT_EQ(Iso(typed.Read({QString::fromUtf8(c.Text), c.Field, Held, true},
+                                 Around(c.Today, c.Window))),
+                  c.Date);
     }
 }
 
 TEST(TypedDate, ReadsInTheEditsCalendar) {
     const TypedDate typed = Typed("%Y/%m/%d", QCalendar(QCalendar::System::Jalali));
     // 13 Ordibehesht 1359.
-    EXPECT_EQ(Iso(typed.Read({QStringLiteral("1359/2/13"), -1, Held, false}, First, Last)),
+    EXPECT_EQ(Iso(typed.Read({QStringLiteral("1359/2/13"), -1, Held, false}, Around(Today))),
+              "1980-05-03");
+    // Short years are read around this year of the same calendar: 1405.
+    EXPECT_EQ(Iso(typed.Read({QStringLiteral("59/2/13"), -1, Held, true},
+                             Around(Today, ShortYear::NotAfterThisYear))),
               "1980-05-03");
 }
 
