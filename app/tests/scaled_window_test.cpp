@@ -5,7 +5,7 @@
 #include "chart/chart.h"
 
 #include <QApplication>
-#include <QDateEdit>
+#include "app/date_picker.h"
 #include <QGraphicsProxyWidget>
 #include <QTest>
 
@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         form_ = std::make_unique<MainWindow>(chart::ComposeChart, [] { return GermanDates(); });
         view_ = std::make_unique<ScaledWindow>(*form_, Scale, QMargins());
-        mc1_ = form_->findChild<QDateEdit*>(QStringLiteral("birthDateEdit"));
-        mc2_ = form_->findChild<QDateEdit*>(QStringLiteral("targetDateEdit"));
+        mc1_ = form_->findChild<DatePicker*>(QStringLiteral("birthDateEdit"));
+        mc2_ = form_->findChild<DatePicker*>(QStringLiteral("targetDateEdit"));
         ASSERT_NE(mc1_, nullptr);
         ASSERT_NE(mc2_, nullptr);
         view_->show();
@@ -44,8 +44,8 @@ protected:
 
     std::unique_ptr<MainWindow> form_;
     std::unique_ptr<ScaledWindow> view_;
-    QDateEdit* mc1_ = nullptr;
-    QDateEdit* mc2_ = nullptr;
+    DatePicker* mc1_ = nullptr;
+    DatePicker* mc2_ = nullptr;
 };
 
 TEST_F(ScaledWindowTest, ShowsTheWholeWindowAsAWindowOfTheScaledSize) {
