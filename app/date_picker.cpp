@@ -1,19 +1,14 @@
 #include "app/date_picker.h"
 
-#include "app/calendar_colours.h"
+#include "app/calendar_popup.h"
+#include "app/refusal_note.h"
 
-#include <QAbstractItemView>
-#include <QAccessible>
 #include <QAction>
-#include <QCalendarWidget>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
-#include <QSpinBox>
 #include <QStyle>
 #include <QValidator>
 
@@ -24,10 +19,6 @@ namespace app {
 
 namespace {
 
-// The colour of the frame and the note that mark a refused text.
-const QColor RefusalColour(192, 0, 0);
-// How long a refused text is marked on the picker.
-constexpr int RefusalMilliseconds = 6000;
 // How much of a refused text the note quotes.
 constexpr qsizetype RefusalQuoteLength = 24;
 // Page Up and Page Down step a field by this much.
@@ -77,7 +68,8 @@ int StepsOf(int key) {
 } // namespace
 
 DatePicker::DatePicker(QWidget* parent)
-    : QLineEdit(parent), date_(2000, 1, 1), first_(1752, 9, 14), last_(9999, 12, 31) {
+    : QLineEdit(parent), date_(2000, 1, 1), first_(1752, 9, 14), last_(9999, 12, 31),
+      calendar_(new CalendarPopup(this)), refusalNote_(new RefusalNote(this)) {
     setValidator(new PrintableText(this));
     //: The calendar button's tip, and the drop-down calendar as a screen reader names it.
     QAction* open = addAction(QIcon::fromTheme(QStringLiteral("x-office-calendar"),
@@ -86,9 +78,9 @@ DatePicker::DatePicker(QWidget* parent)
     open->setToolTip(tr("Kalender"));
     connect(open, &QAction::triggered, this, &DatePicker::showCalendar);
     connect(this, &QLineEdit::textEdited, this, &DatePicker::readEdit);
-    refusalTimer_.setSingleShot(true);
-    refusalTimer_.setInterval(RefusalMilliseconds);
-    connect(&refusalTimer_, &QTimer::timeout, this, &DatePicker::clearRefusal);
+    connect(calendar_, &CalendarPopup::dayReached, this, &DatePicker::commit);
+    connect(calendar_, &CalendarPopup::dayPicked, this, &DatePicker::commit);
+    connect(calendar_, &CalendarPopup::cancelled, this, &DatePicker::commit);
 }
 
 void DatePicker::setDate(QDate date) {
@@ -179,34 +171,38 @@ void DatePicker::readEdit(const QString& text) {
 }
 
 void DatePicker::beginTyping(const QString& text) {
-    clearRefusal();
+    refusalNote_->hide();
     typing_ = true;
     before_ = date_;
     field_ = -1;
     head_.clear();
     tail_.clear();
-    const qsizetype grown = text.size() - shown_.size();
-    const int end = cursorPosition();
+    // What was typed or pasted in the place of the selection, or at the cursor.
+    const QString kept = shown_.left(choiceStart_) + shown_.mid(choiceStart_ + choiceLength_);
+    const qsizetype grown = text.size() - kept.size();
+    const QString typed = text.mid(choiceStart_, grown);
+    const bool typedOnly = grown > 0 && text == shown_.left(choiceStart_) + typed +
+                                                    shown_.mid(choiceStart_ + choiceLength_);
     if (choice_ >= 0) {
         const TypedDate::Span span = typed_.FieldSpans(date_, locale())[choice_];
         const QString head = shown_.left(span.Start);
         const QString tail = shown_.mid(span.Start + span.Length);
-        if (text.size() >= head.size() + tail.size() && text.startsWith(head) &&
-            text.endsWith(tail)) {
+        if (typedOnly) {
+            // The number replaces the chosen field, selected or with the cursor in it.
             field_ = choice_;
+            rewrite(head + typed + tail, static_cast<int>(head.size() + typed.size()));
+        } else if (text.size() >= head.size() + tail.size() && text.startsWith(head) &&
+                   text.endsWith(tail)) {
+            field_ = choice_;
+        }
+        if (field_ >= 0) {
             head_ = head;
             tail_ = tail;
-            if (!choiceSelected_ && grown > 0) {
-                // Typed into a field the cursor was put in: the number replaces the field.
-                const QString typed = text.mid(end - grown, grown);
-                rewrite(head + typed + tail, static_cast<int>(head.size() + typed.size()));
-            }
             return;
         }
     }
-    if (grown > 0 && end >= grown && text.left(end - grown) + text.mid(end) == shown_) {
-        // Typed or pasted into the shown date: a new text, wherever the cursor was.
-        const QString typed = text.mid(end - grown, grown);
+    if (typedOnly) {
+        // A new text, wherever the cursor was.
         rewrite(typed, static_cast<int>(typed.size()));
     }
 }
@@ -229,9 +225,7 @@ TypedDate::Typing DatePicker::current(bool finished) const {
 void DatePicker::hold(QDate date) {
     if (date != date_) {
         date_ = date;
-        if (calendar_ != nullptr) {
-            calendar_->setSelectedDate(date);
-        }
+        calendar_->follow(date);
         emit dateChanged(date);
     }
 }
@@ -315,7 +309,6 @@ void DatePicker::step(int field, int steps) {
     if (field < 0 || field >= typed_.FieldCount()) {
         return;
     }
-    const QDate before = date_;
     FormatPiece::Kind kind = FormatPiece::Day;
     int index = 0;
     for (const FormatPiece& piece : typed_.Pieces()) {
@@ -323,22 +316,11 @@ void DatePicker::step(int field, int steps) {
             kind = piece.Type;
         }
     }
-    switch (kind) {
-    case FormatPiece::Year:
-        hold(std::clamp(date_.addYears(steps), first_, last_));
-        break;
-    case FormatPiece::Month:
-        hold(std::clamp(date_.addMonths(steps), first_, last_));
-        break;
-    default:
-        hold(std::clamp(date_.addDays(steps), first_, last_));
-        break;
-    }
-    showDate();
+    const QDate stepped = kind == FormatPiece::Year    ? date_.addYears(steps)
+                          : kind == FormatPiece::Month ? date_.addMonths(steps)
+                                                       : date_.addDays(steps);
+    commit(std::clamp(stepped, first_, last_));
     selectField(field);
-    if (date_ != before) {
-        emit dateCommitted();
-    }
 }
 
 bool DatePicker::event(QEvent* event) {
@@ -351,7 +333,8 @@ bool DatePicker::event(QEvent* event) {
         if (!typing_) {
             // The field an edit about to come replaces, if any.
             choice_ = chosenField();
-            choiceSelected_ = hasSelectedText();
+            choiceStart_ = hasSelectedText() ? selectionStart() : cursorPosition();
+            choiceLength_ = static_cast<int>(selectionLength());
         }
         break;
     default:
@@ -421,7 +404,7 @@ void DatePicker::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    painter.setPen(QPen(RefusalColour, 2));
+    painter.setPen(QPen(RefusalNote::Colour, 2));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
@@ -450,80 +433,26 @@ QRect DatePicker::characterRect(int offset) const {
 }
 
 QCalendarWidget* DatePicker::calendarWidget() {
-    if (calendar_ != nullptr) {
-        return calendar_;
-    }
-    calendar_ = new QCalendarWidget(this);
-    calendar_->setWindowFlags(Qt::Popup);
-    calendar_->setAccessibleName(tr("Kalender"));
-    if (auto* days = calendar_->findChild<QAbstractItemView*>()) {
-        days->setAccessibleName(calendar_->accessibleName());
-    }
-    if (auto* year = calendar_->findChild<QSpinBox*>()) {
-        //: The drop-down calendar's box for the year.
-        year->setAccessibleName(tr("Jahr"));
-    }
-    calendar_->installEventFilter(this);
-    KeepCalendarLegible(calendar_);
-    // The chart follows each day reached in the open calendar.
-    connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
-        if (calendar_->isVisible() && calendar_->selectedDate() != date_) {
-            hold(calendar_->selectedDate());
-            showDate();
-            emit dateCommitted();
-        }
-    });
-    connect(calendar_, &QCalendarWidget::clicked, this, &DatePicker::pickDay);
-    connect(calendar_, &QCalendarWidget::activated, this, &DatePicker::pickDay);
-    return calendar_;
+    return calendar_->calendar();
 }
 
 void DatePicker::showCalendar() {
-    if (isReadOnly()) {
-        return;
-    }
-    finishTyping();
-    QCalendarWidget* calendar = calendarWidget();
-    calendar->setDateRange(first_, last_);
-    calendar->setSelectedDate(date_);
-    beforeCalendar_ = date_;
-    picked_ = false;
-    calendar->adjustSize();
-    const QRect screen = this->screen()->availableGeometry();
-    QPoint at = mapToGlobal(QPoint(0, height()));
-    if (at.y() + calendar->height() > screen.bottom()) {
-        at.setY(mapToGlobal(QPoint(0, 0)).y() - calendar->height());
-    }
-    at.setX(std::clamp(at.x(), screen.left(),
-                       std::max(screen.left(), screen.right() - calendar->width())));
-    calendar->move(at);
-    calendar->show();
-    calendar->setFocus(Qt::PopupFocusReason);
-}
-
-void DatePicker::pickDay(QDate day) {
-    picked_ = true;
-    calendar_->close();
-    if (day != date_) {
-        hold(day);
-        showDate();
-        emit dateCommitted();
+    if (!isReadOnly()) {
+        finishTyping();
+        calendar_->open(date_, first_, last_);
     }
 }
 
-bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == calendar_ && event->type() == QEvent::Hide && !picked_ &&
-        date_ != beforeCalendar_) {
-        // Closed without a day picked, by Escape or a click elsewhere: as before it opened.
-        hold(beforeCalendar_);
+void DatePicker::commit(QDate date) {
+    if (date != date_) {
+        hold(date);
         showDate();
         emit dateCommitted();
     }
-    return QLineEdit::eventFilter(watched, event);
 }
 
 QLabel* DatePicker::refusalNote() const {
-    return refusalNote_ != nullptr && refusalNote_->isVisible() ? refusalNote_ : nullptr;
+    return refusalNote_->isVisible() ? refusalNote_ : nullptr;
 }
 
 void DatePicker::refuse(const QString& refused) {
@@ -531,47 +460,15 @@ void DatePicker::refuse(const QString& refused) {
     const QString typed = refused.size() > RefusalQuoteLength
                               ? refused.left(RefusalQuoteLength) + QChar(u'…')
                               : refused;
-    const QString kept = shown_;
     const QString message =
         typed.trimmed().isEmpty()
             //: Shown for a few seconds under a date picker left empty; %1 is the date it keeps.
-            ? tr("Kein Datum eingegeben; es bleibt beim %1.").arg(kept)
+            ? tr("Kein Datum eingegeben; es bleibt beim %1.").arg(shown_)
             //: Shown for a few seconds under a date picker whose typed text is no date; %1 is
             //: that text, %2 the date the picker keeps. One line, under 60 characters if possible.
-            : tr("„%1“ ist kein gültiges Datum; es bleibt beim %2.").arg(typed, kept);
-    if (refusalNote_ == nullptr) {
-        // A window of its own, like a tool tip: it takes no focus and covers nothing of the
-        // chart, which ends where the picker's bar begins.
-        refusalNote_ = new QLabel(this, Qt::ToolTip);
-        refusalNote_->setObjectName(QStringLiteral("RefusalNote"));
-        refusalNote_->setTextFormat(Qt::PlainText);
-        refusalNote_->setMargin(3);
-        // Dark red on a pale ground has a contrast of 6.0:1 (WCAG AA asks 4.5:1).
-        refusalNote_->setStyleSheet(
-            QStringLiteral("QLabel { background: #fff4f4; color: %1; border: 1px solid %1; }")
-                .arg(RefusalColour.name()));
-    }
-    refusalNote_->setText(message);
-    refusalNote_->adjustSize();
-    refusalNote_->move(mapToGlobal(QPoint(0, height())));
-    refusalNote_->show();
-    // Some assistive technology reads an alert when it starts showing; Qt tells that of a
-    // tool-tip window to nobody by itself.
-    QAccessibleEvent showing(refusalNote_, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&showing);
-    QAccessibleEvent alert(refusalNote_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-    refusalTimer_.start();
-    update();
+            : tr("„%1“ ist kein gültiges Datum; es bleibt beim %2.").arg(typed, shown_);
+    refusalNote_->showMessage(message);
     emit dateRefused(message);
-}
-
-void DatePicker::clearRefusal() {
-    refusalTimer_.stop();
-    if (refusalNote_ != nullptr && refusalNote_->isVisible()) {
-        refusalNote_->hide();
-        update();
-    }
 }
 
 } // namespace app

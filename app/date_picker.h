@@ -3,10 +3,14 @@
 #include "app/typed_date.h"
 
 #include <QLineEdit>
-#include <QTimer>
 
 class QCalendarWidget;
 class QLabel;
+
+namespace app {
+class CalendarPopup;
+class RefusalNote;
+} // namespace app
 
 namespace app {
 
@@ -78,7 +82,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void readEdit(const QString& text);
@@ -92,9 +95,8 @@ private:
     void showDate();
     void finishTyping();
     void cancelTyping();
-    void pickDay(QDate day);
+    void commit(QDate date);
     void refuse(const QString& refused);
-    void clearRefusal();
 
     TypedDate typed_;
     ShortYear shortYears_ = ShortYear::NearThisYear;
@@ -113,18 +115,15 @@ private:
     QString shown_;
     // Whether the cursor was put into a field by a click or by Left or Right.
     bool cursorPlaced_ = false;
-    // The field chosen when the edit that began the typing came, and whether it was selected.
+    // The field chosen when the edit that began the typing came, and the selection then.
     int choice_ = -1;
-    bool choiceSelected_ = false;
+    int choiceStart_ = 0;
+    int choiceLength_ = 0;
     bool rewriting_ = false;
     int wheel_ = 0;
 
-    QCalendarWidget* calendar_ = nullptr;
-    QDate beforeCalendar_;
-    bool picked_ = false;
-
-    QLabel* refusalNote_ = nullptr;
-    QTimer refusalTimer_;
+    CalendarPopup* calendar_;
+    RefusalNote* refusalNote_;
 };
 
 } // namespace app

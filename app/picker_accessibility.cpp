@@ -16,8 +16,7 @@ namespace {
 // and edited through the line edit's public interface.
 class PickerAccessible : public QAccessibleWidget,
                          public QAccessibleValueInterface,
-                         public QAccessibleTextInterface,
-                         public QAccessibleEditableTextInterface {
+                         public QAccessibleTextInterface {
 public:
     explicit PickerAccessible(DatePicker* picker)
         : QAccessibleWidget(picker, QAccessible::SpinBox) {}
@@ -37,8 +36,6 @@ public:
             return static_cast<QAccessibleValueInterface*>(this);
         case QAccessible::TextInterface:
             return static_cast<QAccessibleTextInterface*>(this);
-        case QAccessible::EditableTextInterface:
-            return static_cast<QAccessibleEditableTextInterface*>(this);
         default:
             return QAccessibleWidget::interface_cast(type);
         }
@@ -100,16 +97,6 @@ public:
         return {};
     }
 
-    // Edits as the user's: through the line edit, so that the typing rules read them.
-    void deleteText(int startOffset, int endOffset) override {
-        replaceText(startOffset, endOffset, {});
-    }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
-    void replaceText(int startOffset, int endOffset, const QString& text) override {
-        Picker()->setSelection(startOffset, endOffset - startOffset);
-        Picker()->insert(text);
-    }
-
 private:
     DatePicker* Picker() const { return static_cast<DatePicker*>(widget()); }
 };
@@ -132,8 +119,7 @@ QAccessibleInterface* PickerFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("app::DatePicker")) {
         return new PickerAccessible(static_cast<DatePicker*>(object));
     }
-    if (className == QLatin1String("QLabel") && qobject_cast<DatePicker*>(object->parent()) &&
-        object->objectName() == QLatin1String("RefusalNote")) {
+    if (className == QLatin1String("app::RefusalNote")) {
         return new RefusalNoteAccessible(static_cast<QLabel*>(object));
     }
     // Qt's public class of the calendar's table, which the factory meets after the private one.
