@@ -1,71 +1,20 @@
 #include "app/date_picker.h"
 
 #include "app/calendar_popup.h"
+#include "app/picker_keys.h"
 #include "app/refusal_note.h"
 
 #include <QAction>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
-#include <QValidator>
 
 #include <algorithm>
 #include <memory>
 
 namespace app {
-
-namespace {
-
-// How much of a refused text the note quotes.
-constexpr qsizetype RefusalQuoteLength = 24;
-// Page Up and Page Down step a field by this much.
-constexpr int PageSteps = 10;
-
-// Tabs and line breaks, as between the cells or lines of a pasted table, separate numbers as
-// spaces do; other control characters are nothing one meant to type.
-class PrintableText : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& text, int&) const override {
-        QString printable;
-        for (const QChar c : text) {
-            if (c.isPrint()) {
-                printable += c;
-            } else if (c.isSpace()) {
-                printable += QLatin1Char(' ');
-            }
-        }
-        text = printable;
-        return Acceptable;
-    }
-};
-
-bool OpensCalendar(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers =
-        event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
-    return (event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
-           (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
-}
-
-int StepsOf(int key) {
-    switch (key) {
-    case Qt::Key_Up:
-        return 1;
-    case Qt::Key_Down:
-        return -1;
-    case Qt::Key_PageUp:
-        return PageSteps;
-    case Qt::Key_PageDown:
-        return -PageSteps;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
 
 DatePicker::DatePicker(QWidget* parent)
     : QLineEdit(parent), date_(2000, 1, 1), first_(1752, 9, 14), last_(9999, 12, 31),
@@ -275,12 +224,12 @@ bool DatePicker::focusNextPrevChild(bool next) {
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
-    const int steps = StepsOf(event->key());
+    const int steps = StepsOf(event);
     if (OpensCalendar(event)) {
         showCalendar();
     } else if (event->key() == Qt::Key_Escape && typing_) {
         cancelTyping();
-    } else if (steps != 0 && !(event->modifiers() & Qt::AltModifier)) {
+    } else if (steps != 0) {
         const int field =
             typing_ ? (field_ >= 0 ? field_ : typed_.FieldAt(current(false).Text, cursorPosition()))
                     : fieldAt(cursorPosition());
@@ -417,21 +366,6 @@ void DatePicker::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-QRect DatePicker::characterRect(int offset) const {
-    const QString shown = text();
-    if (offset < 0 || offset >= shown.size()) {
-        return {};
-    }
-    // Measured from where Qt draws the cursor, which knows the margins and the scrolling.
-    const QFontMetrics metrics = fontMetrics();
-    const QRect cursor = cursorRect();
-    const int left = cursor.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
-                     metrics.horizontalAdvance(shown.left(cursorPosition()));
-    const QRect letter(left, cursor.top(), metrics.horizontalAdvance(shown[offset]),
-                       cursor.height());
-    return {mapToGlobal(letter.topLeft()), letter.size()};
-}
-
 QCalendarWidget* DatePicker::calendarWidget() {
     return calendar_->calendar();
 }
@@ -456,19 +390,7 @@ QLabel* DatePicker::refusalNote() const {
 }
 
 void DatePicker::refuse(const QString& refused) {
-    // A long paste is named by its beginning.
-    const QString typed = refused.size() > RefusalQuoteLength
-                              ? refused.left(RefusalQuoteLength) + QChar(u'…')
-                              : refused;
-    const QString message =
-        typed.trimmed().isEmpty()
-            //: Shown for a few seconds under a date picker left empty; %1 is the date it keeps.
-            ? tr("Kein Datum eingegeben; es bleibt beim %1.").arg(shown_)
-            //: Shown for a few seconds under a date picker whose typed text is no date; %1 is
-            //: that text, %2 the date the picker keeps. One line, under 60 characters if possible.
-            : tr("„%1“ ist kein gültiges Datum; es bleibt beim %2.").arg(typed, shown_);
-    refusalNote_->showMessage(message);
-    emit dateRefused(message);
+    emit dateRefused(refusalNote_->showRefusal(refused, shown_));
 }
 
 } // namespace app

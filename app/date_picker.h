@@ -59,8 +59,6 @@ public:
 
     // The note shown while a typed text has been refused, or nullptr.
     [[nodiscard]] QLabel* refusalNote() const;
-    // Where the letter at offset is drawn, on the screen.
-    [[nodiscard]] QRect characterRect(int offset) const;
 
 signals:
     void dateChanged(QDate date);

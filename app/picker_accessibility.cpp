@@ -3,10 +3,11 @@
 #include "app/calendar_accessibility.h"
 #include "app/date_conversion.h"
 #include "app/date_picker.h"
+#include "app/line_edit_text.h"
+#include "app/refusal_note.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLabel>
 
 namespace app {
 
@@ -16,10 +17,10 @@ namespace {
 // and edited through the line edit's public interface.
 class PickerAccessible : public QAccessibleWidget,
                          public QAccessibleValueInterface,
-                         public QAccessibleTextInterface {
+                         public LineEditText {
 public:
     explicit PickerAccessible(DatePicker* picker)
-        : QAccessibleWidget(picker, QAccessible::SpinBox) {}
+        : QAccessibleWidget(picker, QAccessible::SpinBox), LineEditText(picker) {}
 
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Value ? Picker()->text() : QAccessibleWidget::text(kind);
@@ -67,49 +68,8 @@ public:
         }
     }
 
-    QString text(int startOffset, int endOffset) const override {
-        return Picker()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Picker()->text().size()); }
-    int cursorPosition() const override { return Picker()->cursorPosition(); }
-    void setCursorPosition(int position) override { Picker()->setCursorPosition(position); }
-    int selectionCount() const override { return Picker()->hasSelectedText() ? 1 : 0; }
-    void selection(int index, int* startOffset, int* endOffset) const override {
-        const bool selected = index == 0 && Picker()->hasSelectedText();
-        *startOffset = selected ? Picker()->selectionStart() : 0;
-        *endOffset = selected ? Picker()->selectionEnd() : 0;
-    }
-    void addSelection(int startOffset, int endOffset) override {
-        setSelection(0, startOffset, endOffset);
-    }
-    void removeSelection(int) override { Picker()->deselect(); }
-    void setSelection(int, int startOffset, int endOffset) override {
-        Picker()->setSelection(startOffset, endOffset - startOffset);
-    }
-    QRect characterRect(int offset) const override { return Picker()->characterRect(offset); }
-    int offsetAtPoint(const QPoint& point) const override {
-        return Picker()->cursorPositionAt(Picker()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
 private:
     DatePicker* Picker() const { return static_cast<DatePicker*>(widget()); }
-};
-
-// The note under a picker says what happened in words; to assistive technology it is an alert.
-class RefusalNoteAccessible : public QAccessibleWidget {
-public:
-    explicit RefusalNoteAccessible(QLabel* note)
-        : QAccessibleWidget(note, QAccessible::AlertMessage) {}
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? static_cast<const QLabel*>(widget())->text()
-                                         : QAccessibleWidget::text(kind);
-    }
 };
 
 QAccessibleInterface* PickerFactory(const QString& className, QObject* object) {
@@ -120,7 +80,7 @@ QAccessibleInterface* PickerFactory(const QString& className, QObject* object) {
         return new PickerAccessible(static_cast<DatePicker*>(object));
     }
     if (className == QLatin1String("app::RefusalNote")) {
-        return new RefusalNoteAccessible(static_cast<QLabel*>(object));
+        return RefusalNoteInterface(static_cast<RefusalNote*>(object));
     }
     // Qt's public class of the calendar's table, which the factory meets after the private one.
     if (className == QLatin1String("QTableView")) {

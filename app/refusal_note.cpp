@@ -1,15 +1,33 @@
 #include "app/refusal_note.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace app {
 
 namespace {
 
+// How much of a refused text the note quotes.
+constexpr qsizetype QuoteLength = 24;
 // How long a refused text is marked on the picker.
 constexpr int ShownMilliseconds = 6000;
 
+class RefusalNoteAccessible : public QAccessibleWidget {
+public:
+    explicit RefusalNoteAccessible(QLabel* note)
+        : QAccessibleWidget(note, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? static_cast<const QLabel*>(widget())->text()
+                                         : QAccessibleWidget::text(kind);
+    }
+};
+
 } // namespace
+
+QAccessibleInterface* RefusalNoteInterface(RefusalNote* note) {
+    return new RefusalNoteAccessible(note);
+}
 
 const QColor RefusalNote::Colour(192, 0, 0);
 
@@ -24,7 +42,22 @@ RefusalNote::RefusalNote(QWidget* picker) : QLabel(picker, Qt::ToolTip) {
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void RefusalNote::showMessage(const QString& message) {
+QString RefusalNote::showRefusal(const QString& refused, const QString& kept) {
+    // A long paste is named by its beginning.
+    const QString typed =
+        refused.size() > QuoteLength ? refused.left(QuoteLength) + QChar(u'…') : refused;
+    // In the picker's context, where the translations have always been.
+    const QString message =
+        typed.trimmed().isEmpty()
+            //: Shown for a few seconds under a date picker left empty; %1 is the date it keeps.
+            ? QCoreApplication::translate("app::DatePicker",
+                                          "Kein Datum eingegeben; es bleibt beim %1.")
+                  .arg(kept)
+            //: Shown for a few seconds under a date picker whose typed text is no date; %1 is
+            //: that text, %2 the date the picker keeps. One line, under 60 characters if possible.
+            : QCoreApplication::translate("app::DatePicker",
+                                          "„%1“ ist kein gültiges Datum; es bleibt beim %2.")
+                  .arg(typed, kept);
     setText(message);
     adjustSize();
     move(parentWidget()->mapToGlobal(QPoint(0, parentWidget()->height())));
@@ -36,6 +69,7 @@ void RefusalNote::showMessage(const QString& message) {
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     timer_.start();
+    return message;
 }
 
 void RefusalNote::showEvent(QShowEvent* event) {

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QTimer>
 
+class QAccessibleInterface;
+
 namespace app {
 
 // The note under a date picker that says a typed text was refused and which date stays: a window
@@ -17,8 +19,9 @@ public:
 
     explicit RefusalNote(QWidget* picker);
 
-    // Shows message under the picker and tells assistive technology of it.
-    void showMessage(const QString& message);
+    // Shows under the picker that refused, a typed text, is no date and kept stays, tells
+    // assistive technology of it, and returns the message.
+    QString showRefusal(const QString& refused, const QString& kept);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -27,5 +30,8 @@ protected:
 private:
     QTimer timer_;
 };
+
+// The note as assistive technology gets it: an alert named by what it says.
+[[nodiscard]] QAccessibleInterface* RefusalNoteInterface(RefusalNote* note);
 
 } // namespace app
