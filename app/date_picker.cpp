@@ -1,9 +1,11 @@
 #include "app/date_picker.h"
 
 #include "app/calendar_popup.h"
+#include "app/date_conversion.h"
 #include "app/picker_keys.h"
 #include "app/refusal_note.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -175,6 +177,8 @@ void DatePicker::hold(QDate date) {
     if (date != date_) {
         date_ = date;
         calendar_->follow(date);
+        QAccessibleValueChangeEvent changed(this, DateTimeFromDate(date));
+        QAccessible::updateAccessibility(&changed);
         emit dateChanged(date);
     }
 }
@@ -309,8 +313,8 @@ void DatePicker::focusInEvent(QFocusEvent* event) {
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
-    // A context menu takes the focus for a moment; the typing goes on after it.
-    if (event->reason() != Qt::PopupFocusReason) {
+    // A context menu or another window takes the focus for a while; the typing goes on after.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
         finishTyping();
     }
     QLineEdit::focusOutEvent(event);

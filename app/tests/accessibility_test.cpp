@@ -5,11 +5,11 @@
 
 #include "app/chart_view.h"
 #include "app/date_conversion.h"
+#include "app/date_picker.h"
 #include "app/result_notice.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
 
-#include "app/date_picker.h"
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>

@@ -8,7 +8,6 @@
 #include "chart/tests/window_chart.h"
 #include "planets/locale_settings.h"
 
-#include "app/date_picker.h"
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -22,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
@@ -938,6 +938,136 @@ TEST_F(MainWindowTest, TheContextMenusPasteIsTypedText) {
     ASSERT_TRUE(pasted);
     QTest::keyClick(birthEdit_, Qt::Key_Tab);
     EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
+}
+
+// Chooses the entry of the picker's context menu whose text, as Qt writes it, starts with entry.
+bool UseContextMenu(DatePicker* picker, const char* entry) {
+    bool used = false;
+    QTimer::singleShot(0, [&used, entry] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        menu->close();
+        for (QAction* action : menu->actions()) {
+            if (!used && action->isEnabled() && action->text().startsWith(QLatin1String(entry))) {
+                action->trigger();
+                used = true;
+            }
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            picker->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(picker, &event);
+    return used;
+}
+
+// Qt's own ways of editing a line edit go through the same rules as keys.
+TEST_F(MainWindowTest, QtsOwnEditsFollowTheRules) {
+    const struct {
+        const char* Name;
+        std::function<void(DatePicker* birth, DatePicker* target)> Edit;
+        QDate Birth;
+        bool Refused;
+    } cases[] = {
+        {"select all and type",
+         [](DatePicker* birth, DatePicker*) {
+             QTest::keyClick(birth, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(birth, "3.5.1980");
+         },
+         QDate(1980, 5, 3), false},
+        {"double-click the month and type",
+         [](DatePicker* birth, DatePicker*) {
+             const QFontMetrics metrics(birth->font());
+             const QRect cursor = birth->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+             birth->setCursorPosition(0);
+             const QPoint at(birth->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() +
+                                 metrics.horizontalAdvance(QStringLiteral("08.0")),
+                             cursor.center().y());
+             QTest::mouseDClick(birth, Qt::LeftButton, {}, at);
+             QTest::keyClicks(birth, "12");
+         },
+         QDate(2011, 12, 8), false},
+        {"Ctrl+Z after a typed date",
+         [](DatePicker* birth, DatePicker*) {
+             QTest::keyClicks(birth, "3.5.1980");
+             QTest::keyClick(birth, Qt::Key_Return);
+             EXPECT_EQ(birth->date(), QDate(1980, 5, 3));
+             for (int i = 0; i < 6; ++i) {
+                 QTest::keyClick(birth, Qt::Key_Z, Qt::ControlModifier);
+             }
+         },
+         QDate(2011, 8, 8), false},
+        {"the menu's Cut on the day, then a number",
+         [](DatePicker* birth, DatePicker*) {
+             ASSERT_TRUE(UseContextMenu(birth, "Cu&t"));
+             EXPECT_EQ(birth->text(), QStringLiteral(".08.2011"));
+             QTest::keyClicks(birth, "15");
+         },
+         QDate(2011, 8, 15), false},
+        {"the menu's Cut, then its Paste",
+         [](DatePicker* birth, DatePicker*) {
+             QTest::keyClick(birth, Qt::Key_A, Qt::ControlModifier);
+             ASSERT_TRUE(UseContextMenu(birth, "Cu&t"));
+             EXPECT_TRUE(birth->text().isEmpty());
+             QGuiApplication::clipboard()->setText(QStringLiteral("3.5.1980"));
+             ASSERT_TRUE(UseContextMenu(birth, "&Paste"));
+         },
+         QDate(1980, 5, 3), false},
+        // Undo takes back what was typed after the day, as far as the text "31..08.2011",
+        // which the rules read as a date.
+        {"the menu's Undo after typing",
+         [](DatePicker* birth, DatePicker*) {
+             QTest::keyClicks(birth, "31.02.");
+             ASSERT_TRUE(UseContextMenu(birth, "&Undo"));
+             EXPECT_EQ(birth->text(), QStringLiteral("31..08.2011"));
+         },
+         QDate(2011, 8, 31), false},
+        {"the menu's Cut leaving nothing",
+         [](DatePicker* birth, DatePicker*) {
+             QTest::keyClick(birth, Qt::Key_A, Qt::ControlModifier);
+             ASSERT_TRUE(UseContextMenu(birth, "Cu&t"));
+         },
+         QDate(2011, 8, 8), true},
+    };
+    ShowActive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        birthEdit_->setDate(QDate(2011, 8, 8));
+        birthEdit_->setFocus();
+        QTest::keyClick(birthEdit_, Qt::Key_Home);
+        QTest::keyClick(birthEdit_, Qt::Key_Right);
+        QTest::keyClick(birthEdit_, Qt::Key_Tab);
+        QTest::keyClick(targetEdit_, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(birthEdit_, Qt::Key_Home);
+        // The day, selected as after Tab.
+        birthEdit_->setSelection(0, 2);
+        c.Edit(birthEdit_, targetEdit_);
+        QTest::keyClick(birthEdit_, Qt::Key_Tab);
+        EXPECT_EQ(birthEdit_->date(), c.Birth);
+        EXPECT_EQ(birthEdit_->refusalNote() != nullptr, c.Refused);
+        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+        QTest::keyClick(targetEdit_, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+}
+
+// A date dragged from one picker to the other is copied there: the other keeps its own.
+TEST_F(MainWindowTest, ADateDraggedToTheOtherPickerIsCopied) {
+    ShowActive();
+    birthEdit_->setDate(QDate(1980, 5, 3));
+    auto* dragged = new QMimeData;
+    dragged->setText(birthEdit_->text());
+    const QPoint at(5, targetEdit_->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(targetEdit_, &enter);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(targetEdit_, &drop);
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    QTest::keyClick(targetEdit_, Qt::Key_Tab);
+    EXPECT_EQ(targetEdit_->date(), QDate(1980, 5, 3));
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("03.05.1980"));
+    delete dragged;
 }
 
 // Up and Down step the field the cursor is in, in the typed text too.

@@ -1,11 +1,11 @@
 #include "app/scaled_window.h"
 
+#include "app/date_picker.h"
 #include "app/main_window.h"
 #include "app/tests/german_dates.h"
 #include "chart/chart.h"
 
 #include <QApplication>
-#include "app/date_picker.h"
 #include <QGraphicsProxyWidget>
 #include <QTest>
 

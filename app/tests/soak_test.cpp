@@ -3,6 +3,7 @@
 #include "app/tests/window_fixture.h"
 
 #include "app/date_picker.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>

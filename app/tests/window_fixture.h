@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/date_conversion.h"
+#include "app/date_picker.h"
 #include "app/main_window.h"
 #include "app/tests/event_queue.h"
 #include "app/tests/german_dates.h"
@@ -10,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include "app/date_picker.h"
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
