@@ -65,26 +65,15 @@ int DatePicker::chosenField() const {
     if (typing_) {
         return field_;
     }
-    const std::vector<TypedDate::Span> spans = typed_.FieldSpans(date_, locale());
     if (hasSelectedText()) {
-        for (std::size_t i = 0; i < spans.size(); ++i) {
-            if (spans[i].Start == selectionStart() && spans[i].Length == selectionLength()) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
+        return typed_.FieldSpanned(date_, locale(), selectionStart(),
+                                   static_cast<int>(selectionLength()));
     }
     return cursorPlaced_ ? fieldAt(cursorPosition()) : -1;
 }
 
 int DatePicker::fieldAt(int position) const {
-    const std::vector<TypedDate::Span> spans = typed_.FieldSpans(date_, locale());
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        if (position <= spans[i].Start + spans[i].Length) {
-            return static_cast<int>(i);
-        }
-    }
-    return static_cast<int>(spans.size()) - 1;
+    return typed_.FieldAtOffset(date_, locale(), position);
 }
 
 void DatePicker::selectField(int field) {
@@ -209,7 +198,7 @@ void DatePicker::finishTyping() {
     if (date) {
         emit dateCommitted();
     } else {
-        refuse(refused);
+        emit dateRefused(refusalNote_->showRefusal(refused, shown_));
     }
 }
 
@@ -259,21 +248,10 @@ void DatePicker::stepBy(int steps) {
 }
 
 void DatePicker::step(int field, int steps) {
-    if (field < 0 || field >= typed_.FieldCount()) {
-        return;
+    if (field >= 0 && field < typed_.FieldCount()) {
+        commit(std::clamp(typed_.Step(date_, field, steps), first_, last_));
+        selectField(field);
     }
-    FormatPiece::Kind kind = FormatPiece::Day;
-    int index = 0;
-    for (const FormatPiece& piece : typed_.Pieces()) {
-        if (piece.Type != FormatPiece::Text && index++ == field) {
-            kind = piece.Type;
-        }
-    }
-    const QDate stepped = kind == FormatPiece::Year    ? date_.addYears(steps)
-                          : kind == FormatPiece::Month ? date_.addMonths(steps)
-                                                       : date_.addDays(steps);
-    commit(std::clamp(stepped, first_, last_));
-    selectField(field);
 }
 
 bool DatePicker::event(QEvent* event) {
@@ -391,10 +369,6 @@ void DatePicker::commit(QDate date) {
 
 QLabel* DatePicker::refusalNote() const {
     return refusalNote_->isVisible() ? refusalNote_ : nullptr;
-}
-
-void DatePicker::refuse(const QString& refused) {
-    emit dateRefused(refusalNote_->showRefusal(refused, shown_));
 }
 
 } // namespace app

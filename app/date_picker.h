@@ -94,7 +94,6 @@ private:
     void finishTyping();
     void cancelTyping();
     void commit(QDate date);
-    void refuse(const QString& refused);
 
     TypedDate typed_;
     ShortYear shortYears_ = ShortYear::NearThisYear;

@@ -105,6 +105,14 @@ public:
     };
     [[nodiscard]] std::vector<Span> FieldSpans(QDate date, const QLocale& locale) const;
 
+    // The field of Render(date, locale) that position is in or right after (the last one after
+    // them all), and the field that exactly start and length span, or -1.
+    [[nodiscard]] int FieldAtOffset(QDate date, const QLocale& locale, int position) const;
+    [[nodiscard]] int FieldSpanned(QDate date, const QLocale& locale, int start, int length) const;
+
+    // date with field (an index among FieldCount) stepped by steps days, months or years.
+    [[nodiscard]] QDate Step(QDate date, int field, int steps) const;
+
     // The field whose number in text is at or just before cursor (the first field that takes
     // digits when there is none).
     [[nodiscard]] int FieldAt(QStringView text, int cursor) const;
