@@ -47,7 +47,7 @@ QString RefusalNote::showRefusal(const QString& refused, const QString& kept) {
     const QString typed =
         refused.size() > QuoteLength ? refused.left(QuoteLength) + QChar(u'…') : refused;
     // In the picker's context, where the translations have always been.
-    const QString message =
+    QString message =
         typed.trimmed().isEmpty()
             //: Shown for a few seconds under a date picker left empty; %1 is the date it keeps.
             ? QCoreApplication::translate("app::DatePicker",

@@ -19,7 +19,7 @@ QString DisplayFormat(const std::vector<FormatPiece>& pieces) {
             format += piece.Letters;
             continue;
         }
-        // Only letters and the quote have a meaning of their own in QDateTimeEdit's formats;
+        // Only letters and the quote have a meaning of their own in Qt's date formats;
         // separators such as ". /-" stay bare so the format reads as usual.
         bool quote = false;
         for (const QChar c : piece.Letters) {

@@ -15,12 +15,12 @@ namespace app {
 struct FormatPiece {
     enum Kind { Text, Day, Month, Year };
     Kind Type;
-    // The letters of a field in QDateTimeEdit's format language: d dd for the day, M MM for the
-    // month, yy yyyy for the year. For Text, the text itself.
+    // The letters of a field in Qt's date format language (QLocale::toString): d dd for the day, M
+    // MM for the month, yy yyyy for the year. For Text, the text itself.
     QString Letters;
 };
 
-// The display format of QDateTimeEdit that shows pieces, their texts quoted where they hold
+// The date format, in Qt's format language, that shows pieces, their texts quoted where they hold
 // letters or quotes.
 [[nodiscard]] QString DisplayFormat(const std::vector<FormatPiece>& pieces);
 
