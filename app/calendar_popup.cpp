@@ -35,7 +35,7 @@ QCalendarWidget* CalendarPopup::calendar() {
     KeepCalendarLegible(calendar_);
     connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
         if (calendar_->isVisible()) {
-            emit dayReached(calendar_->selectedDate());
+            emit dateChosen(calendar_->selectedDate());
         }
     });
     connect(calendar_, &QCalendarWidget::clicked, this, &CalendarPopup::pick);
@@ -72,12 +72,12 @@ void CalendarPopup::follow(QDate date) {
 void CalendarPopup::pick(QDate day) {
     picked_ = true;
     calendar_->close();
-    emit dayPicked(day);
+    emit dateChosen(day);
 }
 
 bool CalendarPopup::eventFilter(QObject* watched, QEvent* event) {
     if (watched == calendar_ && event->type() == QEvent::Hide && !picked_) {
-        emit cancelled(before_);
+        emit dateChosen(before_);
     }
     return QObject::eventFilter(watched, event);
 }

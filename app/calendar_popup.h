@@ -25,13 +25,10 @@ public:
     void follow(QDate date);
 
 signals:
-    // A day reached in the open calendar with the arrow keys or the mouse.
-    void dayReached(QDate day);
-    // A day picked with a click or Enter; the calendar has closed.
-    void dayPicked(QDate day);
-    // The calendar closed without a day picked (Escape, a click elsewhere): before is the date
-    // from when it opened.
-    void cancelled(QDate before);
+    // The date the picker is to hold: a day reached in the open calendar with the arrow keys or
+    // the mouse, a day picked with a click or Enter (the calendar has closed), or the date from
+    // when it opened, where it closed without a day picked (Escape, a click elsewhere).
+    void dateChosen(QDate date);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

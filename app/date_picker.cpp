@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace app {
@@ -29,9 +30,7 @@ DatePicker::DatePicker(QWidget* parent)
     open->setToolTip(tr("Kalender"));
     connect(open, &QAction::triggered, this, &DatePicker::showCalendar);
     connect(this, &QLineEdit::textEdited, this, &DatePicker::readEdit);
-    connect(calendar_, &CalendarPopup::dayReached, this, &DatePicker::commit);
-    connect(calendar_, &CalendarPopup::dayPicked, this, &DatePicker::commit);
-    connect(calendar_, &CalendarPopup::cancelled, this, &DatePicker::commit);
+    connect(calendar_, &CalendarPopup::dateChosen, this, &DatePicker::commit);
 }
 
 void DatePicker::setDate(QDate date) {
@@ -50,9 +49,7 @@ void DatePicker::setDate(QDate date) {
 void DatePicker::setDateRange(QDate first, QDate last) {
     first_ = first;
     last_ = last;
-    if (date_.isValid()) {
-        setDate(date_);
-    }
+    setDate(date_);
 }
 
 void DatePicker::setDateFormat(std::vector<FormatPiece> pieces) {
@@ -69,11 +66,7 @@ int DatePicker::chosenField() const {
         return typed_.FieldSpanned(date_, locale(), selectionStart(),
                                    static_cast<int>(selectionLength()));
     }
-    return cursorPlaced_ ? fieldAt(cursorPosition()) : -1;
-}
-
-int DatePicker::fieldAt(int position) const {
-    return typed_.FieldAtOffset(date_, locale(), position);
+    return cursorPlaced_ ? typed_.FieldAtOffset(date_, locale(), cursorPosition()) : -1;
 }
 
 void DatePicker::selectField(int field) {
@@ -175,9 +168,7 @@ void DatePicker::hold(QDate date) {
 void DatePicker::showDate() {
     shown_ = typed_.Render(date_, locale());
     if (text() != shown_) {
-        rewriting_ = true;
         setText(shown_);
-        rewriting_ = false;
     }
 }
 
@@ -202,13 +193,6 @@ void DatePicker::finishTyping() {
     }
 }
 
-void DatePicker::cancelTyping() {
-    typing_ = false;
-    hold(before_);
-    showDate();
-    selectField(0);
-}
-
 bool DatePicker::focusNextPrevChild(bool next) {
     // Typing ends here and not only on focus loss: in a window that is not the active one the
     // move of the focus sends the picker no focus-out event.
@@ -221,11 +205,14 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     if (OpensCalendar(event)) {
         showCalendar();
     } else if (event->key() == Qt::Key_Escape && typing_) {
-        cancelTyping();
+        typing_ = false;
+        hold(before_);
+        showDate();
+        selectField(0);
     } else if (steps != 0) {
         const int field =
             typing_ ? (field_ >= 0 ? field_ : typed_.FieldAt(current(false).Text, cursorPosition()))
-                    : fieldAt(cursorPosition());
+                    : typed_.FieldAtOffset(date_, locale(), cursorPosition());
         finishTyping();
         step(field, steps);
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -255,21 +242,13 @@ void DatePicker::step(int field, int steps) {
 }
 
 bool DatePicker::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::InputMethod:
-    case QEvent::Drop:
-    case QEvent::MouseButtonRelease:
-    case QEvent::ContextMenu:
-        if (!typing_) {
-            // The field an edit about to come replaces, if any.
-            choice_ = chosenField();
-            choiceStart_ = hasSelectedText() ? selectionStart() : cursorPosition();
-            choiceLength_ = static_cast<int>(selectionLength());
-        }
-        break;
-    default:
-        break;
+    static constexpr std::array Edits{QEvent::KeyPress, QEvent::InputMethod, QEvent::Drop,
+                                      QEvent::MouseButtonRelease, QEvent::ContextMenu};
+    if (!typing_ && std::find(Edits.begin(), Edits.end(), event->type()) != Edits.end()) {
+        // The field an edit about to come replaces, if any, and the selection it replaces.
+        choice_ = chosenField();
+        choiceStart_ = hasSelectedText() ? selectionStart() : cursorPosition();
+        choiceLength_ = static_cast<int>(selectionLength());
     }
     return QLineEdit::event(event);
 }
@@ -303,7 +282,7 @@ void DatePicker::mouseReleaseEvent(QMouseEvent* event) {
     if (!typing_ && event->button() == Qt::LeftButton && !hasSelectedText()) {
         // The field clicked on is chosen, and shown so.
         cursorPlaced_ = true;
-        selectField(fieldAt(cursorPosition()));
+        selectField(typed_.FieldAtOffset(date_, locale(), cursorPosition()));
     }
 }
 
@@ -311,7 +290,8 @@ void DatePicker::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
     if (!typing_ && event->button() == Qt::LeftButton) {
         // A date is one word to Qt; here a double-click chooses the field.
-        selectField(fieldAt(cursorPositionAt(event->position().toPoint())));
+        selectField(
+            typed_.FieldAtOffset(date_, locale(), cursorPositionAt(event->position().toPoint())));
     }
 }
 
@@ -344,7 +324,8 @@ void DatePicker::wheelEvent(QWheelEvent* event) {
     wheel_ += event->angleDelta().y();
     const int steps = wheel_ / QWheelEvent::DefaultDeltasPerStep;
     wheel_ %= QWheelEvent::DefaultDeltasPerStep;
-    step(fieldAt(cursorPositionAt(event->position().toPoint())), steps);
+    step(typed_.FieldAtOffset(date_, locale(), cursorPositionAt(event->position().toPoint())),
+         steps);
     event->accept();
 }
 

@@ -86,13 +86,11 @@ private:
     void beginTyping(const QString& text);
     void rewrite(const QString& text, int cursor);
     [[nodiscard]] TypedDate::Typing current(bool finished) const;
-    [[nodiscard]] int fieldAt(int position) const;
     void selectField(int field);
     void step(int field, int steps);
     void hold(QDate date);
     void showDate();
     void finishTyping();
-    void cancelTyping();
     void commit(QDate date);
 
     TypedDate typed_;

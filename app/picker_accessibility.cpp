@@ -73,29 +73,21 @@ private:
 };
 
 QAccessibleInterface* PickerFactory(const QString& className, QObject* object) {
-    if (object == nullptr || !object->isWidgetType()) {
-        return nullptr;
+    if (auto* picker = qobject_cast<DatePicker*>(object);
+        picker != nullptr && className == QLatin1String("app::DatePicker")) {
+        return new PickerAccessible(picker);
     }
-    if (className == QLatin1String("app::DatePicker")) {
-        return new PickerAccessible(static_cast<DatePicker*>(object));
-    }
-    if (className == QLatin1String("app::RefusalNote")) {
-        return RefusalNoteInterface(static_cast<RefusalNote*>(object));
+    if (auto* note = qobject_cast<RefusalNote*>(object)) {
+        return RefusalNoteInterface(note);
     }
     // Qt's public class of the calendar's table, which the factory meets after the private one.
-    if (className == QLatin1String("QTableView")) {
-        return CalendarDaysInterface(object);
-    }
-    return nullptr;
+    return className == QLatin1String("QTableView") ? CalendarDaysInterface(object) : nullptr;
 }
 
 } // namespace
 
 void InstallPickerAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(PickerFactory);
-        return true;
-    }();
+    static const bool installed = (QAccessible::installFactory(PickerFactory), true);
     static_cast<void>(installed);
 }
 
