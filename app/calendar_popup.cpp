@@ -21,6 +21,8 @@ QCalendarWidget* CalendarPopup::calendar() {
     }
     calendar_ = new QCalendarWidget(picker_);
     calendar_->setWindowFlags(Qt::Popup);
+    // Weeks are counted nowhere else in the program.
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     //: The calendar button's tip, and the drop-down calendar as a screen reader names it.
     const QString name = QCoreApplication::translate("app::DatePicker", "Kalender");
     calendar_->setAccessibleName(name);
