@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QEvent>
 #include <QTextCharFormat>
 
@@ -77,20 +76,14 @@ void MakeCalendarLegible(QCalendarWidget* calendar) {
 
 class CalendarColourKeeper : public QObject {
 public:
-    explicit CalendarColourKeeper(QDateEdit* picker) : QObject(picker) {}
+    explicit CalendarColourKeeper(QCalendarWidget* calendar) : QObject(calendar) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        QCalendarWidget* calendar = nullptr;
-        if (event->type() == QEvent::ChildPolished) {
-            // The picker makes its calendar when it first opens it; asking for it earlier would
-            // make it at once.
-            calendar = static_cast<QChildEvent*>(event)->child()->findChild<QCalendarWidget*>();
-        } else if (event->type() == QEvent::PaletteChange) {
-            calendar = watched->findChild<QCalendarWidget*>();
-        }
-        if (calendar != nullptr) {
-            MakeCalendarLegible(calendar);
+        // The calendar's own palette is set whole, so a change of the desktop's reaches it as
+        // that alone.
+        if (event->type() == QEvent::ApplicationPaletteChange) {
+            MakeCalendarLegible(static_cast<QCalendarWidget*>(watched));
         }
         return QObject::eventFilter(watched, event);
     }
@@ -98,8 +91,9 @@ protected:
 
 } // namespace
 
-void KeepCalendarLegible(QDateEdit* picker) {
-    picker->installEventFilter(new CalendarColourKeeper(picker));
+void KeepCalendarLegible(QCalendarWidget* calendar) {
+    MakeCalendarLegible(calendar);
+    calendar->installEventFilter(new CalendarColourKeeper(calendar));
 }
 
 } // namespace app

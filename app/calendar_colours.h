@@ -1,13 +1,13 @@
 #pragma once
 
-class QDateEdit;
+class QCalendarWidget;
 
 namespace app {
 
-// Gives picker's drop-down calendar the desktop's colours, changed where needed so that every
+// Gives a drop-down calendar the desktop's colours, changed where needed so that every
 // text reaches a contrast of 4.5:1 (WCAG AA) against the cell or bar it stands on: the days, the
 // weekend days, the days of the neighbouring months, the weekday header and the month and year
-// bar. From when the picker makes the calendar, and again whenever the desktop's colours change.
-void KeepCalendarLegible(QDateEdit* picker);
+// bar. From now, and again whenever the desktop's colours change.
+void KeepCalendarLegible(QCalendarWidget* calendar);
 
 } // namespace app

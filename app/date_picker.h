@@ -2,123 +2,123 @@
 
 #include "app/typed_date.h"
 
-#include <QDateEdit>
-#include <QTimer>
+#include <QLineEdit>
 
 class QCalendarWidget;
 class QLabel;
 
 namespace app {
+class CalendarPopup;
+class RefusalNote;
+} // namespace app
 
-// A date edit with a drop-down month calendar that is typed the way people write dates.
+namespace app {
+
+// A date field that is Qt's own line edit: Qt does all the editing (cursor, selection, undo,
+// the clipboard, drag and drop, input methods); the picker only reads what was typed by
+// TypedDate's rules, keeps the date, steps its fields and opens a month calendar.
 //
-// Tab and Shift+Tab leave the picker at once, as on the desktop's native date pickers, instead
-// of walking through the day, month and year fields first; no other key leaves it.
+// The field chosen by Tab, a click or a double-click is shown selected, so one number typed
+// replaces it as a line edit replaces any selection; a cursor put into a field by Left or Right
+// chooses that field too. Any other typing starts a text of its own. Every whole date on the way
+// is held at once; leaving the picker (Tab, Enter, a click elsewhere, focus loss) reads the text
+// once more and commits it, or, where it is no date, brings back the date from before with a red
+// frame and a short note, an alert to assistive technology whose message also goes out as
+// dateRefused. Escape takes the typing back.
 //
-// What is typed, by keys, a paste or an input method's commit, is a text of its own that the
-// picker shows exactly as typed and reads by TypedDate's rules: three numbers (or six or eight
-// digits) are a whole date from the first field wherever the cursor was, and a single number
-// replaces the field the user chose by a click, by Left or Right, or that is shown selected.
-// The text is edited like any text (Backspace, Delete, Left, Right, Home, End, a click in it).
-// Every whole date on the way is held at once; while the text is no date, the date held before
-// typing is. Leaving the picker (Tab, Enter, a click elsewhere, focus loss) or Up and Down
-// finish the text: if it is then no date, the date before comes back, whole, and the picker
-// says so with a red frame and a short note below it, an alert to assistive technology whose
-// message also goes out as DateRefused.
-// Escape takes the typing back without a note.
-//
-// F4 and Alt+Down open the calendar; Escape closes it.
-//
-// The date drawn follows the typing, but only a date the user has settled on is committed: a typed
-// text read as a date when the picker is left or Enter pressed, a step with the keys or the wheel,
-// a day picked in the calendar. A screen reader is told of those alone, and of each refusal.
-class DatePicker : public QDateEdit {
+// Up, Down, Page Up and Page Down step the field the cursor is in, the wheel the field under the
+// pointer. The calendar button, F4 and Alt+Down open a calendar; a day picked there is the date,
+// Escape closes it and keeps the date from before it opened.
+class DatePicker : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit DatePicker(QWidget* parent = nullptr);
 
-    // Opens the drop-down calendar under the picker, as a click on its arrow does.
-    void ShowCalendar();
+    [[nodiscard]] QDate date() const { return date_; }
+    void setDate(QDate date);
+    void setDateRange(QDate first, QDate last);
+    [[nodiscard]] QDate minimumDate() const { return first_; }
+    [[nodiscard]] QDate maximumDate() const { return last_; }
 
     // Shows dates in pieces (numeric fields and the locale's texts, in display order) and reads
     // what is typed by them.
-    void SetDateFormat(std::vector<FormatPiece> pieces);
+    void setDateFormat(std::vector<FormatPiece> pieces);
+    [[nodiscard]] QString displayFormat() const { return DisplayFormat(typed_.Pieces()); }
+    // How a year of one or two digits is read; around this year by default.
+    void setShortYears(ShortYear window) { shortYears_ = window; }
+
+    // The field a single number typed now replaces, or -1.
+    [[nodiscard]] int chosenField() const;
+    // Steps the chosen field (the day if none) by steps, as Up and Down do.
+    void stepBy(int steps);
+
+    // The drop-down calendar, made when first asked for.
+    QCalendarWidget* calendarWidget();
+    void showCalendar();
 
     // The note shown while a typed text has been refused, or nullptr.
-    QLabel* RefusalNote() const;
-
-    // How a year of one or two digits is read; around this year by default.
-    void SetShortYears(ShortYear window);
-
-    void stepBy(int steps) override;
+    [[nodiscard]] QLabel* refusalNote() const;
 
 signals:
+    void dateChanged(QDate date);
     // The user has settled on the date the picker now holds; sent after dateChanged has been
     // handled, so whatever follows the date has followed it.
-    void DateCommitted();
+    void dateCommitted();
     // A typed text was refused with message, which the note under the picker shows.
-    void DateRefused(const QString& message);
+    void dateRefused(const QString& message);
 
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-#if QT_CONFIG(wheelevent)
     void wheelEvent(QWheelEvent* event) override;
-#endif
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    QValidator::State validate(QString& text, int& pos) const override;
 
 private:
-    bool EditingKey(QKeyEvent* event);
-    bool TypedMouse(QEvent* event);
-    void TakeOverPaste(QObject* menu);
-    void WatchCalendar(QObject* child);
-    int ChosenField() const;
-    void BeginTyping(bool fromShownText);
-    void Insert(QStringView text);
-    void Erase(bool forward);
-    void MoveCursor(int to, bool select);
-    void AfterEdit();
-    void ShowTyped();
-    TypedDate::Limits ReadLimits() const;
-    TypedDate::Typing Current(bool finished) const;
-    void FinishTyping();
-    void CancelTyping();
-    void EndTyping(QDate date, int field);
-    void Refuse(const QString& refused);
-    void ClearRefusal();
+    void readEdit(const QString& text);
+    void beginTyping(const QString& text);
+    void rewrite(const QString& text, int cursor);
+    [[nodiscard]] TypedDate::Typing current(bool finished) const;
+    void selectField(int field);
+    void step(int field, int steps);
+    void hold(QDate date);
+    void showDate();
+    void finishTyping();
+    void commit(QDate date);
 
-    // The pieces the picker shows and reads typing by; unusable until SetDateFormat.
     TypedDate typed_;
     ShortYear shortYears_ = ShortYear::NearThisYear;
+    QDate date_;
+    QDate first_;
+    QDate last_;
 
-    // The text being typed, the cursor and the other end of the selection in it, the text an
-    // input method is composing at the cursor, and what the picker shows of it all.
+    // While typing: the date before, the field a number replaces (or -1) and the text shown
+    // around that field, which is no part of what was typed.
     bool typing_ = false;
-    QString text_;
-    int cursor_ = 0;
-    int anchor_ = 0;
-    QString preedit_;
-    int field_ = -1;
     QDate before_;
-    QString shownText_;
-    int shownStart_ = 0;
-    bool selectingWithMouse_ = false;
+    int field_ = -1;
+    QString head_;
+    QString tail_;
+    // The text shown for the held date, which the first edit is measured against.
+    QString shown_;
     // Whether the cursor was put into a field by a click or by Left or Right.
     bool cursorPlaced_ = false;
+    // The field chosen when the edit that began the typing came, and the selection then.
+    int choice_ = -1;
+    int choiceStart_ = 0;
+    int choiceLength_ = 0;
+    bool rewriting_ = false;
+    int wheel_ = 0;
 
-    // The drop-down calendar, once the picker has made it.
-    QCalendarWidget* calendar_ = nullptr;
-
-    QLabel* refusalNote_ = nullptr;
-    QTimer refusalTimer_;
+    CalendarPopup* calendar_;
+    RefusalNote* refusalNote_;
 };
 
 } // namespace app

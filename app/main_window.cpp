@@ -34,7 +34,7 @@ constexpr QSize PickerSize(169, 22);
 constexpr planets::SerialDate BirthLayoutValue = 40763;  // 8 August 2011
 constexpr planets::SerialDate TargetLayoutValue = 28781; // 18 October 1978
 
-// The years the chart's arithmetic is made for; QDateEdit's own default would start in 1752.
+// The years the chart's arithmetic is made for.
 const QDate FirstPickerDate(1601, 1, 1);
 const QDate LastPickerDate(9999, 12, 31);
 
@@ -149,7 +149,7 @@ void MainWindow::buildPickers() {
     birthDateEdit_ = picker("birthDateEdit", QPoint(128, 16), BirthLayoutValue);
     targetDateEdit_ = picker("targetDateEdit", QPoint(400, 16), TargetLayoutValue);
     // A birth has happened: "68" is 1968, not 2068.
-    birthDateEdit_->SetShortYears(ShortYear::NotAfterThisYear);
+    birthDateEdit_->setShortYears(ShortYear::NotAfterThisYear);
     // A screen reader names each picker by its caption.
     birthDateEdit_->setAccessibleName(birthDateLabel_->text());
     targetDateEdit_->setAccessibleName(targetDateLabel_->text());
@@ -157,8 +157,6 @@ void MainWindow::buildPickers() {
     targetDateLabel_->setBuddy(targetDateEdit_);
     setTabOrder(birthDateEdit_, targetDateEdit_);
     setTabOrder(targetDateEdit_, chartView_);
-    DescribePicker(birthDateEdit_);
-    DescribePicker(targetDateEdit_);
     // The window names no control to start in, so the first picker in tab order gets the keys.
     birthDateEdit_->setFocus();
 }
@@ -166,15 +164,15 @@ void MainWindow::buildPickers() {
 void MainWindow::connectEvents() {
     // Every drawing runs inside the event that asks for it, to its end, before the next event:
     // said here rather than left to AutoConnection's choice for objects of one thread.
-    connect(birthDateEdit_, &QDateEdit::dateChanged, this, &MainWindow::showDates,
+    connect(birthDateEdit_, &DatePicker::dateChanged, this, &MainWindow::showDates,
             Qt::DirectConnection);
-    connect(targetDateEdit_, &QDateEdit::dateChanged, this, &MainWindow::showDates,
+    connect(targetDateEdit_, &DatePicker::dateChanged, this, &MainWindow::showDates,
             Qt::DirectConnection);
     connect(chartView_, &ChartView::ResultChanged, notice_, &ResultNotice::ResultChanged);
     // A picker commits a date once it holds it, so the chart has been drawn for it by then.
     for (DatePicker* picker : {birthDateEdit_, targetDateEdit_}) {
-        connect(picker, &DatePicker::DateCommitted, notice_, &ResultNotice::DateCommitted);
-        connect(picker, &DatePicker::DateRefused, notice_, &ResultNotice::DateRefused);
+        connect(picker, &DatePicker::dateCommitted, notice_, &ResultNotice::DateCommitted);
+        connect(picker, &DatePicker::dateRefused, notice_, &ResultNotice::DateRefused);
     }
     connect(chartView_, &ChartView::DrawingFailed, this, &MainWindow::showErrorBox);
 }
@@ -225,7 +223,7 @@ void MainWindow::followLocale() {
     for (DatePicker* picker : {birthDateEdit_, targetDateEdit_}) {
         const QSignalBlocker quiet(picker);
         picker->setLocale(digits);
-        picker->SetDateFormat(pieces);
+        picker->setDateFormat(pieces);
     }
 }
 

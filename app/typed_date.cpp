@@ -19,7 +19,7 @@ QString DisplayFormat(const std::vector<FormatPiece>& pieces) {
             format += piece.Letters;
             continue;
         }
-        // Only letters and the quote have a meaning of their own in QDateTimeEdit's formats;
+        // Only letters and the quote have a meaning of their own in Qt's date formats;
         // separators such as ". /-" stay bare so the format reads as usual.
         bool quote = false;
         for (const QChar c : piece.Letters) {
@@ -214,6 +214,33 @@ std::vector<TypedDate::Span> TypedDate::FieldSpans(QDate date, const QLocale& lo
         at += static_cast<int>(text.size());
     }
     return spans;
+}
+
+int TypedDate::FieldAtOffset(QDate date, const QLocale& locale, int position) const {
+    const std::vector<Span> spans = FieldSpans(date, locale);
+    const auto found = std::find_if(spans.begin(), spans.end(), [position](const Span& span) {
+        return position <= span.Start + span.Length;
+    });
+    return static_cast<int>(std::min(found - spans.begin(), std::ssize(spans) - 1));
+}
+
+int TypedDate::FieldSpanned(QDate date, const QLocale& locale, int start, int length) const {
+    const std::vector<Span> spans = FieldSpans(date, locale);
+    const auto found = std::find_if(spans.begin(), spans.end(), [=](const Span& span) {
+        return span.Start == start && span.Length == length;
+    });
+    return found == spans.end() ? -1 : static_cast<int>(found - spans.begin());
+}
+
+QDate TypedDate::Step(QDate date, int field, int steps) const {
+    switch (fields_[static_cast<std::size_t>(field)].Type) {
+    case FormatPiece::Year:
+        return date.addYears(steps, calendar_);
+    case FormatPiece::Month:
+        return date.addMonths(steps, calendar_);
+    default:
+        return date.addDays(steps);
+    }
 }
 
 int TypedDate::FieldAt(QStringView text, int cursor) const {

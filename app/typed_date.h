@@ -15,12 +15,12 @@ namespace app {
 struct FormatPiece {
     enum Kind { Text, Day, Month, Year };
     Kind Type;
-    // The letters of a field in QDateTimeEdit's format language: d dd for the day, M MM for the
-    // month, yy yyyy for the year. For Text, the text itself.
+    // The letters of a field in Qt's date format language (QLocale::toString): d dd for the day, M
+    // MM for the month, yy yyyy for the year. For Text, the text itself.
     QString Letters;
 };
 
-// The display format of QDateTimeEdit that shows pieces, their texts quoted where they hold
+// The date format, in Qt's format language, that shows pieces, their texts quoted where they hold
 // letters or quotes.
 [[nodiscard]] QString DisplayFormat(const std::vector<FormatPiece>& pieces);
 
@@ -104,6 +104,14 @@ public:
         int Length;
     };
     [[nodiscard]] std::vector<Span> FieldSpans(QDate date, const QLocale& locale) const;
+
+    // The field of Render(date, locale) that position is in or right after (the last one after
+    // them all), and the field that exactly start and length span, or -1.
+    [[nodiscard]] int FieldAtOffset(QDate date, const QLocale& locale, int position) const;
+    [[nodiscard]] int FieldSpanned(QDate date, const QLocale& locale, int start, int length) const;
+
+    // date with field (an index among FieldCount) stepped by steps days, months or years.
+    [[nodiscard]] QDate Step(QDate date, int field, int steps) const;
 
     // The field whose number in text is at or just before cursor (the first field that takes
     // digits when there is none).

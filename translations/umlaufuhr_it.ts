@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>Kalender</source>
-        <extracomment>The drop-down calendar and its table of days, as a screen reader names them.</extracomment>
+        <extracomment>The calendar button&apos;s tip, and the drop-down calendar as a screen reader names it.</extracomment>
         <translation>Calendario</translation>
     </message>
     <message>

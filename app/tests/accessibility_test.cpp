@@ -5,6 +5,7 @@
 
 #include "app/chart_view.h"
 #include "app/date_conversion.h"
+#include "app/date_picker.h"
 #include "app/result_notice.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
@@ -13,7 +14,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,7 +115,7 @@ protected:
     }
 
     // Types a date into a picker the way a user does, field after field.
-    void Type(QDateEdit* picker, const char* digits) {
+    void Type(DatePicker* picker, const char* digits) {
         picker->setFocus();
         QTest::keyClicks(picker, QLatin1String(digits));
         QApplication::processEvents();
@@ -138,7 +138,7 @@ protected:
 
 TEST_F(AccessibilityTest, PickersAreNamedByTheirCaptions) {
     struct {
-        QDateEdit* Picker;
+        DatePicker* Picker;
         const char* Name;
     } const pickers[] = {{birthEdit_, "Geburtsdatum"}, {targetEdit_, "Zieldatum"}};
     for (const auto& p : pickers) {
@@ -378,8 +378,7 @@ TEST_F(AccessibilityTest, EachWayOfCommittingTellsTheResult) {
         {"a click in the other picker",
          [&] {
              typeInBirth("6.5.1980");
-             QTest::mouseClick(targetEdit_->findChild<QLineEdit*>(), Qt::LeftButton, {},
-                               QPoint(20, 10));
+             QTest::mouseClick(targetEdit_, Qt::LeftButton, {}, QPoint(20, 10));
          }},
         {"Up after typing",
          [&] {
@@ -523,12 +522,12 @@ TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
 
 // The picker that has the keys must look different from the one that has not.
 TEST_F(AccessibilityTest, FocusIsVisibleOnEitherPicker) {
-    for (QDateEdit* picker : {birthEdit_, targetEdit_}) {
+    for (DatePicker* picker : {birthEdit_, targetEdit_}) {
         picker->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(picker->hasFocus());
         const QImage focused = picker->grab().toImage();
-        QDateEdit* other = picker == birthEdit_ ? targetEdit_ : birthEdit_;
+        DatePicker* other = picker == birthEdit_ ? targetEdit_ : birthEdit_;
         other->setFocus();
         QApplication::processEvents();
         const QImage unfocused = picker->grab().toImage();

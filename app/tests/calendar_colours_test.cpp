@@ -56,7 +56,7 @@ TEST(CalendarColours, EveryTextLegibleInEveryScheme) {
     auto* picker = new DatePicker(&window);
     picker->setDate(QDate(2011, 8, 8));
     window.show();
-    picker->ShowCalendar();
+    picker->showCalendar();
     QCalendarWidget* calendar = picker->calendarWidget();
     ASSERT_TRUE(calendar->isVisible());
     for (const Scheme& scheme : Schemes) {

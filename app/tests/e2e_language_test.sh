@@ -54,12 +54,18 @@ click_y=$((Y + 620))
 xdotool mousemove "$click_x" "$click_y" click 3
 sleep 1
 import -window root "$out/$name.png"
-# Disabled entries are grey: the threshold turns them black for the reader.
-convert "$out/$name.png" -crop "450x760+$((click_x - 5))+$((click_y - 380))" -resize 300% \
-    -colorspace Gray -threshold 80% "$work/menu.png"
-tesseract "$work/menu.png" "$work/menu" -l "$ocr_language" >/dev/null 2>&1 ||
-    fail "tesseract could not read the screenshot"
-grep -q "$menu_word" "$work/menu.txt" ||
+# Disabled entries are grey: a high threshold turns them black for the reader, a lower one keeps
+# the enabled entries' strokes apart. The menu is read below the pointer, then above it, so that
+# the chart's texts beside it do not confuse the reader.
+read_menu() {
+    convert "$out/$name.png" -crop "300x380+$((click_x - 5))+$1" -resize 300% \
+        -colorspace Gray -threshold "$2" "$work/menu.png"
+    tesseract "$work/menu.png" "$work/menu" -l "$ocr_language" >/dev/null 2>&1 ||
+        fail "tesseract could not read the screenshot"
+    grep -q "$menu_word" "$work/menu.txt"
+}
+read_menu $((click_y - 5)) 80% || read_menu $((click_y - 375)) 80% ||
+    read_menu $((click_y - 5)) 60% || read_menu $((click_y - 375)) 60% ||
     fail "the context menu does not say '$menu_word'; read: $(tr '\n' ' ' <"$work/menu.txt")"
 xdotool key Escape
 

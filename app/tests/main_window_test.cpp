@@ -15,13 +15,13 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDateEdit>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
@@ -53,7 +53,7 @@ namespace {
 using MainWindowTest = WindowFixture;
 
 TEST_F(MainWindowTest, StartsWithLayoutBirthDateTodayAndFocusInBirthDate) {
-    QSignalSpy targetChanges(targetEdit_, &QDateEdit::dateChanged);
+    QSignalSpy targetChanges(targetEdit_, &DatePicker::dateChanged);
     ShowActive();
 
     EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
@@ -167,7 +167,7 @@ TEST_F(MainWindowTest, TabGoesThroughBothPickersAndTheChart) {
 TEST_F(MainWindowTest, PickersShowTheLocaleFormatWithFourDigitYears) {
     EXPECT_EQ(birthEdit_->displayFormat(), QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(birthEdit_->text(), QStringLiteral("08.08.2011"));
-    EXPECT_TRUE(birthEdit_->calendarPopup());
+    EXPECT_EQ(birthEdit_->actions().size(), 1) << "the calendar button";
     EXPECT_EQ(birthEdit_->minimumDate(), QDate(1601, 1, 1));
     EXPECT_EQ(birthEdit_->maximumDate(), QDate(9999, 12, 31));
     EXPECT_EQ(targetEdit_->minimumDate(), QDate(1601, 1, 1));
@@ -214,7 +214,7 @@ TEST_P(UserEdit, RedrawsTheChartAtOnce) {
     const QDate target =
         c.Target.isValid() ? c.Target : QDate::currentDate().addDays(c.TargetDaysFromToday);
     ShowActive();
-    QDateEdit* picker = birthEdit_;
+    DatePicker* picker = birthEdit_;
     if (c.TabToTarget) {
         QTest::keyClick(birthEdit_, Qt::Key_Tab);
         picker = targetEdit_;
@@ -349,25 +349,23 @@ private:
 // What a user of the picker's format types for a date given as day, month and year texts: the
 // fields in the picker's own order, joined by separator. The order comes from the picker, so
 // the keys follow whatever format the locale gives it.
-QString KeysFor(const QDateEdit* picker, const QString& day, const QString& month,
+QString KeysFor(const DatePicker* picker, const QString& day, const QString& month,
                 const QString& year, const QString& separator) {
     QStringList fields;
-    for (int i = 0; i < picker->sectionCount(); ++i) {
-        switch (picker->sectionAt(i)) {
-        case QDateTimeEdit::DaySection:
-            // A weekday is a day section too, but one that shows letters; it takes no keys.
-            if (!picker->displayFormat().contains(QStringLiteral("ddd")) || !fields.contains(day)) {
-                fields << day;
-            }
-            break;
-        case QDateTimeEdit::MonthSection:
+    bool quoted = false;
+    QChar last;
+    for (const QChar c : picker->displayFormat()) {
+        quoted = c == QLatin1Char('\'') ? !quoted : quoted;
+        if (quoted || c == last) {
+            continue;
+        }
+        last = c;
+        if (c == QLatin1Char('d')) {
+            fields << day;
+        } else if (c == QLatin1Char('M')) {
             fields << month;
-            break;
-        case QDateTimeEdit::YearSection:
+        } else if (c == QLatin1Char('y')) {
             fields << year;
-            break;
-        default:
-            break;
         }
     }
     return fields.join(separator);
@@ -375,7 +373,7 @@ QString KeysFor(const QDateEdit* picker, const QString& day, const QString& mont
 
 // The first character the picker's format writes between two fields that is not a letter,
 // which is what a user of the locale types; "/" where the format has only letters there.
-QString OwnSeparator(const QDateEdit* picker) {
+QString OwnSeparator(const DatePicker* picker) {
     bool quoted = false;
     for (QChar c : picker->displayFormat()) {
         if (c == QLatin1Char('\'')) {
@@ -496,7 +494,7 @@ TEST_P(TypedInLocale, DatesTypedAsWritten) {
         birthEdit_->setDate(c.StartBirth);
     }
     ASSERT_EQ(QApplication::focusWidget(), birthEdit_);
-    ASSERT_EQ(birthEdit_->currentSectionIndex(), 0);
+    ASSERT_EQ(birthEdit_->chosenField(), 0);
     const std::size_t before = compositions_.size();
 
     QTest::keyClicks(birthEdit_, keys);
@@ -579,7 +577,7 @@ TEST_F(MainWindowTest, TabsAndLineBreaksInAPasteSeparate) {
         EXPECT_EQ(birthEdit_->text(), QString::fromUtf8(c.Shown));
         QTest::keyClick(birthEdit_, Qt::Key_Tab);
         EXPECT_EQ(birthEdit_->date(), c.Birth.isValid() ? c.Birth : held);
-        EXPECT_EQ(picker->RefusalNote() != nullptr, !c.Birth.isValid());
+        EXPECT_EQ(picker->refusalNote() != nullptr, !c.Birth.isValid());
     }
 }
 
@@ -676,14 +674,14 @@ TEST_P(RefusedDate, LeavesTheDateBeforeWholeAndSaysSo) {
     ASSERT_NE(picker, nullptr);
     TypeKeys(birthEdit_, QString::fromUtf8(c.Keys));
     EXPECT_EQ(birthEdit_->text(), QString::fromUtf8(c.Keys)) << "not what was typed";
-    EXPECT_EQ(picker->RefusalNote(), nullptr);
+    EXPECT_EQ(picker->refusalNote(), nullptr);
     QTest::keyClick(birthEdit_, Qt::Key_Tab);
 
     EXPECT_EQ(QApplication::focusWidget(), targetEdit_);
     EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
     EXPECT_EQ(birthEdit_->text(), QStringLiteral("08.08.2011"));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
-    QLabel* note = picker->RefusalNote();
+    QLabel* note = picker->refusalNote();
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     EXPECT_TRUE(note->text().contains(QString::fromUtf8(c.Keys)));
@@ -699,7 +697,7 @@ TEST_P(RefusedDate, LeavesTheDateBeforeWholeAndSaysSo) {
     // The next typing in the picker takes the note away.
     QTest::keyClick(targetEdit_, Qt::Key_Tab);
     QTest::keyClicks(birthEdit_, "3.5.1980");
-    EXPECT_EQ(picker->RefusalNote(), nullptr);
+    EXPECT_EQ(picker->refusalNote(), nullptr);
     EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
 }
 
@@ -708,7 +706,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, RefusedDate, testing::ValuesIn(RefusedCases));
 // However the cursor got where it is, a whole date typed is that date.
 struct CursorCase {
     const char* Name;
-    void (*Place)(QDateEdit* birth, QDateEdit* target);
+    void (*Place)(DatePicker* birth, DatePicker* target);
 };
 
 void PrintTo(const CursorCase& c, std::ostream* os) {
@@ -716,8 +714,8 @@ void PrintTo(const CursorCase& c, std::ostream* os) {
 }
 
 // Clicks on the character at index in the picker's text.
-void ClickAt(QDateEdit* picker, int index) {
-    QLineEdit* edit = picker->findChild<QLineEdit*>();
+void ClickAt(DatePicker* picker, int index) {
+    QLineEdit* edit = picker;
     const QFontMetrics metrics(edit->font());
     const QPoint at(edit->contentsRect().left() + 2 +
                         metrics.horizontalAdvance(edit->text().left(index)) + 2,
@@ -726,33 +724,33 @@ void ClickAt(QDateEdit* picker, int index) {
 }
 
 const CursorCase CursorCases[] = {
-    {"as the window starts", [](QDateEdit*, QDateEdit*) {}},
+    {"as the window starts", [](DatePicker*, DatePicker*) {}},
     {"a click after the text",
-     [](QDateEdit* birth, QDateEdit*) {
-         QLineEdit* edit = birth->findChild<QLineEdit*>();
+     [](DatePicker* birth, DatePicker*) {
+         QLineEdit* edit = birth;
          QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
      }},
-    {"a click on the month", [](QDateEdit* birth, QDateEdit*) { ClickAt(birth, 3); }},
-    {"a click on the year", [](QDateEdit* birth, QDateEdit*) { ClickAt(birth, 7); }},
-    {"End", [](QDateEdit* birth, QDateEdit*) { QTest::keyClick(birth, Qt::Key_End); }},
+    {"a click on the month", [](DatePicker* birth, DatePicker*) { ClickAt(birth, 3); }},
+    {"a click on the year", [](DatePicker* birth, DatePicker*) { ClickAt(birth, 7); }},
+    {"End", [](DatePicker* birth, DatePicker*) { QTest::keyClick(birth, Qt::Key_End); }},
     {"Right to the month",
-     [](QDateEdit* birth, QDateEdit*) {
+     [](DatePicker* birth, DatePicker*) {
          QTest::keyClick(birth, Qt::Key_Right);
          QTest::keyClick(birth, Qt::Key_Right);
          QTest::keyClick(birth, Qt::Key_Right);
      }},
     {"Tab, then Shift+Tab back",
-     [](QDateEdit* birth, QDateEdit* target) {
+     [](DatePicker* birth, DatePicker* target) {
          QTest::keyClick(birth, Qt::Key_Tab);
          QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
      }},
     {"the whole text selected with Shift+End",
-     [](QDateEdit* birth, QDateEdit*) {
+     [](DatePicker* birth, DatePicker*) {
          QTest::keyClick(birth, Qt::Key_Home);
          QTest::keyClick(birth, Qt::Key_End, Qt::ShiftModifier);
      }},
     {"a step up in the year first",
-     [](QDateEdit* birth, QDateEdit*) {
+     [](DatePicker* birth, DatePicker*) {
          QTest::keyClick(birth, Qt::Key_End);
          QTest::keyClick(birth, Qt::Key_Up);
      }},
@@ -782,30 +780,30 @@ INSTANTIATE_TEST_SUITE_P(Cursor, TypedWherever, testing::ValuesIn(CursorCases));
 TEST_F(MainWindowTest, ANumberReplacesTheChosenField) {
     const struct {
         const char* Name;
-        void (*Place)(QDateEdit* birth, QDateEdit* target);
+        void (*Place)(DatePicker* birth, DatePicker* target);
         const char* Keys;
         QDate Birth;
     } cases[] = {
         {"the day, selected after Tab",
-         [](QDateEdit* birth, QDateEdit* target) {
+         [](DatePicker* birth, DatePicker* target) {
              // Round the tab order: the target date, the chart, the birth date.
              QTest::keyClick(birth, Qt::Key_Tab);
              QTest::keyClick(target, Qt::Key_Tab);
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
          },
          "25", QDate(2011, 8, 25)},
-        {"a click on the month", [](QDateEdit* birth, QDateEdit*) { ClickAt(birth, 3); }, "12",
+        {"a click on the month", [](DatePicker* birth, DatePicker*) { ClickAt(birth, 3); }, "12",
          QDate(2011, 12, 8)},
-        {"a click on the year", [](QDateEdit* birth, QDateEdit*) { ClickAt(birth, 8); }, "1980",
+        {"a click on the year", [](DatePicker* birth, DatePicker*) { ClickAt(birth, 8); }, "1980",
          QDate(1980, 8, 8)},
         {"a two-digit year after Shift+Tab back",
-         [](QDateEdit* birth, QDateEdit* target) {
+         [](DatePicker* birth, DatePicker* target) {
              QTest::keyClick(birth, Qt::Key_Tab);
              QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
          },
          "80", QDate(1980, 8, 8)},
         {"Home, then Right to the month",
-         [](QDateEdit* birth, QDateEdit*) {
+         [](DatePicker* birth, DatePicker*) {
              QTest::keyClick(birth, Qt::Key_Home);
              for (int i = 0; i < 3; ++i) {
                  QTest::keyClick(birth, Qt::Key_Right);
@@ -853,7 +851,7 @@ TEST_F(MainWindowTest, BackspaceAndDeleteEditTheTypedText) {
     QTest::keyClick(birthEdit_, Qt::Key_Tab);
     EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
     EXPECT_EQ(birthEdit_->text(), QStringLiteral("03.05.1980"));
-    EXPECT_NE(picker->RefusalNote(), nullptr);
+    EXPECT_NE(picker->refusalNote(), nullptr);
 }
 
 TEST_F(MainWindowTest, EscapeTakesTheTypingBack) {
@@ -865,7 +863,7 @@ TEST_F(MainWindowTest, EscapeTakesTheTypingBack) {
     QTest::keyClick(birthEdit_, Qt::Key_Escape);
     EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
     EXPECT_EQ(birthEdit_->text(), QStringLiteral("08.08.2011"));
-    EXPECT_EQ(picker->RefusalNote(), nullptr);
+    EXPECT_EQ(picker->refusalNote(), nullptr);
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 }
 
@@ -874,8 +872,10 @@ TEST_F(MainWindowTest, InputMethodTextFollowsTheSameRules) {
     ShowActive();
     QInputMethodEvent composing(QStringLiteral("3"), {});
     QApplication::sendEvent(birthEdit_, &composing);
-    // Composed where a key would go: into the day, which is selected as the window starts.
-    EXPECT_EQ(birthEdit_->text(), QStringLiteral("3.08.2011"));
+    // Composed where a key would go: into the day, which is selected as the window starts; Qt
+    // draws what is being composed at the cursor, in the place of the day.
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral(".08.2011"));
+    EXPECT_EQ(birthEdit_->cursorPosition(), 0);
     EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8)) << "held before it was committed";
     QInputMethodEvent committed;
     committed.setCommitString(QStringLiteral("3.5."));
@@ -905,8 +905,8 @@ TEST_F(MainWindowTest, APasteIsTypedText) {
     QTest::keyClick(birthEdit_, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(birthEdit_, Qt::Key_Tab);
     EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
-    ASSERT_NE(picker->RefusalNote(), nullptr);
-    EXPECT_EQ(picker->RefusalNote()->text(),
+    ASSERT_NE(picker->refusalNote(), nullptr);
+    EXPECT_EQ(picker->refusalNote()->text(),
               QStringLiteral("„Geboren am dritten Mai 1…“ ist kein gültiges Datum; es bleibt beim "
                              "03.05.1980."));
 }
@@ -940,6 +940,136 @@ TEST_F(MainWindowTest, TheContextMenusPasteIsTypedText) {
     EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
 }
 
+// Chooses the entry of the picker's context menu whose text, as Qt writes it, starts with entry.
+bool UseContextMenu(DatePicker* picker, const char* entry) {
+    bool used = false;
+    QTimer::singleShot(0, [&used, entry] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        menu->close();
+        for (QAction* action : menu->actions()) {
+            if (!used && action->isEnabled() && action->text().startsWith(QLatin1String(entry))) {
+                action->trigger();
+                used = true;
+            }
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            picker->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(picker, &event);
+    return used;
+}
+
+// Qt's own ways of editing a line edit go through the same rules as keys.
+TEST_F(MainWindowTest, QtsOwnEditsFollowTheRules) {
+    const struct {
+        const char* Name;
+        std::function<void(DatePicker* birth, DatePicker* target)> Edit;
+        QDate Birth;
+        bool Refused;
+    } cases[] = {
+        {"select all and type",
+         [](DatePicker* birth, DatePicker*) {
+             QTest::keyClick(birth, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(birth, "3.5.1980");
+         },
+         QDate(1980, 5, 3), false},
+        {"double-click the month and type",
+         [](DatePicker* birth, DatePicker*) {
+             const QFontMetrics metrics(birth->font());
+             const QRect cursor = birth->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+             birth->setCursorPosition(0);
+             const QPoint at(birth->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() +
+                                 metrics.horizontalAdvance(QStringLiteral("08.0")),
+                             cursor.center().y());
+             QTest::mouseDClick(birth, Qt::LeftButton, {}, at);
+             QTest::keyClicks(birth, "12");
+         },
+         QDate(2011, 12, 8), false},
+        {"Ctrl+Z after a typed date",
+         [](DatePicker* birth, DatePicker*) {
+             QTest::keyClicks(birth, "3.5.1980");
+             QTest::keyClick(birth, Qt::Key_Return);
+             EXPECT_EQ(birth->date(), QDate(1980, 5, 3));
+             for (int i = 0; i < 6; ++i) {
+                 QTest::keyClick(birth, Qt::Key_Z, Qt::ControlModifier);
+             }
+         },
+         QDate(2011, 8, 8), false},
+        {"the menu's Cut on the day, then a number",
+         [](DatePicker* birth, DatePicker*) {
+             ASSERT_TRUE(UseContextMenu(birth, "Cu&t"));
+             EXPECT_EQ(birth->text(), QStringLiteral(".08.2011"));
+             QTest::keyClicks(birth, "15");
+         },
+         QDate(2011, 8, 15), false},
+        {"the menu's Cut, then its Paste",
+         [](DatePicker* birth, DatePicker*) {
+             QTest::keyClick(birth, Qt::Key_A, Qt::ControlModifier);
+             ASSERT_TRUE(UseContextMenu(birth, "Cu&t"));
+             EXPECT_TRUE(birth->text().isEmpty());
+             QGuiApplication::clipboard()->setText(QStringLiteral("3.5.1980"));
+             ASSERT_TRUE(UseContextMenu(birth, "&Paste"));
+         },
+         QDate(1980, 5, 3), false},
+        // Undo takes back what was typed after the day, as far as the text "31..08.2011",
+        // which the rules read as a date.
+        {"the menu's Undo after typing",
+         [](DatePicker* birth, DatePicker*) {
+             QTest::keyClicks(birth, "31.02.");
+             ASSERT_TRUE(UseContextMenu(birth, "&Undo"));
+             EXPECT_EQ(birth->text(), QStringLiteral("31..08.2011"));
+         },
+         QDate(2011, 8, 31), false},
+        {"the menu's Cut leaving nothing",
+         [](DatePicker* birth, DatePicker*) {
+             QTest::keyClick(birth, Qt::Key_A, Qt::ControlModifier);
+             ASSERT_TRUE(UseContextMenu(birth, "Cu&t"));
+         },
+         QDate(2011, 8, 8), true},
+    };
+    ShowActive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        birthEdit_->setDate(QDate(2011, 8, 8));
+        birthEdit_->setFocus();
+        QTest::keyClick(birthEdit_, Qt::Key_Home);
+        QTest::keyClick(birthEdit_, Qt::Key_Right);
+        QTest::keyClick(birthEdit_, Qt::Key_Tab);
+        QTest::keyClick(targetEdit_, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(birthEdit_, Qt::Key_Home);
+        // The day, selected as after Tab.
+        birthEdit_->setSelection(0, 2);
+        c.Edit(birthEdit_, targetEdit_);
+        QTest::keyClick(birthEdit_, Qt::Key_Tab);
+        EXPECT_EQ(birthEdit_->date(), c.Birth);
+        EXPECT_EQ(birthEdit_->refusalNote() != nullptr, c.Refused);
+        EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+        QTest::keyClick(targetEdit_, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+}
+
+// A date dragged from one picker to the other is copied there: the other keeps its own.
+TEST_F(MainWindowTest, ADateDraggedToTheOtherPickerIsCopied) {
+    ShowActive();
+    birthEdit_->setDate(QDate(1980, 5, 3));
+    auto* dragged = new QMimeData;
+    dragged->setText(birthEdit_->text());
+    const QPoint at(5, targetEdit_->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(targetEdit_, &enter);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(targetEdit_, &drop);
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    QTest::keyClick(targetEdit_, Qt::Key_Tab);
+    EXPECT_EQ(targetEdit_->date(), QDate(1980, 5, 3));
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
+    EXPECT_EQ(birthEdit_->text(), QStringLiteral("03.05.1980"));
+    delete dragged;
+}
+
 // Up and Down step the field the cursor is in, in the typed text too.
 TEST_F(MainWindowTest, StepsTheFieldUnderTheCursor) {
     ShowActive();
@@ -963,6 +1093,7 @@ struct CalendarKeysCase {
     Qt::Key Move;
     Qt::Key Close;
     QDate Birth;
+    QDate Kept; // after the calendar has closed
 };
 
 void PrintTo(const CalendarKeysCase& c, std::ostream* os) {
@@ -971,9 +1102,9 @@ void PrintTo(const CalendarKeysCase& c, std::ostream* os) {
 
 const CalendarKeysCase CalendarKeysCases[] = {
     {"F4, Right, Escape", Qt::Key_F4, Qt::NoModifier, Qt::Key_Right, Qt::Key_Escape,
-     QDate(2011, 8, 9)},
+     QDate(2011, 8, 9), QDate(2011, 8, 8)},
     {"Alt+Down, Down, Return", Qt::Key_Down, Qt::AltModifier, Qt::Key_Down, Qt::Key_Return,
-     QDate(2011, 8, 15)},
+     QDate(2011, 8, 15), QDate(2011, 8, 15)},
 };
 
 class CalendarKeys : public MainWindowTest, public testing::WithParamInterface<CalendarKeysCase> {};
@@ -996,8 +1127,8 @@ TEST_P(CalendarKeys, OpenTheCalendarAndPickInIt) {
     EXPECT_FALSE(popup->isVisible());
     // The keys come back to the picker, for those who have nothing but the keyboard.
     EXPECT_EQ(QApplication::focusWidget(), birthEdit_);
-    EXPECT_EQ(birthEdit_->date(), c.Birth);
-    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, QDate::currentDate()));
+    EXPECT_EQ(birthEdit_->date(), c.Kept);
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Kept, QDate::currentDate()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CalendarKeys, testing::ValuesIn(CalendarKeysCases));

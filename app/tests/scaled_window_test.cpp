@@ -1,12 +1,12 @@
 #include "app/scaled_window.h"
 
+#include "app/date_picker.h"
 #include "app/main_window.h"
 #include "app/tests/german_dates.h"
 #include "chart/chart.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QTest>
@@ -28,8 +28,8 @@ protected:
     void SetUp() override {
         form_ = std::make_unique<MainWindow>(chart::ComposeChart, [] { return GermanDates(); });
         view_ = std::make_unique<ScaledWindow>(*form_, Scale);
-        mc1_ = form_->findChild<QDateEdit*>(QStringLiteral("birthDateEdit"));
-        mc2_ = form_->findChild<QDateEdit*>(QStringLiteral("targetDateEdit"));
+        mc1_ = form_->findChild<DatePicker*>(QStringLiteral("birthDateEdit"));
+        mc2_ = form_->findChild<DatePicker*>(QStringLiteral("targetDateEdit"));
         ASSERT_NE(mc1_, nullptr);
         ASSERT_NE(mc2_, nullptr);
         view_->show();
@@ -46,8 +46,8 @@ protected:
 
     std::unique_ptr<MainWindow> form_;
     std::unique_ptr<ScaledWindow> view_;
-    QDateEdit* mc1_ = nullptr;
-    QDateEdit* mc2_ = nullptr;
+    DatePicker* mc1_ = nullptr;
+    DatePicker* mc2_ = nullptr;
 };
 
 TEST_F(ScaledWindowTest, ShowsTheWholeWindowAsAWindowOfTheScaledSize) {

@@ -2,7 +2,8 @@
 // process grow.
 #include "app/tests/window_fixture.h"
 
-#include <QDateEdit>
+#include "app/date_picker.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -319,6 +319,54 @@ TEST(TypedDate, UsableOnlyWithDayMonthAndYear) {
     EXPECT_FALSE(TypedDate({day, dot, day, dot, year}).Usable());
 }
 
+// Where a field stands in the shown date, found by an offset in it or by a selection, and how
+// each field steps, as the picker's clicks, selections and Up and Down use them.
+TEST(TypedDate, FieldsInTheShownDate) {
+    const QLocale c = QLocale::c();
+    const struct {
+        const char* Name;
+        const char* Format;
+        int Offset;
+        int Field;
+    } offsets[] = {
+        {"German, before the day", German, 0, 0},
+        {"German, after the day", German, 2, 0},
+        {"German, month", German, 3, 1},
+        {"German, after the month", German, 5, 1},
+        {"German, year", German, 8, 2},
+        {"German, after the text", German, 30, 2},
+        {"Korean, after the year's word", Korean, 5, 1},
+        {"American, day second", American, 4, 1},
+    };
+    for (const auto& o : offsets) {
+        SCOPED_TRACE(o.Name);
+        EXPECT_EQ(Typed(o.Format).FieldAtOffset(Held, c, o.Offset), o.Field);
+    }
+    const TypedDate german = Typed(German);
+    EXPECT_EQ(german.FieldSpanned(Held, c, 0, 2), 0);
+    EXPECT_EQ(german.FieldSpanned(Held, c, 3, 2), 1);
+    EXPECT_EQ(german.FieldSpanned(Held, c, 6, 4), 2);
+    EXPECT_EQ(german.FieldSpanned(Held, c, 0, 10), -1) << "the whole date";
+    EXPECT_EQ(german.FieldSpanned(Held, c, 1, 2), -1) << "across the day's end";
+
+    const struct {
+        const char* Name;
+        int Field;
+        int Steps;
+        const char* Stepped;
+    } steps[] = {
+        {"a day up", 0, 1, "2011-08-09"},   {"a day down across a month", 0, -8, "2011-07-31"},
+        {"a month up", 1, 1, "2011-09-08"}, {"ten months down", 1, -10, "2010-10-08"},
+        {"a year up", 2, 1, "2012-08-08"},  {"ten years down", 2, -10, "2001-08-08"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Name);
+        EXPECT_EQ(Iso(german.Step(Held, step.Field, step.Steps)), step.Stepped);
+    }
+    // The month's last day where the day does not exist in the month stepped to.
+    EXPECT_EQ(Iso(german.Step(QDate(2011, 1, 31), 1, 1)), "2011-02-28");
+}
+
 } // namespace
 
 } // namespace app

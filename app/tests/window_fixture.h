@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/date_conversion.h"
+#include "app/date_picker.h"
 #include "app/main_window.h"
 #include "app/tests/event_queue.h"
 #include "app/tests/german_dates.h"
@@ -10,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateEdit>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -78,8 +78,8 @@ protected:
                 chart::ComposeChart(painter, in);
             },
             [this] { return settings_; });
-        birthEdit_ = form_->findChild<QDateEdit*>(QStringLiteral("birthDateEdit"));
-        targetEdit_ = form_->findChild<QDateEdit*>(QStringLiteral("targetDateEdit"));
+        birthEdit_ = form_->findChild<DatePicker*>(QStringLiteral("birthDateEdit"));
+        targetEdit_ = form_->findChild<DatePicker*>(QStringLiteral("targetDateEdit"));
         chartView_ = form_->findChild<QWidget*>(QStringLiteral("chartView"));
         ASSERT_NE(birthEdit_, nullptr);
         ASSERT_NE(targetEdit_, nullptr);
@@ -151,8 +151,8 @@ protected:
     QTimer boxCloser_;
     std::vector<SeenBox> boxes_;
     std::unique_ptr<MainWindow> form_;
-    QDateEdit* birthEdit_ = nullptr;
-    QDateEdit* targetEdit_ = nullptr;
+    DatePicker* birthEdit_ = nullptr;
+    DatePicker* targetEdit_ = nullptr;
     QWidget* chartView_ = nullptr;
 };
 
