@@ -83,6 +83,9 @@ void ScaledWindow::keepFocusInWindow(QGraphicsItem* focusItem) {
 }
 
 ScaledWindow::~ScaledWindow() {
+    // The scene goes with the view's children, after this class has gone: its last focus changes
+    // must not reach a member of it.
+    disconnect(scene(), nullptr, this, nullptr);
     window_.hide();
     proxy_->setWidget(nullptr);
 }
