@@ -22,6 +22,8 @@ public:
     explicit PickerAccessible(DatePicker* picker)
         : QAccessibleWidget(picker, QAccessible::SpinBox), LineEditText(picker) {}
 
+    // Both bases name a text(): the widget's text by kind and the text interface's by offsets.
+    using LineEditText::text;
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Value ? Picker()->text() : QAccessibleWidget::text(kind);
     }
