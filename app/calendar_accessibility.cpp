@@ -34,11 +34,11 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text kind) const override {
-        const QModelIndex cell = Cell();
+        const QModelIndex cell = modelIndex();
         if (kind != QAccessible::Name || !cell.isValid()) {
             return {};
         }
-        if (const std::optional<QDate> date = DateOf(cell)) {
+        if (const std::optional<QDate> date = dateOf(cell)) {
             return QLocale().toString(*date, QLocale::LongFormat);
         }
         // The row of weekday names and the column of week numbers.
@@ -46,7 +46,7 @@ public:
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        const QModelIndex cell = Cell();
+        const QModelIndex cell = modelIndex();
         if (!cell.isValid()) {
             return {};
         }
@@ -56,10 +56,10 @@ public:
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State state;
-        const QModelIndex cell = Cell();
+        const QModelIndex cell = modelIndex();
         state.invisible =
             !cell.isValid() || !view_->isVisible() || view_->visualRect(cell).isEmpty();
-        if (cell.isValid() && DateOf(cell)) {
+        if (cell.isValid() && dateOf(cell)) {
             state.focusable = true;
             state.focused = view_->hasFocus() && view_->currentIndex() == cell;
         }
@@ -69,7 +69,7 @@ public:
 private:
     // Qt's item views count the children of a table with a row and a column of headers before
     // the cells, whether the headers are shown or not.
-    QModelIndex Cell() const {
+    QModelIndex modelIndex() const {
         if (!view_ || view_->model() == nullptr) {
             return {};
         }
@@ -82,7 +82,7 @@ private:
     // The date of a cell that shows a day. The table shows six weeks around the month on show:
     // days of the month before stand only in its first week, days of the month after only in its
     // last two.
-    std::optional<QDate> DateOf(const QModelIndex& cell) const {
+    std::optional<QDate> dateOf(const QModelIndex& cell) const {
         auto* calendar = qobject_cast<QCalendarWidget*>(view_->parentWidget());
         // Days are numbers; the weekday names are texts.
         const QVariant shown = cell.data(Qt::DisplayRole);
@@ -120,7 +120,7 @@ public:
     CalendarDaysAccessible& operator=(const CalendarDaysAccessible&) = delete;
 
     int childCount() const override {
-        const QAbstractItemModel* model = View()->model();
+        const QAbstractItemModel* model = view()->model();
         return model == nullptr ? 0 : (model->rowCount() + 1) * (model->columnCount() + 1);
     }
     QAccessibleInterface* child(int index) const override {
@@ -134,7 +134,7 @@ public:
         if (id == 0) {
             // Released with the table.
             // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
-            id = QAccessible::registerAccessibleInterface(new CalendarDayAccessible(View(), index));
+            id = QAccessible::registerAccessibleInterface(new CalendarDayAccessible(view(), index));
         }
         return QAccessible::accessibleInterface(id);
     }
@@ -147,18 +147,18 @@ public:
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QModelIndex cell = View()->indexAt(View()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return cell.isValid() ? child(IndexOf(cell)) : nullptr;
+        const QModelIndex cell = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return cell.isValid() ? child(indexOf(cell)) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        const QModelIndex cell = View()->currentIndex();
-        return View()->hasFocus() && cell.isValid() ? child(IndexOf(cell)) : nullptr;
+        const QModelIndex cell = view()->currentIndex();
+        return view()->hasFocus() && cell.isValid() ? child(indexOf(cell)) : nullptr;
     }
 
 private:
-    QAbstractItemView* View() const { return static_cast<QAbstractItemView*>(widget()); }
-    int IndexOf(const QModelIndex& cell) const {
-        return (cell.row() + 1) * (View()->model()->columnCount() + 1) + cell.column() + 1;
+    QAbstractItemView* view() const { return static_cast<QAbstractItemView*>(widget()); }
+    int indexOf(const QModelIndex& cell) const {
+        return (cell.row() + 1) * (view()->model()->columnCount() + 1) + cell.column() + 1;
     }
 
     mutable std::vector<QAccessible::Id> ids_;
@@ -166,7 +166,7 @@ private:
 
 } // namespace
 
-QAccessibleInterface* CalendarDaysInterface(QObject* object) {
+QAccessibleInterface* calendarDaysInterface(QObject* object) {
     auto* view = qobject_cast<QAbstractItemView*>(object);
     if (view == nullptr || qobject_cast<QCalendarWidget*>(view->parentWidget()) == nullptr) {
         return nullptr;

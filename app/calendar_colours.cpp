@@ -22,7 +22,7 @@ const QColor WeekendRed(Qt::red);
 // a light grey on a light one). So every colour starts from the theme's own, and only those that
 // fall short move, and only in lightness, just as far as the ratio asks: the calendar keeps the
 // look of the desktop, and a theme that is legible already stays exactly as it is.
-void MakeCalendarLegible(QCalendarWidget* calendar) {
+void makeCalendarLegible(QCalendarWidget* calendar) {
     // The desktop's palette, not the picker's: the picker inherits the bar's own grey, which
     // belongs to the bar and not to a calendar drawn in the desktop's colours. Every role is set,
     // so that nothing of the bar comes through.
@@ -42,13 +42,13 @@ void MakeCalendarLegible(QCalendarWidget* calendar) {
         // The days of the month and the weekday header.
         palette.setColor(
             group, QPalette::Text,
-            LegibleColour(desktop.color(group, QPalette::Text), {base, header}, TextContrast));
+            legibleColour(desktop.color(group, QPalette::Text), {base, header}, TextContrast));
         // The month and year bar and the chosen day are the highlighted text on the highlight.
         // The highlight gives way rather than its text: it is the larger area, and the text keeps
         // the colour it has everywhere else on the desktop (Fusion's light blue under white
         // reaches only 3.7:1 and turns a darker blue).
         palette.setColor(group, QPalette::Highlight,
-                         LegibleColour(desktop.color(group, QPalette::Highlight),
+                         legibleColour(desktop.color(group, QPalette::Highlight),
                                        {desktop.color(group, QPalette::HighlightedText)},
                                        TextContrast));
     }
@@ -57,13 +57,13 @@ void MakeCalendarLegible(QCalendarWidget* calendar) {
     // desktop's dimming as 4.5:1 leaves, against the days' ground and against the window's,
     // which Qt gives the days beyond the pickers' range.
     palette.setColor(QPalette::Disabled, QPalette::Text,
-                     LegibleColour(desktop.color(QPalette::Disabled, QPalette::Text),
+                     legibleColour(desktop.color(QPalette::Disabled, QPalette::Text),
                                    {base, desktop.color(QPalette::Active, QPalette::Window)},
                                    TextContrast));
     calendar->setPalette(palette);
 
     // Qt's weekend format also colours the weekend's columns in the header row.
-    const QColor weekend = LegibleColour(WeekendRed, {base, header}, TextContrast);
+    const QColor weekend = legibleColour(WeekendRed, {base, header}, TextContrast);
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
         const auto dayOfWeek = static_cast<Qt::DayOfWeek>(day);
         QTextCharFormat format = calendar->weekdayTextFormat(dayOfWeek);
@@ -83,7 +83,7 @@ protected:
         // The calendar's own palette is set whole, so a change of the desktop's reaches it as
         // that alone.
         if (event->type() == QEvent::ApplicationPaletteChange) {
-            MakeCalendarLegible(static_cast<QCalendarWidget*>(watched));
+            makeCalendarLegible(static_cast<QCalendarWidget*>(watched));
         }
         return QObject::eventFilter(watched, event);
     }
@@ -91,8 +91,8 @@ protected:
 
 } // namespace
 
-void KeepCalendarLegible(QCalendarWidget* calendar) {
-    MakeCalendarLegible(calendar);
+void keepCalendarLegible(QCalendarWidget* calendar) {
+    makeCalendarLegible(calendar);
     calendar->installEventFilter(new CalendarColourKeeper(calendar));
 }
 

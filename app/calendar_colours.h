@@ -8,6 +8,6 @@ namespace app {
 // text reaches a contrast of 4.5:1 (WCAG AA) against the cell or bar it stands on: the days, the
 // weekend days, the days of the neighbouring months, the weekday header and the month and year
 // bar. From now, and again whenever the desktop's colours change.
-void KeepCalendarLegible(QCalendarWidget* calendar);
+void keepCalendarLegible(QCalendarWidget* calendar);
 
 } // namespace app

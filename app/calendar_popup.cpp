@@ -34,7 +34,7 @@ QCalendarWidget* CalendarPopup::calendar() {
         year->setAccessibleName(QCoreApplication::translate("app::DatePicker", "Jahr"));
     }
     calendar_->installEventFilter(this);
-    KeepCalendarLegible(calendar_);
+    keepCalendarLegible(calendar_);
     connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
         if (calendar_->isVisible()) {
             emit dateChosen(calendar_->selectedDate());

@@ -11,12 +11,12 @@ namespace app {
 
 namespace {
 
-const chart::PlanetText& Planet(const ChartView* view, int index) {
-    return view->Text()[static_cast<std::size_t>(index)];
+const chart::PlanetText& planetText(const ChartView* view, int index) {
+    return view->text()[static_cast<std::size_t>(index)];
 }
 
 // A rectangle of the view in screen coordinates, where assistive technology looks for it.
-QRect OnScreen(const ChartView* view, const QRect& inView) {
+QRect onScreen(const ChartView* view, const QRect& inView) {
     if (inView.isEmpty()) {
         return {};
     }
@@ -40,11 +40,11 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name && view_ ? Planet(view_, index_).Name : QString();
+        return kind == QAccessible::Name && view_ ? planetText(view_, index_).Name : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        return view_ ? OnScreen(view_, Planet(view_, index_).NameCell) : QRect();
+        return view_ ? onScreen(view_, planetText(view_, index_).NameCell) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
@@ -108,9 +108,9 @@ public:
         }
         switch (kind) {
         case QAccessible::Name:
-            return Planet(view_, index_).Name;
+            return planetText(view_, index_).Name;
         case QAccessible::Description:
-            return Whole();
+            return wholeText();
         default:
             return {};
         }
@@ -118,7 +118,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
-        return view_ ? OnScreen(view_, Planet(view_, index_).Area) : QRect();
+        return view_ ? onScreen(view_, planetText(view_, index_).Area) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
@@ -126,7 +126,7 @@ public:
         state.readOnly = true;
         state.invisible = !view_ || !view_->isVisible();
         state.focusable = view_ && view_->focusPolicy() != Qt::NoFocus;
-        state.focused = view_ && view_->hasFocus() && view_->CurrentPlanet() == index_;
+        state.focused = view_ && view_->hasFocus() && view_->currentPlanet() == index_;
         return state;
     }
 
@@ -149,9 +149,9 @@ public:
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override {
-        return Whole().mid(startOffset, endOffset - startOffset);
+        return wholeText().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(Whole().size()); }
+    int characterCount() const override { return static_cast<int>(wholeText().size()); }
 
     // A line is one drawn line with the break that ends it; Qt's own reading of line boundaries
     // knows nothing of where the chart breaks its lines and gives the whole text.
@@ -160,7 +160,7 @@ public:
         if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary) {
             return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
         }
-        const QString whole = Whole();
+        const QString whole = wholeText();
         *startOffset = -1;
         *endOffset = -1;
         if (offset < 0 || offset > whole.size() || whole.isEmpty()) {
@@ -217,8 +217,8 @@ public:
         if (!view_ || offset < 0) {
             return {};
         }
-        const chart::PlanetText& planet = Planet(view_, index_);
-        const QFontMetricsF metrics(chart::ChartFont(view_->TextPixelsPerInch(), false));
+        const chart::PlanetText& planet = planetText(view_, index_);
+        const QFontMetricsF metrics(chart::ChartFont(view_->textPixelsPerInch(), false));
         int start = 0;
         for (std::size_t line = 0; line < planet.Lines.size(); ++line) {
             const QString& text = planet.Lines[line];
@@ -230,7 +230,7 @@ public:
                 const qreal width = within < length ? metrics.horizontalAdvance(text[within]) : 0;
                 const QRect letter(cell.left() + qRound(left), cell.top(),
                                    std::max(qRound(left + width) - qRound(left), 1), cell.height());
-                return OnScreen(view_, letter);
+                return onScreen(view_, letter);
             }
             start += length + 1;
         }
@@ -252,8 +252,8 @@ public:
     }
 
 private:
-    QString Whole() const {
-        return view_ ? ChartView::LinesText(Planet(view_, index_)) : QString();
+    QString wholeText() const {
+        return view_ ? ChartView::linesText(planetText(view_, index_)) : QString();
     }
 
     QPointer<ChartView> view_;
@@ -261,7 +261,7 @@ private:
     mutable QAccessible::Id nameId_ = 0;
 };
 
-QAccessibleInterface* ChartFactory(const QString& className, QObject* object) {
+QAccessibleInterface* chartFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("app::ChartView") && object != nullptr &&
         object->isWidgetType()) {
         return new ChartAccessible(static_cast<ChartView*>(object));
@@ -311,7 +311,7 @@ int ChartAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* ChartAccessible::focusChild() const {
     const auto* view = static_cast<const ChartView*>(widget());
-    return view->hasFocus() ? child(view->CurrentPlanet()) : nullptr;
+    return view->hasFocus() ? child(view->currentPlanet()) : nullptr;
 }
 
 QAccessibleInterface* ChartAccessible::childAt(int x, int y) const {
@@ -324,9 +324,9 @@ QAccessibleInterface* ChartAccessible::childAt(int x, int y) const {
     return nullptr;
 }
 
-void InstallChartAccessibility() {
+void installChartAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(ChartFactory);
+        QAccessible::installFactory(chartFactory);
         return true;
     }();
     (void)installed;

@@ -33,6 +33,6 @@ private:
 };
 
 // Makes Qt describe every ChartView with ChartAccessible. Installing it again does nothing.
-void InstallChartAccessibility();
+void installChartAccessibility();
 
 } // namespace app

@@ -17,14 +17,14 @@ namespace app {
 
 namespace {
 
-QString Field(const QString& text) {
+QString field(const QString& text) {
     return text.trimmed();
 }
 
 // Why writing failed, told from what the system said (error, right after the failing call) and,
 // where it said nothing telling, from the folder and the file as they are now. The texts are
 // translated beside the chart view's menu entries.
-QString FailureReason(int error, const QFileInfo& target, qint64 bytes) {
+QString failureReason(int error, const QFileInfo& target, qint64 bytes) {
     const QString folder = QDir::toNativeSeparators(target.absolutePath());
     const QString file = QDir::toNativeSeparators(target.absoluteFilePath());
     const QStorageInfo storage(target.absolutePath());
@@ -67,26 +67,26 @@ QString FailureReason(int error, const QFileInfo& target, qint64 bytes) {
 
 } // namespace
 
-QString PickerDateText(QDate date, const planets::LocaleDateSettings& settings) {
+QString pickerDateText(QDate date, const planets::LocaleDateSettings& settings) {
     // The same pieces and digits the window gives its pickers.
-    return TypedDate(PickerPieces(settings)).Render(date, PickerLocale(settings, QLocale()));
+    return TypedDate(pickerPieces(settings)).render(date, pickerLocale(settings, QLocale()));
 }
 
-QString ChartTable(const QString& birth, const QString& target, const chart::ChartText& text) {
+QString chartTable(const QString& birth, const QString& target, const chart::ChartText& text) {
     const QChar tab(QLatin1Char('\t'));
     const QChar lineBreak(QLatin1Char('\n'));
-    QString table = Field(birth) + tab + Field(target) + lineBreak;
+    QString table = field(birth) + tab + field(target) + lineBreak;
     for (const chart::PlanetText& planet : text) {
-        table += Field(planet.Name);
+        table += field(planet.Name);
         for (const QString& line : planet.Lines) {
-            table += tab + Field(line);
+            table += tab + field(line);
         }
         table += lineBreak;
     }
     return table;
 }
 
-QMimeData* ChartMimeData(const QImage& picture, const QString& text) {
+QMimeData* chartMimeData(const QImage& picture, const QString& text) {
     auto* data = new QMimeData;
     if (!picture.isNull()) {
         // Qt writes the image in the type the receiver asks for (image/png and others) when it
@@ -99,12 +99,12 @@ QMimeData* ChartMimeData(const QImage& picture, const QString& text) {
     return data;
 }
 
-QString PictureFileName(QDate birth, QDate target) {
+QString pictureFileName(QDate birth, QDate target) {
     return QStringLiteral("umlaufuhr-%1-%2.png")
         .arg(birth.toString(Qt::ISODate), target.toString(Qt::ISODate));
 }
 
-std::optional<QString> WritePicture(const QImage& picture, const QString& path) {
+std::optional<QString> writePicture(const QImage& picture, const QString& path) {
     const QFileInfo target(path);
     if (target.isDir()) {
         //: Message box after saving the chart's picture under the name of a folder; %1 is the
@@ -119,7 +119,7 @@ std::optional<QString> WritePicture(const QImage& picture, const QString& path) 
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG")) {
-        return FailureReason(0, target, 0);
+        return failureReason(0, target, 0);
     }
     // QSaveFile writes a temporary file beside the target and renames it over the target only
     // on commit; a file never committed is removed when it goes.
@@ -129,7 +129,7 @@ std::optional<QString> WritePicture(const QImage& picture, const QString& path) 
     }
     // Read at once, before anything else can set it.
     const int error = errno;
-    return FailureReason(error, target, png.size());
+    return failureReason(error, target, png.size());
 }
 
 } // namespace app

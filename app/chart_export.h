@@ -17,27 +17,27 @@ namespace app {
 
 // The date as the pickers show it under settings (the chart's date settings, fitted to the
 // chart): "03.05.1980" for German dates, "05/03/1980" for US ones.
-[[nodiscard]] QString PickerDateText(QDate date, const planets::LocaleDateSettings& settings);
+[[nodiscard]] QString pickerDateText(QDate date, const planets::LocaleDateSettings& settings);
 
 // The chart's figures as text that pastes into an editor as lines and into a spreadsheet as a
 // table: a first line with the two dates, then one line per planet in table order with its name
 // and its four lines, the fields separated by tabs, each line ended by a line break. The texts
 // are the drawn ones without the spaces at their ends ("Jahrestag am " is drawn with one).
-[[nodiscard]] QString ChartTable(const QString& birth, const QString& target,
+[[nodiscard]] QString chartTable(const QString& birth, const QString& target,
                                  const chart::ChartText& text);
 
 // What the clipboard and a drag carry: the picture (offered by Qt as image/png and the other
 // image types it writes) and the text (text/plain in UTF-8), either of them left out when null.
 // The caller owns the result until it hands it over.
-[[nodiscard]] QMimeData* ChartMimeData(const QImage& picture, const QString& text);
+[[nodiscard]] QMimeData* chartMimeData(const QImage& picture, const QString& text);
 
 // The file name a saved picture is offered under: umlaufuhr-1980-05-03-2024-06-01.png.
-[[nodiscard]] QString PictureFileName(QDate birth, QDate target);
+[[nodiscard]] QString pictureFileName(QDate birth, QDate target);
 
 // Writes picture as a PNG file to path: to a temporary file in the same folder first, renamed to
 // path only once it is whole, so a failure leaves no partial file and an existing file as it
 // was. Returns nothing on success, otherwise the reason for the user, in their language: no
 // permission, a full disk, a path that is a folder, or that the file could not be written.
-[[nodiscard]] std::optional<QString> WritePicture(const QImage& picture, const QString& path);
+[[nodiscard]] std::optional<QString> writePicture(const QImage& picture, const QString& path);
 
 } // namespace app

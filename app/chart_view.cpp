@@ -51,17 +51,17 @@ constexpr int DragPictureSize = 240;
 
 ChartView::ChartView(ComposeFunction compose, QWidget* parent)
     : QWidget(parent), compose_(std::move(compose)),
-      planetSheet_(ReadEmbeddedImage(assets::PlanetSheetPath, "bmp")) {
+      planetSheet_(readEmbeddedImage(assets::PlanetSheetPath, "bmp")) {
     // The chart covers every pixel of the view, so Qt need not clear it first; a failed drawing
     // leaves what was there.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Reached with Tab only: a click on the chart keeps the keys where they were.
     setFocusPolicy(Qt::TabFocus);
-    InstallChartAccessibility();
-    BuildActions();
+    installChartAccessibility();
+    buildActions();
 }
 
-void ChartView::SetDates(planets::SerialDate birth, planets::SerialDate target) {
+void ChartView::setDates(planets::SerialDate birth, planets::SerialDate target) {
     birth_ = birth;
     target_ = target;
     // Drawn before this returns, not whenever the next paint request comes: holding down a key
@@ -75,47 +75,47 @@ void ChartView::paintEvent(QPaintEvent*) {
     // The chart is composed for the screen the window is on now, so it stays sharp there.
     in.DevicePixelRatio = devicePixelRatio();
     if (in.DevicePixelRatio != 1.0 && planetSheet2x_.isNull()) {
-        planetSheet2x_ = ReadEmbeddedImage(assets::PlanetSheet2xPath, "bmp");
+        planetSheet2x_ = readEmbeddedImage(assets::PlanetSheet2xPath, "bmp");
     }
     in.Sheet2x = &planetSheet2x_;
     chart::ChartText text;
     in.Text = &text;
 
     QPainter painter(this);
-    if (const std::optional<QString> failure = Compose(painter, in)) {
-        ReportFailure(*failure);
+    if (const std::optional<QString> failure = compose(painter, in)) {
+        reportFailure(*failure);
     } else {
         reportedFailure_.reset();
         drawn_ = Drawn{birth_, target_, dateSettings_};
-        ShowText(text);
+        showText(text);
     }
 
     if (hasFocus() && !text_[static_cast<std::size_t>(current_)].Area.isEmpty()) {
         // The desktop's highlight marks the focus, made darker where it is too light for the
         // white chart (a high-contrast theme's yellow is all but invisible on it).
-        QPen pen(LegibleColour(palette().color(QPalette::Highlight), {Qt::white}, FrameContrast),
+        QPen pen(legibleColour(palette().color(QPalette::Highlight), {Qt::white}, FrameContrast),
                  FrameWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(FocusFrame());
+        painter.drawRect(focusFrame());
     }
-    emit Painted();
+    emit painted();
 }
 
-QString ChartView::OutOfMemoryText() {
+QString ChartView::outOfMemoryText() {
     // The library's own text for this is English and names a type; the box speaks the user's
     // language.
     //: The error box's text when the chart cannot be drawn for want of memory.
     return tr("Zu wenig Arbeitsspeicher");
 }
 
-std::optional<QString> ChartView::Compose(QPainter& painter, const chart::ChartInputs& in) {
+std::optional<QString> ChartView::compose(QPainter& painter, const chart::ChartInputs& in) {
     try {
         compose_(painter, in);
         return std::nullopt;
     } catch (const std::bad_alloc&) {
-        return OutOfMemoryText();
+        return outOfMemoryText();
     } catch (const planets::DateEncodingError&) {
         // The arithmetic's own text is German; the box says it in the user's language.
         //: The error box's text when a date of the chart falls outside the calendar (before the
@@ -127,7 +127,7 @@ std::optional<QString> ChartView::Compose(QPainter& painter, const chart::ChartI
     }
 }
 
-void ChartView::ReportFailure(const QString& message) {
+void ChartView::reportFailure(const QString& message) {
     const std::pair dates(birth_, target_);
     if (reportedFailure_ == dates) {
         return;
@@ -135,10 +135,10 @@ void ChartView::ReportFailure(const QString& message) {
     reportedFailure_ = dates;
     // A modal box's own event loop must not run inside a paint event, so the failure is told as
     // soon as this paint has ended.
-    QTimer::singleShot(0, this, [this, message] { emit DrawingFailed(message); });
+    QTimer::singleShot(0, this, [this, message] { emit drawingFailed(message); });
 }
 
-QRect ChartView::FocusFrame() const {
+QRect ChartView::focusFrame() const {
     // A pen of width 2 on a rectangle covers one pixel either side of its edges.
     const int out = FrameGap + FrameWidth / 2;
     return text_[static_cast<std::size_t>(current_)].Area.adjusted(-out, -out, out - 1, out - 1);
@@ -162,17 +162,17 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:
-        MoveTo(std::min(current_ + 1, LastPlanet));
+        moveTo(std::min(current_ + 1, LastPlanet));
         break;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        MoveTo(std::max(current_ - 1, 0));
+        moveTo(std::max(current_ - 1, 0));
         break;
     case Qt::Key_Home:
-        MoveTo(0);
+        moveTo(0);
         break;
     case Qt::Key_End:
-        MoveTo(LastPlanet);
+        moveTo(LastPlanet);
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -186,7 +186,7 @@ void ChartView::focusInEvent(QFocusEvent* event) {
     update();
     // Qt tells the platform that the chart has the focus only after this event; the planet's
     // focus must come after that, or the screen reader stays on the chart.
-    QMetaObject::invokeMethod(this, &ChartView::TellCurrentPlanet, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ChartView::tellCurrentPlanet, Qt::QueuedConnection);
 }
 
 void ChartView::focusOutEvent(QFocusEvent* event) {
@@ -194,16 +194,16 @@ void ChartView::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void ChartView::MoveTo(int planet) {
+void ChartView::moveTo(int planet) {
     if (planet == current_) {
         return;
     }
     current_ = planet;
     update();
-    TellCurrentPlanet();
+    tellCurrentPlanet();
 }
 
-void ChartView::TellCurrentPlanet() {
+void ChartView::tellCurrentPlanet() {
     if (!hasFocus()) {
         return;
     }
@@ -214,11 +214,11 @@ void ChartView::TellCurrentPlanet() {
     QAccessible::updateAccessibility(&focus);
 }
 
-QString ChartView::LinesText(const chart::PlanetText& planet) {
+QString ChartView::linesText(const chart::PlanetText& planet) {
     return QStringList(planet.Lines.begin(), planet.Lines.end()).join(QLatin1Char('\n'));
 }
 
-void ChartView::ShowText(const chart::ChartText& text) {
+void ChartView::showText(const chart::ChartText& text) {
     const chart::ChartText previous = std::exchange(text_, text);
     // Only what changed is announced: a repaint of an uncovered chart repeats the same lines and
     // must not make a screen reader read them all again. Not asking QAccessible::isActive() first
@@ -228,8 +228,8 @@ void ChartView::ShowText(const chart::ChartText& text) {
     QAccessibleInterface* chart = nullptr;
     bool changed = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const QString before = LinesText(previous[i]);
-        const QString after = LinesText(text[i]);
+        const QString before = linesText(previous[i]);
+        const QString after = linesText(text[i]);
         if (before == after && previous[i].Name == text[i].Name) {
             continue;
         }
@@ -250,12 +250,12 @@ void ChartView::ShowText(const chart::ChartText& text) {
         QAccessible::updateAccessibility(&shown);
         // The first drawing is no change the user made: the screen reader reads the window then.
         if (!previous[0].Name.isEmpty()) {
-            emit ResultChanged(text);
+            emit resultChanged(text);
         }
     }
 }
 
-void ChartView::BuildActions() {
+void ChartView::buildActions() {
     auto action = [this](const QString& text, auto slot) {
         auto* entry = new QAction(text, this);
         // The keys work while the chart has the focus, and the menu shows them.
@@ -265,19 +265,19 @@ void ChartView::BuildActions() {
         return entry;
     };
     //: Entry of the chart's context menu: copies the chart as a picture and its figures as text.
-    copyAction_ = action(tr("&Kopieren"), &ChartView::CopyAll);
+    copyAction_ = action(tr("&Kopieren"), &ChartView::copyAll);
     copyAction_->setShortcut(QKeySequence::Copy);
     //: Entry of the chart's context menu: copies only the figures, as lines of text with tabs.
-    copyTextAction_ = action(tr("Als &Text kopieren"), &ChartView::CopyText);
+    copyTextAction_ = action(tr("Als &Text kopieren"), &ChartView::copyText);
     //: Entry of the chart's context menu: copies only the chart's picture.
-    copyPictureAction_ = action(tr("Als &Bild kopieren"), &ChartView::CopyPicture);
+    copyPictureAction_ = action(tr("Als &Bild kopieren"), &ChartView::copyPicture);
     //: Entry of the chart's context menu: opens the file dialog to save the chart as a PNG
     //: picture. The ellipsis says that a dialog follows.
-    saveAction_ = action(tr("Bild &speichern …"), &ChartView::SavePicture);
+    saveAction_ = action(tr("Bild &speichern …"), &ChartView::savePicture);
     saveAction_->setShortcut(QKeySequence::Save);
 }
 
-QImage ChartView::Picture() {
+QImage ChartView::picture() {
     if (!drawn_) {
         return {};
     }
@@ -293,56 +293,56 @@ QImage ChartView::Picture() {
     QImage picture(device(in.Width), device(in.Height), QImage::Format_RGB32);
     std::optional<QString> failure;
     if (picture.isNull()) {
-        failure = OutOfMemoryText();
+        failure = outOfMemoryText();
     } else {
         picture.setDevicePixelRatio(in.DevicePixelRatio);
         QPainter painter(&picture);
-        failure = Compose(painter, in);
+        failure = compose(painter, in);
     }
     if (failure) {
-        emit DrawingFailed(*failure);
+        emit drawingFailed(*failure);
         return {};
     }
     return picture;
 }
 
-QString ChartView::TableText() const {
+QString ChartView::tableText() const {
     if (!drawn_) {
         return {};
     }
-    return ChartTable(PickerDateText(DateFromDateTime(drawn_->Birth), drawn_->DateSettings),
-                      PickerDateText(DateFromDateTime(drawn_->Target), drawn_->DateSettings),
+    return chartTable(pickerDateText(dateFromDateTime(drawn_->Birth), drawn_->DateSettings),
+                      pickerDateText(dateFromDateTime(drawn_->Target), drawn_->DateSettings),
                       text_);
 }
 
-void ChartView::ToClipboard(bool picture, bool text) {
-    const QImage image = picture ? Picture() : QImage();
-    if (picture && image.isNull()) {
+void ChartView::toClipboard(bool withPicture, bool text) {
+    const QImage image = withPicture ? picture() : QImage();
+    if (withPicture && image.isNull()) {
         return;
     }
-    QApplication::clipboard()->setMimeData(ChartMimeData(image, text ? TableText() : QString()));
+    QApplication::clipboard()->setMimeData(chartMimeData(image, text ? tableText() : QString()));
 }
 
-void ChartView::CopyAll() {
-    ToClipboard(true, true);
+void ChartView::copyAll() {
+    toClipboard(true, true);
 }
 
-void ChartView::CopyText() {
-    ToClipboard(false, true);
+void ChartView::copyText() {
+    toClipboard(false, true);
 }
 
-void ChartView::CopyPicture() {
-    ToClipboard(true, false);
+void ChartView::copyPicture() {
+    toClipboard(true, false);
 }
 
-void ChartView::SavePicture() {
+void ChartView::savePicture() {
     if (!drawn_) {
         return;
     }
     // Taken before the dialog: the dates cannot change while it is open, but the picture is the
     // one the user saw when choosing Save.
-    const QImage picture = Picture();
-    if (picture.isNull()) {
+    const QImage image = picture();
+    if (image.isNull()) {
         return;
     }
     if (saveFolder_.isEmpty()) {
@@ -350,7 +350,7 @@ void ChartView::SavePicture() {
         saveFolder_ = QDir(pictures).exists() ? pictures : QDir::homePath();
     }
     const QString name =
-        PictureFileName(DateFromDateTime(drawn_->Birth), DateFromDateTime(drawn_->Target));
+        pictureFileName(dateFromDateTime(drawn_->Birth), dateFromDateTime(drawn_->Target));
     //: Title of the file dialog that saves the chart's picture.
     QFileDialog dialog(this, tr("Bild speichern"), QDir(saveFolder_).filePath(name));
     dialog.setObjectName(QStringLiteral("savePictureDialog"));
@@ -364,7 +364,7 @@ void ChartView::SavePicture() {
     }
     const QString path = dialog.selectedFiles().constFirst();
     saveFolder_ = QFileInfo(path).absolutePath();
-    if (const std::optional<QString> failure = WritePicture(picture, path)) {
+    if (const std::optional<QString> failure = writePicture(image, path)) {
         QMessageBox box(QMessageBox::Warning, window()->windowTitle(), *failure, QMessageBox::Ok,
                         this);
         box.exec();
@@ -404,15 +404,15 @@ void ChartView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPoint pressed = *std::exchange(pressedAt_, std::nullopt);
-    const QImage picture = Picture();
-    if (picture.isNull()) {
+    const QImage image = picture();
+    if (image.isNull()) {
         return;
     }
     auto* drag = new QDrag(this);
-    drag->setMimeData(ChartMimeData(picture, TableText()));
+    drag->setMimeData(chartMimeData(image, tableText()));
     // A small copy of the chart follows the pointer, held where the chart was taken.
-    QImage small = picture.scaled(DragPictureSize, DragPictureSize, Qt::KeepAspectRatio,
-                                  Qt::SmoothTransformation);
+    QImage small = image.scaled(DragPictureSize, DragPictureSize, Qt::KeepAspectRatio,
+                                Qt::SmoothTransformation);
     small.setDevicePixelRatio(1);
     drag->setPixmap(QPixmap::fromImage(small));
     drag->setHotSpot(QPoint(pressed.x() * small.width() / std::max(width(), 1),

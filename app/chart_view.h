@@ -45,44 +45,44 @@ public:
     explicit ChartView(ComposeFunction compose, QWidget* parent = nullptr);
 
     // The dates of the chart; repaints at once, before returning, when the view is visible.
-    void SetDates(planets::SerialDate birth, planets::SerialDate target);
+    void setDates(planets::SerialDate birth, planets::SerialDate target);
     // How dates are written from the next drawing on.
-    void SetDateSettings(const planets::LocaleDateSettings& settings) { dateSettings_ = settings; }
+    void setDateSettings(const planets::LocaleDateSettings& settings) { dateSettings_ = settings; }
     // The screen's vertical resolution the texts are laid out at.
-    void SetPixelsPerInch(double pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+    void setPixelsPerInch(double pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
 
-    const chart::ChartText& Text() const { return text_; }
+    const chart::ChartText& text() const { return text_; }
     // The resolution the texts were laid out at, so that assistive technology can be told where
     // each letter stands.
-    double TextPixelsPerInch() const { return pixelsPerInch_; }
+    double textPixelsPerInch() const { return pixelsPerInch_; }
 
     // A planet's four lines as one text, a line break between them.
-    static QString LinesText(const chart::PlanetText& planet);
+    static QString linesText(const chart::PlanetText& planet);
 
     // The planet the keyboard is on, in table order.
-    int CurrentPlanet() const { return current_; }
+    int currentPlanet() const { return current_; }
 
     // The chart on the screen now, without the focus frame, at the screen's resolution: composed
     // anew for the dates, size and date settings of the last drawing that succeeded. A null image
     // before the first drawing, or when composing fails (the failure is reported as a drawing's).
-    [[nodiscard]] QImage Picture();
+    [[nodiscard]] QImage picture();
     // The figures on the screen now as ChartTable writes them, the dates as the pickers show
     // them; empty before the first drawing.
-    [[nodiscard]] QString TableText() const;
+    [[nodiscard]] QString tableText() const;
 
     // What the chart's menu and keys do.
-    void CopyAll();
-    void CopyText();
-    void CopyPicture();
-    void SavePicture();
+    void copyAll();
+    void copyText();
+    void copyPicture();
+    void savePicture();
 
 signals:
     // The lines of a drawing differ from those of the drawing before; not sent for the first.
-    void ResultChanged(const chart::ChartText& text);
+    void resultChanged(const chart::ChartText& text);
     // A drawing failed with message; sent once the paint event has ended.
-    void DrawingFailed(const QString& message);
+    void drawingFailed(const QString& message);
     // A paint event has ended; what it drew goes to the screen as Qt's back buffer is flushed.
-    void Painted();
+    void painted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -94,16 +94,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void ReportFailure(const QString& message);
+    void reportFailure(const QString& message);
     // Composes the chart; on failure returns the message for the user.
-    std::optional<QString> Compose(QPainter& painter, const chart::ChartInputs& in);
-    static QString OutOfMemoryText();
-    void BuildActions();
-    void ToClipboard(bool picture, bool text);
-    void ShowText(const chart::ChartText& text);
-    void MoveTo(int planet);
-    void TellCurrentPlanet();
-    QRect FocusFrame() const;
+    std::optional<QString> compose(QPainter& painter, const chart::ChartInputs& in);
+    static QString outOfMemoryText();
+    void buildActions();
+    void toClipboard(bool picture, bool text);
+    void showText(const chart::ChartText& text);
+    void moveTo(int planet);
+    void tellCurrentPlanet();
+    QRect focusFrame() const;
 
     ComposeFunction compose_;
     planets::SerialDate birth_ = 0;

@@ -4,11 +4,11 @@
 
 namespace app {
 
-QDate DateFromDateTime(planets::SerialDate x) {
+QDate dateFromDateTime(planets::SerialDate x) {
     return QDate::fromJulianDay(static_cast<qint64>(std::trunc(x)) + planets::DayZeroJulianDay);
 }
 
-planets::SerialDate DateTimeFromDate(QDate d) {
+planets::SerialDate dateTimeFromDate(QDate d) {
     return static_cast<planets::SerialDate>(d.toJulianDay() - planets::DayZeroJulianDay);
 }
 

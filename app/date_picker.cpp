@@ -63,21 +63,21 @@ int DatePicker::chosenField() const {
         return field_;
     }
     if (hasSelectedText()) {
-        return typed_.FieldSpanned(date_, locale(), selectionStart(),
+        return typed_.fieldSpanned(date_, locale(), selectionStart(),
                                    static_cast<int>(selectionLength()));
     }
-    return cursorPlaced_ ? typed_.FieldAtOffset(date_, locale(), cursorPosition()) : -1;
+    return cursorPlaced_ ? typed_.fieldAtOffset(date_, locale(), cursorPosition()) : -1;
 }
 
 void DatePicker::selectField(int field) {
-    const std::vector<TypedDate::Span> spans = typed_.FieldSpans(date_, locale());
+    const std::vector<TypedDate::Span> spans = typed_.fieldSpans(date_, locale());
     if (field >= 0 && field < static_cast<int>(spans.size())) {
         setSelection(spans[field].Start, spans[field].Length);
     }
 }
 
 void DatePicker::readEdit(const QString& text) {
-    if (rewriting_ || !typed_.Usable()) {
+    if (rewriting_ || !typed_.usable()) {
         return;
     }
     if (!typing_) {
@@ -89,7 +89,7 @@ void DatePicker::readEdit(const QString& text) {
         head_.clear();
         tail_.clear();
     }
-    if (field_ >= 0 && !typed_.InField(current(false))) {
+    if (field_ >= 0 && !typed_.inField(current(false))) {
         // More than a number in the field: from now on the text is just what was typed.
         const int cursor = cursorPosition() - static_cast<int>(head_.size());
         const QString typed = current(false).Text;
@@ -99,7 +99,7 @@ void DatePicker::readEdit(const QString& text) {
         rewrite(typed, cursor);
     }
     // The chart always shows what the text says, or the date from before the typing.
-    hold(typed_.Read(current(false), {first_, last_, QDate::currentDate(), shortYears_})
+    hold(typed_.read(current(false), {first_, last_, QDate::currentDate(), shortYears_})
              .value_or(before_));
 }
 
@@ -117,7 +117,7 @@ void DatePicker::beginTyping(const QString& text) {
     const bool typedOnly = grown > 0 && text == shown_.left(choiceStart_) + typed +
                                                     shown_.mid(choiceStart_ + choiceLength_);
     if (choice_ >= 0) {
-        const TypedDate::Span span = typed_.FieldSpans(date_, locale())[choice_];
+        const TypedDate::Span span = typed_.fieldSpans(date_, locale())[choice_];
         const QString head = shown_.left(span.Start);
         const QString tail = shown_.mid(span.Start + span.Length);
         if (typedOnly) {
@@ -159,14 +159,14 @@ void DatePicker::hold(QDate date) {
     if (date != date_) {
         date_ = date;
         calendar_->follow(date);
-        QAccessibleValueChangeEvent changed(this, DateTimeFromDate(date));
+        QAccessibleValueChangeEvent changed(this, dateTimeFromDate(date));
         QAccessible::updateAccessibility(&changed);
         emit dateChanged(date);
     }
 }
 
 void DatePicker::showDate() {
-    shown_ = typed_.Render(date_, locale());
+    shown_ = typed_.render(date_, locale());
     if (text() != shown_) {
         setText(shown_);
     }
@@ -178,12 +178,12 @@ void DatePicker::finishTyping() {
     }
     const TypedDate::Typing typing = current(true);
     const QString refused = text();
-    const int field = field_ >= 0 ? field_ : typed_.FieldAt(typing.Text, cursorPosition());
+    const int field = field_ >= 0 ? field_ : typed_.fieldAt(typing.Text, cursorPosition());
     typing_ = false;
     const std::optional<QDate> date =
-        typed_.Read(typing, {first_, last_, QDate::currentDate(), shortYears_});
+        typed_.read(typing, {first_, last_, QDate::currentDate(), shortYears_});
     hold(date.value_or(before_));
-    shown_ = typed_.Render(date_, locale());
+    shown_ = typed_.render(date_, locale());
     rewrite(shown_, 0);
     selectField(field);
     if (date) {
@@ -201,8 +201,8 @@ bool DatePicker::focusNextPrevChild(bool next) {
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
-    const int steps = StepsOf(event);
-    if (OpensCalendar(event)) {
+    const int steps = stepsOf(event);
+    if (opensCalendar(event)) {
         showCalendar();
     } else if (event->key() == Qt::Key_Escape && typing_) {
         typing_ = false;
@@ -211,8 +211,8 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         selectField(0);
     } else if (steps != 0) {
         const int field =
-            typing_ ? (field_ >= 0 ? field_ : typed_.FieldAt(current(false).Text, cursorPosition()))
-                    : typed_.FieldAtOffset(date_, locale(), cursorPosition());
+            typing_ ? (field_ >= 0 ? field_ : typed_.fieldAt(current(false).Text, cursorPosition()))
+                    : typed_.fieldAtOffset(date_, locale(), cursorPosition());
         finishTyping();
         step(field, steps);
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -235,8 +235,8 @@ void DatePicker::stepBy(int steps) {
 }
 
 void DatePicker::step(int field, int steps) {
-    if (field >= 0 && field < typed_.FieldCount()) {
-        commit(std::clamp(typed_.Step(date_, field, steps), first_, last_));
+    if (field >= 0 && field < typed_.fieldCount()) {
+        commit(std::clamp(typed_.step(date_, field, steps), first_, last_));
         selectField(field);
     }
 }
@@ -266,7 +266,7 @@ void DatePicker::focusInEvent(QFocusEvent* event) {
         return;
     }
     cursorPlaced_ = false;
-    selectField(event->reason() == Qt::BacktabFocusReason ? typed_.FieldCount() - 1 : 0);
+    selectField(event->reason() == Qt::BacktabFocusReason ? typed_.fieldCount() - 1 : 0);
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
@@ -282,7 +282,7 @@ void DatePicker::mouseReleaseEvent(QMouseEvent* event) {
     if (!typing_ && event->button() == Qt::LeftButton && !hasSelectedText()) {
         // The field clicked on is chosen, and shown so.
         cursorPlaced_ = true;
-        selectField(typed_.FieldAtOffset(date_, locale(), cursorPosition()));
+        selectField(typed_.fieldAtOffset(date_, locale(), cursorPosition()));
     }
 }
 
@@ -291,7 +291,7 @@ void DatePicker::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!typing_ && event->button() == Qt::LeftButton) {
         // A date is one word to Qt; here a double-click chooses the field.
         selectField(
-            typed_.FieldAtOffset(date_, locale(), cursorPositionAt(event->position().toPoint())));
+            typed_.fieldAtOffset(date_, locale(), cursorPositionAt(event->position().toPoint())));
     }
 }
 
@@ -324,7 +324,7 @@ void DatePicker::wheelEvent(QWheelEvent* event) {
     wheel_ += event->angleDelta().y();
     const int steps = wheel_ / QWheelEvent::DefaultDeltasPerStep;
     wheel_ %= QWheelEvent::DefaultDeltasPerStep;
-    step(typed_.FieldAtOffset(date_, locale(), cursorPositionAt(event->position().toPoint())),
+    step(typed_.fieldAtOffset(date_, locale(), cursorPositionAt(event->position().toPoint())),
          steps);
     event->accept();
 }

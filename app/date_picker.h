@@ -44,7 +44,7 @@ public:
     // Shows dates in pieces (numeric fields and the locale's texts, in display order) and reads
     // what is typed by them.
     void setDateFormat(std::vector<FormatPiece> pieces);
-    [[nodiscard]] QString displayFormat() const { return DisplayFormat(typed_.Pieces()); }
+    [[nodiscard]] QString displayFormat() const { return displayFormatOf(typed_.pieces()); }
     // How a year of one or two digits is read; around this year by default.
     void setShortYears(ShortYear window) { shortYears_ = window; }
 

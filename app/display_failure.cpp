@@ -24,12 +24,12 @@ struct HeldMessage {
 };
 
 // Only the guard's thread runs while it lives: the application object does not exist yet.
-std::vector<HeldMessage>& Held() {
+std::vector<HeldMessage>& heldMessages() {
     static std::vector<HeldMessage> held;
     return held;
 }
 
-[[noreturn]] void ExitForMissingDisplay() {
+[[noreturn]] void exitForMissingDisplay() {
     // The application object already exists, far enough for translations: the message is in
     // the user's language like every other text.
     const auto translations = installTranslations();
@@ -40,13 +40,13 @@ std::vector<HeldMessage>& Held() {
     std::_Exit(1);
 }
 
-void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        ExitForMissingDisplay();
+        exitForMissingDisplay();
     }
     auto copy = [](const char* text) { return std::string(text != nullptr ? text : ""); };
-    Held().push_back({type, copy(context.category), copy(context.file), copy(context.function),
-                      context.line, text});
+    heldMessages().push_back({type, copy(context.category), copy(context.file),
+                              copy(context.function), context.line, text});
 }
 
 // The kinds of display the user's QT_QPA_PLATFORM asks for, without their arguments; where it is
@@ -57,7 +57,7 @@ struct AskedFor {
     QByteArray Other;
 };
 
-AskedFor Asked(const QByteArray& platform) {
+AskedFor askedFor(const QByteArray& platform) {
     if (platform.isEmpty()) {
         return {};
     }
@@ -75,7 +75,7 @@ AskedFor Asked(const QByteArray& platform) {
     return asked;
 }
 
-QString Quoted(const QByteArray& name) {
+QString quoted(const QByteArray& name) {
     return QLatin1Char('"') + QString::fromLocal8Bit(name) + QLatin1Char('"');
 }
 
@@ -87,11 +87,11 @@ DisplayEnvironment currentDisplayEnvironment() {
 
 QString noDisplayText(const DisplayEnvironment& environment) {
     const QString program = QStringLiteral("umlaufuhr: ");
-    const AskedFor asked = Asked(environment.Platform);
+    const AskedFor asked = askedFor(environment.Platform);
     if (!asked.X11 && !asked.Wayland) {
         return program + QCoreApplication::translate("app", "Qts Plattform %1 lässt sich nicht "
                                                             "starten.")
-                             .arg(Quoted(asked.Other));
+                             .arg(quoted(asked.Other));
     }
     const bool x11 = asked.X11 && !environment.Display.isEmpty();
     // Asked for by name, Wayland has a display even where WAYLAND_DISPLAY names none: the
@@ -105,18 +105,18 @@ QString noDisplayText(const DisplayEnvironment& environment) {
                                                      "Weder die Wayland-Anzeige %1 noch die "
                                                      "Anzeige %2 lässt sich öffnen: Dort läuft "
                                                      "kein Wayland-Compositor und kein X-Server.")
-                             .arg(Quoted(waylandName), Quoted(environment.Display));
+                             .arg(quoted(waylandName), quoted(environment.Display));
     }
     if (wayland) {
         return program + QCoreApplication::translate("app",
                                                      "Die Wayland-Anzeige %1 lässt sich nicht "
                                                      "öffnen: Dort läuft kein Wayland-Compositor.")
-                             .arg(Quoted(waylandName));
+                             .arg(quoted(waylandName));
     }
     if (x11) {
         return program + QCoreApplication::translate("app", "Die Anzeige %1 lässt sich nicht "
                                                             "öffnen: Dort läuft kein X-Server.")
-                             .arg(Quoted(environment.Display));
+                             .arg(quoted(environment.Display));
     }
     if (!asked.Wayland) {
         return program + QCoreApplication::translate("app", "Keine X-Anzeige angegeben: DISPLAY "
@@ -128,12 +128,12 @@ QString noDisplayText(const DisplayEnvironment& environment) {
                                                  "braucht eine grafische Sitzung.");
 }
 
-DisplayFailureGuard::DisplayFailureGuard() : previous_(qInstallMessageHandler(HoldOrExit)) {}
+DisplayFailureGuard::DisplayFailureGuard() : previous_(qInstallMessageHandler(holdOrExit)) {}
 
 DisplayFailureGuard::~DisplayFailureGuard() {
     qInstallMessageHandler(previous_);
     std::vector<HeldMessage> held;
-    held.swap(Held());
+    held.swap(heldMessages());
     for (const HeldMessage& message : held) {
         const QMessageLogger logger(message.File.c_str(), message.Line, message.Function.c_str(),
                                     message.Category.c_str());

@@ -3,7 +3,7 @@
 #include <QImageReader>
 #include <QString>
 
-QImage ReadEmbeddedImage(const char* path, const char* format) {
+QImage readEmbeddedImage(const char* path, const char* format) {
     QImageReader reader(QString::fromLatin1(path), format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();

@@ -7,19 +7,19 @@ namespace app {
 
 namespace {
 
-double Linear(double channel) {
+double linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-double Luminance(const QColor& colour) {
-    return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) +
-           0.0722 * Linear(colour.blueF());
+double luminance(const QColor& colour) {
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
 }
 
-double WorstContrast(const QColor& colour, std::initializer_list<QColor> grounds) {
+double worstContrast(const QColor& colour, std::initializer_list<QColor> grounds) {
     double worst = 21;
     for (const QColor& ground : grounds) {
-        worst = std::min(worst, ContrastRatio(colour, ground));
+        worst = std::min(worst, contrastRatio(colour, ground));
     }
     return worst;
 }
@@ -30,14 +30,14 @@ constexpr int LightnessSteps = 255;
 
 } // namespace
 
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor LegibleColour(const QColor& wanted, std::initializer_list<QColor> grounds, double ratio) {
-    if (WorstContrast(wanted, grounds) >= ratio) {
+QColor legibleColour(const QColor& wanted, std::initializer_list<QColor> grounds, double ratio) {
+    if (worstContrast(wanted, grounds) >= ratio) {
         return wanted;
     }
     float hue = 0;
@@ -60,14 +60,14 @@ QColor LegibleColour(const QColor& wanted, std::initializer_list<QColor> grounds
             const QColor candidate(
                 QColor::fromHslF(hue, saturation, static_cast<float>(level) / LightnessSteps)
                     .rgb());
-            if (WorstContrast(candidate, grounds) >= ratio) {
+            if (worstContrast(candidate, grounds) >= ratio) {
                 return candidate;
             }
         }
     }
     const QColor black(Qt::black);
     const QColor white(Qt::white);
-    return WorstContrast(black, grounds) >= WorstContrast(white, grounds) ? black : white;
+    return worstContrast(black, grounds) >= worstContrast(white, grounds) ? black : white;
 }
 
 } // namespace app

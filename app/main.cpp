@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     // The window's icon, seven sizes to decode and hand to the window system, is no part of the
     // first picture: it follows as soon as that picture is on the screen.
     QObject::connect(
-        window.chart(), &app::ChartView::Painted, &app,
+        window.chart(), &app::ChartView::painted, &app,
         [] { QApplication::setWindowIcon(app::windowIcon()); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (pictureScale < 1) {

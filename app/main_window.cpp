@@ -45,7 +45,7 @@ const QColor CaptionColour(0, 0, 128);
 const QColor DescriptionColour(Qt::black);
 
 // The chart's families: DejaVu Sans stands in where Verdana is missing.
-QFont LayoutFont(bool bold) {
+QFont layoutFont(bool bold) {
     QFont font(chart::FontFamilies());
     font.setPixelSize(12);
     font.setBold(bold);
@@ -62,8 +62,8 @@ MainWindow::MainWindow(ComposeFunction compose, LocaleReader readLocale)
     setWindowTitle(Title);
     // Widgets that Qt makes before they have a parent, such as the pickers' line edits, take the
     // application's font; with the window's font there too, start-up loads one family, not two.
-    QApplication::setFont(LayoutFont(false));
-    setFont(LayoutFont(false));
+    QApplication::setFont(layoutFont(false));
+    setFont(layoutFont(false));
     setFixedSize(ClientSize);
     // Read once: the chart's text size follows the density the program started with.
     pixelsPerInch_ = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
@@ -73,7 +73,7 @@ MainWindow::MainWindow(ComposeFunction compose, LocaleReader readLocale)
     chartView_->setObjectName(QStringLiteral("chartView"));
     //: The chart's name for screen readers.
     chartView_->setAccessibleName(tr("Alter auf den Planeten"));
-    chartView_->SetPixelsPerInch(pixelsPerInch_);
+    chartView_->setPixelsPerInch(pixelsPerInch_);
     dateBar_ = new QWidget(this);
     dateBar_->setObjectName(QStringLiteral("dateBar"));
     QPalette palette = dateBar_->palette();
@@ -99,7 +99,7 @@ void MainWindow::buildDateBar() {
     auto caption = [this](const char* name, const QString& text, QPoint topLeft) {
         auto* label = new QLabel(text, dateBar_);
         label->setObjectName(QLatin1String(name));
-        label->setFont(LayoutFont(true));
+        label->setFont(layoutFont(true));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, CaptionColour);
         label->setPalette(palette);
@@ -136,13 +136,13 @@ void MainWindow::buildDateBar() {
 }
 
 void MainWindow::buildPickers() {
-    InstallPickerAccessibility();
+    installPickerAccessibility();
     auto picker = [this](const char* name, QPoint topLeft, planets::SerialDate layoutValue) {
         auto* picker = new DatePicker(dateBar_);
         picker->setObjectName(QLatin1String(name));
         picker->setGeometry(QRect(topLeft, PickerSize));
         picker->setDateRange(FirstPickerDate, LastPickerDate);
-        picker->setDate(DateFromDateTime(layoutValue));
+        picker->setDate(dateFromDateTime(layoutValue));
         return picker;
     };
 
@@ -168,13 +168,13 @@ void MainWindow::connectEvents() {
             Qt::DirectConnection);
     connect(targetDateEdit_, &DatePicker::dateChanged, this, &MainWindow::showDates,
             Qt::DirectConnection);
-    connect(chartView_, &ChartView::ResultChanged, notice_, &ResultNotice::ResultChanged);
+    connect(chartView_, &ChartView::resultChanged, notice_, &ResultNotice::resultChanged);
     // A picker commits a date once it holds it, so the chart has been drawn for it by then.
     for (DatePicker* picker : {birthDateEdit_, targetDateEdit_}) {
-        connect(picker, &DatePicker::dateCommitted, notice_, &ResultNotice::DateCommitted);
-        connect(picker, &DatePicker::dateRefused, notice_, &ResultNotice::DateRefused);
+        connect(picker, &DatePicker::dateCommitted, notice_, &ResultNotice::dateCommitted);
+        connect(picker, &DatePicker::dateRefused, notice_, &ResultNotice::dateRefused);
     }
-    connect(chartView_, &ChartView::DrawingFailed, this, &MainWindow::showErrorBox);
+    connect(chartView_, &ChartView::drawingFailed, this, &MainWindow::showErrorBox);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -202,24 +202,24 @@ void MainWindow::setTargetToToday() {
     // The program's own write is not a user's change and must not draw: nothing is on screen yet.
     const QSignalBlocker quiet(targetDateEdit_);
     targetDateEdit_->setDate(QDate::currentDate());
-    chartView_->SetDates(DateTimeFromDate(birthDateEdit_->date()),
-                         DateTimeFromDate(targetDateEdit_->date()));
+    chartView_->setDates(dateTimeFromDate(birthDateEdit_->date()),
+                         dateTimeFromDate(targetDateEdit_->date()));
 }
 
 void MainWindow::showDates() {
     // The target date is read before the birth date.
-    const planets::SerialDate target = DateTimeFromDate(targetDateEdit_->date());
-    const planets::SerialDate birth = DateTimeFromDate(birthDateEdit_->date());
-    chartView_->SetDates(birth, target);
+    const planets::SerialDate target = dateTimeFromDate(targetDateEdit_->date());
+    const planets::SerialDate birth = dateTimeFromDate(birthDateEdit_->date());
+    chartView_->setDates(birth, target);
 }
 
 void MainWindow::followLocale() {
     // The chart is as wide as the window.
     const planets::LocaleDateSettings settings = chart::FitDateSettings(
         readLocale_(), chart::DateLineWidthLimit(ClientWidth), pixelsPerInch_);
-    chartView_->SetDateSettings(settings);
-    const std::vector<FormatPiece> pieces = PickerPieces(settings);
-    const QLocale digits = PickerLocale(settings, QLocale());
+    chartView_->setDateSettings(settings);
+    const std::vector<FormatPiece> pieces = pickerPieces(settings);
+    const QLocale digits = pickerLocale(settings, QLocale());
     for (DatePicker* picker : {birthDateEdit_, targetDateEdit_}) {
         const QSignalBlocker quiet(picker);
         picker->setLocale(digits);

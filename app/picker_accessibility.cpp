@@ -25,11 +25,11 @@ public:
     // Both bases name a text(): the widget's text by kind and the text interface's by offsets.
     using LineEditText::text;
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Value ? Picker()->text() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Value ? picker()->text() : QAccessibleWidget::text(kind);
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !Picker()->isReadOnly();
+        state.editable = !picker()->isReadOnly();
         return state;
     }
 
@@ -44,16 +44,16 @@ public:
         }
     }
 
-    QVariant currentValue() const override { return DateTimeFromDate(Picker()->date()); }
+    QVariant currentValue() const override { return dateTimeFromDate(picker()->date()); }
     void setCurrentValue(const QVariant& value) override {
         bool number = false;
         const double days = value.toDouble(&number);
         if (number) {
-            Picker()->setDate(DateFromDateTime(days));
+            picker()->setDate(dateFromDateTime(days));
         }
     }
-    QVariant maximumValue() const override { return DateTimeFromDate(Picker()->maximumDate()); }
-    QVariant minimumValue() const override { return DateTimeFromDate(Picker()->minimumDate()); }
+    QVariant maximumValue() const override { return dateTimeFromDate(picker()->maximumDate()); }
+    QVariant minimumValue() const override { return dateTimeFromDate(picker()->minimumDate()); }
     QVariant minimumStepSize() const override { return 1.0; }
 
     QStringList actionNames() const override {
@@ -62,34 +62,34 @@ public:
     }
     void doAction(const QString& name) override {
         if (name == QAccessibleActionInterface::increaseAction()) {
-            Picker()->stepBy(1);
+            picker()->stepBy(1);
         } else if (name == QAccessibleActionInterface::decreaseAction()) {
-            Picker()->stepBy(-1);
+            picker()->stepBy(-1);
         } else {
             QAccessibleWidget::doAction(name);
         }
     }
 
 private:
-    DatePicker* Picker() const { return static_cast<DatePicker*>(widget()); }
+    DatePicker* picker() const { return static_cast<DatePicker*>(widget()); }
 };
 
-QAccessibleInterface* PickerFactory(const QString& className, QObject* object) {
+QAccessibleInterface* pickerFactory(const QString& className, QObject* object) {
     if (auto* picker = qobject_cast<DatePicker*>(object);
         picker != nullptr && className == QLatin1String("app::DatePicker")) {
         return new PickerAccessible(picker);
     }
     if (auto* note = qobject_cast<RefusalNote*>(object)) {
-        return RefusalNoteInterface(note);
+        return refusalNoteInterface(note);
     }
     // Qt's public class of the calendar's table, which the factory meets after the private one.
-    return className == QLatin1String("QTableView") ? CalendarDaysInterface(object) : nullptr;
+    return className == QLatin1String("QTableView") ? calendarDaysInterface(object) : nullptr;
 }
 
 } // namespace
 
-void InstallPickerAccessibility() {
-    static const bool installed = (QAccessible::installFactory(PickerFactory), true);
+void installPickerAccessibility() {
+    static const bool installed = (QAccessible::installFactory(pickerFactory), true);
     static_cast<void>(installed);
 }
 

@@ -10,6 +10,6 @@ namespace app {
 //
 // Must come before the first picker is made: Qt keeps the first description it makes of a
 // widget, and a new picker already tells of its date.
-void InstallPickerAccessibility();
+void installPickerAccessibility();
 
 } // namespace app

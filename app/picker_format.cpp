@@ -11,26 +11,26 @@ namespace {
 using planets::DatePiece;
 using Kind = DatePiece::Kind;
 
-QString FromUtf8(const std::string& text) {
+QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool IsAsciiAlnum(char c) {
+bool isAsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool IsDateField(const DatePiece& piece) {
+bool isDateField(const DatePiece& piece) {
     return piece.Type != Kind::Text && piece.Type != Kind::Weekday;
 }
 
-QString Joint(const std::vector<DatePiece>& pieces) {
+QString joint(const std::vector<DatePiece>& pieces) {
     for (std::size_t k = 1; k + 1 < pieces.size(); ++k) {
-        if (pieces[k].Type != Kind::Text || !IsDateField(pieces[k - 1]) ||
-            !IsDateField(pieces[k + 1])) {
+        if (pieces[k].Type != Kind::Text || !isDateField(pieces[k - 1]) ||
+            !isDateField(pieces[k + 1])) {
             continue;
         }
         for (const char c : pieces[k].Text) {
-            if (!IsAsciiAlnum(c) && c != ' ') {
+            if (!isAsciiAlnum(c) && c != ' ') {
                 return c == '.' || c == '-' ? QString(QLatin1Char(c)) : QStringLiteral("/");
             }
         }
@@ -40,7 +40,7 @@ QString Joint(const std::vector<DatePiece>& pieces) {
 
 } // namespace
 
-std::vector<FormatPiece> PickerPieces(const planets::LocaleDateSettings& settings) {
+std::vector<FormatPiece> pickerPieces(const planets::LocaleDateSettings& settings) {
     const std::vector<DatePiece>& in = settings.Pieces;
     std::vector<FormatPiece> shown;
     // The fields in the order of the format, each once.
@@ -56,7 +56,7 @@ std::vector<FormatPiece> PickerPieces(const planets::LocaleDateSettings& setting
         const DatePiece& piece = in[i];
         switch (piece.Type) {
         case Kind::Text:
-            shown.push_back({FormatPiece::Text, FromUtf8(piece.Text)});
+            shown.push_back({FormatPiece::Text, fromUtf8(piece.Text)});
             break;
         case Kind::Day:
         case Kind::Month:
@@ -105,11 +105,11 @@ std::vector<FormatPiece> PickerPieces(const planets::LocaleDateSettings& setting
     if (showable) {
         return shown;
     }
-    const QString joint = Joint(in);
+    const QString joined = joint(in);
     std::vector<FormatPiece> numeric;
     for (const FormatPiece::Kind kind : parts) {
         if (!numeric.empty()) {
-            numeric.push_back({FormatPiece::Text, joint});
+            numeric.push_back({FormatPiece::Text, joined});
         }
         numeric.push_back({kind, kind == FormatPiece::Day     ? QStringLiteral("dd")
                                  : kind == FormatPiece::Month ? QStringLiteral("MM")
@@ -118,7 +118,7 @@ std::vector<FormatPiece> PickerPieces(const planets::LocaleDateSettings& setting
     return numeric;
 }
 
-QLocale PickerLocale(const planets::LocaleDateSettings& settings, const QLocale& user) {
+QLocale pickerLocale(const planets::LocaleDateSettings& settings, const QLocale& user) {
     bool altDigits = false;
     for (const DatePiece& piece : settings.Pieces) {
         altDigits = altDigits || piece.AltDigits;
@@ -127,7 +127,7 @@ QLocale PickerLocale(const planets::LocaleDateSettings& settings, const QLocale&
     std::array<QString, 10> native;
     for (std::size_t k = 0; k < 10; ++k) {
         ascii[k] = QString::number(k);
-        native[k] = FromUtf8(settings.AltDigits[k]);
+        native[k] = fromUtf8(settings.AltDigits[k]);
     }
     // Whether Qt writes the ten digits of locale as digits.
     auto hasDigits = [](const QLocale& locale, const std::array<QString, 10>& digits) {

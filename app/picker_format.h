@@ -23,13 +23,13 @@ namespace app {
 //   first character of the text between two fields (neither a weekday) that is no ASCII letter,
 //   digit or space.
 // - A format without a day, a month or a year gives M/d/yyyy.
-[[nodiscard]] std::vector<FormatPiece> PickerPieces(const planets::LocaleDateSettings& settings);
+[[nodiscard]] std::vector<FormatPiece> pickerPieces(const planets::LocaleDateSettings& settings);
 
 // The locale a picker uses for its digits (its format holds no names): one of the user's
 // language whose digits are the chart's: the locale's own digits where the chart writes them
 // (settings.AltDigits, when a piece uses them) and Qt knows them, otherwise ASCII digits.
 // The first such locale of the user's language, else the C locale.
-[[nodiscard]] QLocale PickerLocale(const planets::LocaleDateSettings& settings,
+[[nodiscard]] QLocale pickerLocale(const planets::LocaleDateSettings& settings,
                                    const QLocale& user);
 
 } // namespace app

@@ -26,14 +26,14 @@ QValidator::State PrintableText::validate(QString& text, int& position) const {
     return Acceptable;
 }
 
-bool OpensCalendar(const QKeyEvent* event) {
+bool opensCalendar(const QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
     return (event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
            (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
 }
 
-int StepsOf(const QKeyEvent* event) {
+int stepsOf(const QKeyEvent* event) {
     if (event->modifiers() & Qt::AltModifier) {
         return 0;
     }

@@ -16,10 +16,10 @@ public:
 };
 
 // Whether a key opens a date picker's calendar: F4 or Alt+Down.
-[[nodiscard]] bool OpensCalendar(const QKeyEvent* event);
+[[nodiscard]] bool opensCalendar(const QKeyEvent* event);
 
 // How far a key steps the field of a date picker: Up and Down one, Page Up and Page Down ten;
 // 0 for any other key.
-[[nodiscard]] int StepsOf(const QKeyEvent* event);
+[[nodiscard]] int stepsOf(const QKeyEvent* event);
 
 } // namespace app

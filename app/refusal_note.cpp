@@ -25,7 +25,7 @@ public:
 
 } // namespace
 
-QAccessibleInterface* RefusalNoteInterface(RefusalNote* note) {
+QAccessibleInterface* refusalNoteInterface(RefusalNote* note) {
     return new RefusalNoteAccessible(note);
 }
 

@@ -32,6 +32,6 @@ private:
 };
 
 // The note as assistive technology gets it: an alert named by what it says.
-[[nodiscard]] QAccessibleInterface* RefusalNoteInterface(RefusalNote* note);
+[[nodiscard]] QAccessibleInterface* refusalNoteInterface(RefusalNote* note);
 
 } // namespace app

@@ -12,7 +12,7 @@ namespace app {
 
 namespace {
 
-QAccessibleInterface* NoticeFactory(const QString& className, QObject* object) {
+QAccessibleInterface* noticeFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("app::ResultNotice") && object != nullptr &&
         object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
@@ -20,7 +20,7 @@ QAccessibleInterface* NoticeFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
-std::size_t EarthIndex() {
+std::size_t earthIndex() {
     const auto* earth = std::find_if(planets::PlanetTable.begin(), planets::PlanetTable.end(),
                                      [](const planets::Planet& p) { return planets::IsEarth(p); });
     return static_cast<std::size_t>(earth - planets::PlanetTable.begin());
@@ -30,7 +30,7 @@ std::size_t EarthIndex() {
 
 ResultNotice::ResultNotice(QWidget* parent) : QWidget(parent) {
     static const bool installed = [] {
-        QAccessible::installFactory(NoticeFactory);
+        QAccessible::installFactory(noticeFactory);
         return true;
     }();
     (void)installed;
@@ -39,22 +39,22 @@ ResultNotice::ResultNotice(QWidget* parent) : QWidget(parent) {
     setFixedSize(0, 0);
     pause_.setSingleShot(true);
     pause_.setInterval(PauseMilliseconds);
-    connect(&pause_, &QTimer::timeout, this, &ResultNotice::Tell);
+    connect(&pause_, &QTimer::timeout, this, &ResultNotice::tell);
 }
 
-QString ResultNotice::Summary(const chart::ChartText& text) {
-    const chart::PlanetText& earth = text[EarthIndex()];
+QString ResultNotice::summary(const chart::ChartText& text) {
+    const chart::PlanetText& earth = text[earthIndex()];
     //: Spoken by screen readers after a date changed: the planet's name, its first two lines
     //: and the date of its fourth line, as the chart shows them.
     return tr("%1: %2, %3, Geburtstag am %4")
         .arg(earth.Name, earth.Lines[0], earth.Lines[1], earth.Lines[3]);
 }
 
-void ResultNotice::ResultChanged(const chart::ChartText& text) {
-    drawn_ = Summary(text);
+void ResultNotice::resultChanged(const chart::ChartText& text) {
+    drawn_ = summary(text);
 }
 
-void ResultNotice::DateCommitted() {
+void ResultNotice::dateCommitted() {
     // Nothing drawn since the first drawing: the result the window started with.
     if (drawn_.isEmpty()) {
         return;
@@ -64,13 +64,13 @@ void ResultNotice::DateCommitted() {
     pause_.start();
 }
 
-void ResultNotice::DateRefused(const QString& message) {
+void ResultNotice::dateRefused(const QString& message) {
     pending_ = message;
     pendingSummary_ = false;
     pause_.start();
 }
 
-void ResultNotice::Tell() {
+void ResultNotice::tell() {
     if (pendingSummary_) {
         if (pending_ == toldSummary_) {
             return;

@@ -31,17 +31,17 @@ public:
     explicit ResultNotice(QWidget* parent = nullptr);
 
     // What is told for a chart: "Erde: 44,08 Erdjahre, 16100 Erdtage, Geburtstag am 03.05.2025".
-    static QString Summary(const chart::ChartText& text);
+    static QString summary(const chart::ChartText& text);
 
     // The chart now draws text.
-    void ResultChanged(const chart::ChartText& text);
+    void resultChanged(const chart::ChartText& text);
     // Tells the summary of what the chart draws once the pause has passed.
-    void DateCommitted();
+    void dateCommitted();
     // Tells message, which says that a typed text was refused, once the pause has passed.
-    void DateRefused(const QString& message);
+    void dateRefused(const QString& message);
 
 private:
-    void Tell();
+    void tell();
 
     QTimer pause_;
     QString drawn_;

@@ -15,7 +15,7 @@ namespace {
 // watches, and the window closes there, on the user-interface thread.
 int SignalSocket[2] = {-1, -1};
 
-extern "C" void OnTerminationSignal(int signal) {
+extern "C" void onTerminationSignal(int signal) {
     const char byte = static_cast<char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(SignalSocket[0], &byte, 1);
 }
@@ -34,7 +34,7 @@ void closeOnTerminationRequest(QWidget& window) {
         window.close();
     });
     struct sigaction action {};
-    action.sa_handler = OnTerminationSignal;
+    action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {

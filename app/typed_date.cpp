@@ -12,7 +12,7 @@ constexpr std::array IsoOrder{FormatPiece::Year, FormatPiece::Month, FormatPiece
 
 } // namespace
 
-QString DisplayFormat(const std::vector<FormatPiece>& pieces) {
+QString displayFormatOf(const std::vector<FormatPiece>& pieces) {
     QString format;
     for (const FormatPiece& piece : pieces) {
         if (piece.Type != FormatPiece::Text) {
@@ -36,7 +36,7 @@ QString DisplayFormat(const std::vector<FormatPiece>& pieces) {
     return format;
 }
 
-int FullYear(int shortYear, int thisYear, ShortYear window) {
+int fullYear(int shortYear, int thisYear, ShortYear window) {
     // The first year of the window of a hundred years, then the one year in it that ends in
     // shortYear.
     const int first = window == ShortYear::NotAfterThisYear ? thisYear - 99 : thisYear - 50;
@@ -58,13 +58,13 @@ TypedDate::TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar)
               (kinds & (1 << FormatPiece::Year));
 }
 
-bool TypedDate::IsSeparator(QChar c) const {
+bool TypedDate::isSeparator(QChar c) const {
     // The format's own texts count whole, so that a date shown by the edit and then edited
     // with Backspace still reads.
     return c.isSpace() || c.isPunct() || c.isSymbol() || separatorChars_.contains(c);
 }
 
-std::optional<int> TypedDate::YearOf(const Field& field, QStringView digits, bool finished,
+std::optional<int> TypedDate::yearOf(const Field& field, QStringView digits, bool finished,
                                      const Limits& limits) const {
     const int value = digits.toInt();
     if (digits.size() == 4) {
@@ -75,13 +75,13 @@ std::optional<int> TypedDate::YearOf(const Field& field, QStringView digits, boo
     }
     // A short year in a four-digit field may still be the start of the full year.
     if (field.Letters.size() == 2 || finished) {
-        return FullYear(value, limits.Today.year(calendar_), limits.Window);
+        return fullYear(value, limits.Today.year(calendar_), limits.Window);
     }
     return std::nullopt;
 }
 
-bool TypedDate::InField(const Typing& typing) const {
-    if (typing.Field < 0 || typing.Field >= FieldCount()) {
+bool TypedDate::inField(const Typing& typing) const {
+    if (typing.Field < 0 || typing.Field >= fieldCount()) {
         return false;
     }
     for (const QChar c : typing.Text) {
@@ -94,7 +94,7 @@ bool TypedDate::InField(const Typing& typing) const {
     return typing.Text.size() <= longest;
 }
 
-std::optional<QDate> TypedDate::Read(const Typing& typing, const Limits& limits) const {
+std::optional<QDate> TypedDate::read(const Typing& typing, const Limits& limits) const {
     if (!usable_) {
         return std::nullopt;
     }
@@ -107,7 +107,7 @@ std::optional<QDate> TypedDate::Read(const Typing& typing, const Limits& limits)
             number += QChar(u'0' + c.digitValue());
             continue;
         }
-        if (!IsSeparator(c)) {
+        if (!isSeparator(c)) {
             return std::nullopt;
         }
         separated = true;
@@ -126,7 +126,7 @@ std::optional<QDate> TypedDate::Read(const Typing& typing, const Limits& limits)
     auto assign = [&](int field, QStringView digits, bool finished) {
         const Field& f = fields_[field];
         if (f.Type == FormatPiece::Year) {
-            const std::optional<int> full = YearOf(f, digits, finished, limits);
+            const std::optional<int> full = yearOf(f, digits, finished, limits);
             year = full.value_or(0);
             return full.has_value();
         }
@@ -138,16 +138,16 @@ std::optional<QDate> TypedDate::Read(const Typing& typing, const Limits& limits)
     };
 
     bool whole = false;
-    if (numbers.size() == 1 && !separated && InField(typing)) {
+    if (numbers.size() == 1 && !separated && inField(typing)) {
         whole = assign(typing.Field, numbers[0].first, typing.Finished);
     } else if (numbers.size() == 1 &&
                (numbers[0].first.size() == 6 || numbers[0].first.size() == 8)) {
         // Two digits for day and month; the year takes the rest.
         const QString& digits = numbers[0].first;
-        const int yearDigits = static_cast<int>(digits.size()) - 2 * (FieldCount() - 1);
+        const int yearDigits = static_cast<int>(digits.size()) - 2 * (fieldCount() - 1);
         qsizetype at = 0;
         whole = true;
-        for (int field = 0; field < FieldCount(); ++field) {
+        for (int field = 0; field < fieldCount(); ++field) {
             const int width = fields_[field].Type == FormatPiece::Year ? yearDigits : 2;
             whole = whole && width > 0 &&
                     assign(field, QStringView(digits).mid(at, width),
@@ -179,8 +179,8 @@ std::optional<QDate> TypedDate::Read(const Typing& typing, const Limits& limits)
     return date;
 }
 
-TypedDate::Shown TypedDate::Show(const Typing& typing, const QLocale& locale) const {
-    if (!InField(typing)) {
+TypedDate::Shown TypedDate::show(const Typing& typing, const QLocale& locale) const {
+    if (!inField(typing)) {
         return {typing.Text, 0};
     }
     Shown shown{{}, 0};
@@ -201,7 +201,7 @@ TypedDate::Shown TypedDate::Show(const Typing& typing, const QLocale& locale) co
     return shown;
 }
 
-std::vector<TypedDate::Span> TypedDate::FieldSpans(QDate date, const QLocale& locale) const {
+std::vector<TypedDate::Span> TypedDate::fieldSpans(QDate date, const QLocale& locale) const {
     std::vector<Span> spans;
     int at = 0;
     for (const FormatPiece& piece : pieces_) {
@@ -216,23 +216,23 @@ std::vector<TypedDate::Span> TypedDate::FieldSpans(QDate date, const QLocale& lo
     return spans;
 }
 
-int TypedDate::FieldAtOffset(QDate date, const QLocale& locale, int position) const {
-    const std::vector<Span> spans = FieldSpans(date, locale);
+int TypedDate::fieldAtOffset(QDate date, const QLocale& locale, int position) const {
+    const std::vector<Span> spans = fieldSpans(date, locale);
     const auto found = std::find_if(spans.begin(), spans.end(), [position](const Span& span) {
         return position <= span.Start + span.Length;
     });
     return static_cast<int>(std::min(found - spans.begin(), std::ssize(spans) - 1));
 }
 
-int TypedDate::FieldSpanned(QDate date, const QLocale& locale, int start, int length) const {
-    const std::vector<Span> spans = FieldSpans(date, locale);
+int TypedDate::fieldSpanned(QDate date, const QLocale& locale, int start, int length) const {
+    const std::vector<Span> spans = fieldSpans(date, locale);
     const auto found = std::find_if(spans.begin(), spans.end(), [=](const Span& span) {
         return span.Start == start && span.Length == length;
     });
     return found == spans.end() ? -1 : static_cast<int>(found - spans.begin());
 }
 
-QDate TypedDate::Step(QDate date, int field, int steps) const {
+QDate TypedDate::step(QDate date, int field, int steps) const {
     switch (fields_[static_cast<std::size_t>(field)].Type) {
     case FormatPiece::Year:
         return date.addYears(steps, calendar_);
@@ -243,17 +243,17 @@ QDate TypedDate::Step(QDate date, int field, int steps) const {
     }
 }
 
-int TypedDate::FieldAt(QStringView text, int cursor) const {
+int TypedDate::fieldAt(QStringView text, int cursor) const {
     int numbers = 0;
     for (int i = 0; i < cursor && i < text.size(); ++i) {
         if (text[i].isDigit() && (i == 0 || !text[i - 1].isDigit())) {
             ++numbers;
         }
     }
-    return std::clamp(numbers - 1, 0, std::max(FieldCount() - 1, 0));
+    return std::clamp(numbers - 1, 0, std::max(fieldCount() - 1, 0));
 }
 
-QString TypedDate::Render(QDate date, const QLocale& locale) const {
+QString TypedDate::render(QDate date, const QLocale& locale) const {
     QString text;
     for (const FormatPiece& piece : pieces_) {
         text += piece.Type == FormatPiece::Text ? piece.Letters

@@ -22,7 +22,7 @@ struct FormatPiece {
 
 // The date format, in Qt's format language, that shows pieces, their texts quoted where they hold
 // letters or quotes.
-[[nodiscard]] QString DisplayFormat(const std::vector<FormatPiece>& pieces);
+[[nodiscard]] QString displayFormatOf(const std::vector<FormatPiece>& pieces);
 
 // Which full year a year written with one or two digits stands for.
 enum class ShortYear {
@@ -33,7 +33,7 @@ enum class ShortYear {
 };
 
 // The full year shortYear (0-99) stands for, read around thisYear.
-[[nodiscard]] int FullYear(int shortYear, int thisYear, ShortYear window);
+[[nodiscard]] int fullYear(int shortYear, int thisYear, ShortYear window);
 
 // The rules by which the text typed into a date edit is a date. A date edit shows its pieces in
 // display order; while the user types, it shows exactly what was typed, and what that text is
@@ -60,9 +60,9 @@ public:
     explicit TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar = QCalendar());
 
     // Whether the format has a day, a month and a year that can be typed.
-    bool Usable() const { return usable_; }
-    int FieldCount() const { return static_cast<int>(fields_.size()); }
-    const std::vector<FormatPiece>& Pieces() const { return pieces_; }
+    bool usable() const { return usable_; }
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    const std::vector<FormatPiece>& pieces() const { return pieces_; }
 
     // What the user means when typing.
     struct Typing {
@@ -85,10 +85,10 @@ public:
     };
 
     // The date the text means, if it is a whole date from limits.First to limits.Last.
-    [[nodiscard]] std::optional<QDate> Read(const Typing& typing, const Limits& limits) const;
+    [[nodiscard]] std::optional<QDate> read(const Typing& typing, const Limits& limits) const;
 
     // Whether typing.Text is a number that replaces typing.Field, and is shown in its place.
-    [[nodiscard]] bool InField(const Typing& typing) const;
+    [[nodiscard]] bool inField(const Typing& typing) const;
 
     // What the edit shows while typing: exactly the text, or, for a number in a chosen field,
     // the held date with that field's text replaced by it. Start is where the typed text begins.
@@ -96,29 +96,29 @@ public:
         QString Text;
         int Start;
     };
-    [[nodiscard]] Shown Show(const Typing& typing, const QLocale& locale) const;
+    [[nodiscard]] Shown show(const Typing& typing, const QLocale& locale) const;
 
-    // Where each field stands in Render(date, locale): start and length.
+    // Where each field stands in render(date, locale): start and length.
     struct Span {
         int Start;
         int Length;
     };
-    [[nodiscard]] std::vector<Span> FieldSpans(QDate date, const QLocale& locale) const;
+    [[nodiscard]] std::vector<Span> fieldSpans(QDate date, const QLocale& locale) const;
 
-    // The field of Render(date, locale) that position is in or right after (the last one after
+    // The field of render(date, locale) that position is in or right after (the last one after
     // them all), and the field that exactly start and length span, or -1.
-    [[nodiscard]] int FieldAtOffset(QDate date, const QLocale& locale, int position) const;
-    [[nodiscard]] int FieldSpanned(QDate date, const QLocale& locale, int start, int length) const;
+    [[nodiscard]] int fieldAtOffset(QDate date, const QLocale& locale, int position) const;
+    [[nodiscard]] int fieldSpanned(QDate date, const QLocale& locale, int start, int length) const;
 
     // date with field (an index among FieldCount) stepped by steps days, months or years.
-    [[nodiscard]] QDate Step(QDate date, int field, int steps) const;
+    [[nodiscard]] QDate step(QDate date, int field, int steps) const;
 
     // The field whose number in text is at or just before cursor (the first field that takes
     // digits when there is none).
-    [[nodiscard]] int FieldAt(QStringView text, int cursor) const;
+    [[nodiscard]] int fieldAt(QStringView text, int cursor) const;
 
     // The text of the format for date.
-    [[nodiscard]] QString Render(QDate date, const QLocale& locale) const;
+    [[nodiscard]] QString render(QDate date, const QLocale& locale) const;
 
 private:
     struct Field {
@@ -127,10 +127,10 @@ private:
     };
 
     // Whether c may stand between the numbers of a date in this format.
-    [[nodiscard]] bool IsSeparator(QChar c) const;
+    [[nodiscard]] bool isSeparator(QChar c) const;
     // The year a number of digits gives for field, if it is one: finished says whether the
     // number can still grow.
-    std::optional<int> YearOf(const Field& field, QStringView digits, bool finished,
+    std::optional<int> yearOf(const Field& field, QStringView digits, bool finished,
                               const Limits& limits) const;
 
     std::vector<FormatPiece> pieces_;

@@ -14,7 +14,7 @@ QIcon windowIcon() {
         const QString path = QString::fromLatin1(assets::ThemeIconPathPattern)
                                  .arg(size)
                                  .arg(QLatin1String(assets::AppId));
-        icon.addPixmap(QPixmap::fromImage(ReadEmbeddedImage(path.toLatin1().constData(), "png")));
+        icon.addPixmap(QPixmap::fromImage(readEmbeddedImage(path.toLatin1().constData(), "png")));
     }
     return icon;
 }

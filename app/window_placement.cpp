@@ -23,7 +23,7 @@ constexpr QMargins ExpectedFrame(1, 22, 1, 1);
 // within the area.
 constexpr double ScaleSteps = 100;
 
-QMargins ExpectedLogicalFrame(qreal ratio) {
+QMargins expectedLogicalFrame(qreal ratio) {
     auto logical = [ratio](int pixels) { return static_cast<int>(std::ceil(pixels / ratio)); };
     return {logical(ExpectedFrame.left()), logical(ExpectedFrame.top()),
             logical(ExpectedFrame.right()), logical(ExpectedFrame.bottom())};
@@ -122,7 +122,7 @@ double fittingScaleOnPrimaryScreen(QSize client) {
     if (screen == nullptr) {
         return 1;
     }
-    return fittingScale(client, ExpectedLogicalFrame(screen->devicePixelRatio()),
+    return fittingScale(client, expectedLogicalFrame(screen->devicePixelRatio()),
                         screen->availableGeometry());
 }
 
@@ -140,7 +140,7 @@ void placeOnPrimaryScreen(QWidget& window) {
         known.size() != client.size()
             ? QMargins(client.left() - known.left(), client.top() - known.top(),
                        known.right() - client.right(), known.bottom() - client.bottom())
-            : ExpectedLogicalFrame(window.devicePixelRatioF());
+            : expectedLogicalFrame(window.devicePixelRatioF());
     const QSize outer = window.size().grownBy(frame);
     const QPoint topLeft = placedTopLeft(outer, screen->geometry(), screen->availableGeometry());
     window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window.size()));

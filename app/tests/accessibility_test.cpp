@@ -252,7 +252,7 @@ TEST_F(AccessibilityTest, PlanetsAreReadLineByLineWhereEachLetterIsDrawn) {
               QStringLiteral("Jahrestag am \n"));
 
     // Each line's letters stand left to right on that line, inside the planet, lines downwards.
-    const auto& cells = static_cast<ChartView*>(chartView_)->Text()[2].LineCells;
+    const auto& cells = static_cast<ChartView*>(chartView_)->text()[2].LineCells;
     const QPoint origin = chartView_->mapToGlobal(QPoint(0, 0));
     const QRect first = text->characterRect(0);
     const QRect second = text->characterRect(1);
@@ -276,8 +276,8 @@ TEST_F(AccessibilityTest, PickersTellTheirDateAsValue) {
     EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("03.05.1980"));
     // Days since 30 December 1899, the picker's range as the bounds, a day as the step.
     EXPECT_EQ(value->currentValue().toDouble(), 29344.0);
-    EXPECT_EQ(value->minimumValue().toDouble(), DateTimeFromDate(QDate(1601, 1, 1)));
-    EXPECT_EQ(value->maximumValue().toDouble(), DateTimeFromDate(QDate(9999, 12, 31)));
+    EXPECT_EQ(value->minimumValue().toDouble(), dateTimeFromDate(QDate(1601, 1, 1)));
+    EXPECT_EQ(value->maximumValue().toDouble(), dateTimeFromDate(QDate(9999, 12, 31)));
     EXPECT_EQ(value->minimumStepSize().toDouble(), 1.0);
     // The text is still the picker's, for reading and editing.
     ASSERT_NE(iface->textInterface(), nullptr);
@@ -407,7 +407,7 @@ TEST_F(AccessibilityTest, EachWayOfCommittingTellsTheResult) {
         way.Commit();
         ASSERT_NE(birthEdit_->date(), before);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !Told().empty(); }, 10000));
-        EXPECT_EQ(Told(), std::vector<QString>{ResultNotice::Summary(
+        EXPECT_EQ(Told(), std::vector<QString>{ResultNotice::summary(
                               DrawnText(birthEdit_->date(), targetEdit_->date()))});
         if (QWidget* popup = QApplication::activePopupWidget()) {
             popup->close();
@@ -468,7 +468,7 @@ TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) 
     EXPECT_EQ(venus->text(QAccessible::Description), WholeText(venus));
 
     // The focused planet is framed, outside its texts; the frame goes with the focus.
-    const QRect area = static_cast<ChartView*>(chartView_)->Text()[1].Area;
+    const QRect area = static_cast<ChartView*>(chartView_)->text()[1].Area;
     const QImage framed = chartView_->grab().toImage();
     birthEdit_->setFocus();
     QApplication::processEvents();
@@ -540,7 +540,7 @@ TEST_F(AccessibilityTest, FocusIsVisibleOnEitherPicker) {
 // ---- Contrast ---------------------------------------------------------------------------------
 
 // WCAG 2 relative luminance and contrast ratio.
-double Luminance(const QColor& colour) {
+double luminance(const QColor& colour) {
     auto channel = [](double c) {
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
@@ -549,8 +549,8 @@ double Luminance(const QColor& colour) {
 }
 
 double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
+    const double la = luminance(a);
+    const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 

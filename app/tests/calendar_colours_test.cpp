@@ -69,19 +69,19 @@ TEST(CalendarColours, EveryTextLegibleInEveryScheme) {
         EXPECT_EQ(shown.color(QPalette::Base), scheme.Base);
         EXPECT_EQ(shown.color(QPalette::Window), scheme.Window);
         const QColor days = shown.color(QPalette::Text);
-        EXPECT_GE(ContrastRatio(days, scheme.Base), 4.5) << "days";
-        EXPECT_GE(ContrastRatio(days, scheme.AlternateBase), 4.5) << "weekday header";
+        EXPECT_GE(contrastRatio(days, scheme.Base), 4.5) << "days";
+        EXPECT_GE(contrastRatio(days, scheme.AlternateBase), 4.5) << "weekday header";
         const QColor neighbours = shown.color(QPalette::Disabled, QPalette::Text);
-        EXPECT_GE(ContrastRatio(neighbours, scheme.Base), 4.5) << "neighbouring months";
-        EXPECT_GE(ContrastRatio(neighbours, scheme.Window), 4.5) << "beyond the range";
+        EXPECT_GE(contrastRatio(neighbours, scheme.Base), 4.5) << "neighbouring months";
+        EXPECT_GE(contrastRatio(neighbours, scheme.Window), 4.5) << "beyond the range";
         EXPECT_GE(
-            ContrastRatio(shown.color(QPalette::HighlightedText), shown.color(QPalette::Highlight)),
+            contrastRatio(shown.color(QPalette::HighlightedText), shown.color(QPalette::Highlight)),
             4.5)
             << "month and year bar, chosen day";
         for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
             const QColor weekend = calendar->weekdayTextFormat(day).foreground().color();
-            EXPECT_GE(ContrastRatio(weekend, scheme.Base), 4.5) << "weekend days";
-            EXPECT_GE(ContrastRatio(weekend, scheme.AlternateBase), 4.5) << "weekend header";
+            EXPECT_GE(contrastRatio(weekend, scheme.Base), 4.5) << "weekend days";
+            EXPECT_GE(contrastRatio(weekend, scheme.AlternateBase), 4.5) << "weekend header";
             EXPECT_EQ(weekend.hslHue(), 0) << "still Qt's red mark";
             EXPECT_EQ(weekend.green(), weekend.blue());
         }

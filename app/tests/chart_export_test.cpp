@@ -112,7 +112,7 @@ TEST_P(CopyWithKeys, PictureAndTextOnTheClipboard) {
     EXPECT_TRUE(ClipboardPicture() == Expected()) << "the picture is not the chart as drawn";
     // The key leaves the keyboard where it was.
     EXPECT_EQ(QApplication::focusWidget(), chartView_);
-    EXPECT_EQ(Chart()->CurrentPlanet(), 0);
+    EXPECT_EQ(Chart()->currentPlanet(), 0);
 }
 
 // clang-format off
@@ -243,7 +243,7 @@ TEST_F(ChartExportTest, KeyboardMenuOpensAtThePlanetTheKeysAreOn) {
         }
     });
     QTest::keyClick(chartView_, Qt::Key_Menu);
-    const QRect neptune = Chart()->Text()[7].Area;
+    const QRect neptune = Chart()->text()[7].Area;
     EXPECT_EQ(at, chartView_->mapToGlobal(neptune.center()));
 }
 
@@ -428,7 +428,7 @@ TEST(WritePicture, NameOfAFolderIsRefusedAndTheFolderKept) {
     ASSERT_TRUE(QDir().mkdir(path));
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    EXPECT_EQ(WritePicture(picture, path),
+    EXPECT_EQ(writePicture(picture, path),
               QStringLiteral("„%1“ ist ein Ordner. Das Bild wurde nicht gespeichert; bitte einen "
                              "Dateinamen wählen.")
                   .arg(path));
@@ -444,8 +444,8 @@ TEST(WritePicture, ReplacesAnExistingFileWhole) {
     first.fill(Qt::red);
     QImage second(30, 40, QImage::Format_RGB32);
     second.fill(Qt::blue);
-    ASSERT_EQ(WritePicture(first, path), std::nullopt);
-    ASSERT_EQ(WritePicture(second, path), std::nullopt);
+    ASSERT_EQ(writePicture(first, path), std::nullopt);
+    ASSERT_EQ(writePicture(second, path), std::nullopt);
     EXPECT_TRUE(QImage(path).convertToFormat(QImage::Format_RGB32) == second);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("bild.png")}));
@@ -470,7 +470,7 @@ TEST(WritePicture, FullDiskGetsAMessageAndLeavesNoFile) {
         }
     }
     const QString path = folder.filePath(QStringLiteral("bild.png"));
-    const std::optional<QString> failure = WritePicture(picture, path);
+    const std::optional<QString> failure = writePicture(picture, path);
     const QStringList left =
         QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QProcess::execute(QStringLiteral("umount"), {folder.path()});

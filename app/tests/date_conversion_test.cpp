@@ -28,8 +28,8 @@ const DayCase DayCases[] = {
 TEST(DateConversion, WholeDaysBothWays) {
     for (const DayCase& c : DayCases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(DateFromDateTime(c.Value), c.Date);
-        EXPECT_EQ(DateTimeFromDate(c.Date), c.Value);
+        EXPECT_EQ(dateFromDateTime(c.Value), c.Date);
+        EXPECT_EQ(dateTimeFromDate(c.Date), c.Value);
     }
 }
 
@@ -45,19 +45,19 @@ TEST(DateConversion, TimeOfDayIsCutTowardZero) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(DateFromDateTime(c.Value), c.Date);
+        EXPECT_EQ(dateFromDateTime(c.Value), c.Date);
     }
 }
 
 // Every day a picker can hold, against the calendar the chart itself uses.
 TEST(DateConversion, AgreesWithSplitDateOnEveryPickerDay) {
-    const planets::SerialDate first = DateTimeFromDate(QDate(1601, 1, 1));
-    const planets::SerialDate last = DateTimeFromDate(QDate(9999, 12, 31));
+    const planets::SerialDate first = dateTimeFromDate(QDate(1601, 1, 1));
+    const planets::SerialDate last = dateTimeFromDate(QDate(9999, 12, 31));
     int mismatches = 0;
     for (planets::SerialDate n = first; n <= last; ++n) {
-        const QDate date = DateFromDateTime(n);
+        const QDate date = dateFromDateTime(n);
         const planets::CivilDate civil = planets::SplitDate(n);
-        if (date != QDate(civil.Year, civil.Month, civil.Day) || DateTimeFromDate(date) != n) {
+        if (date != QDate(civil.Year, civil.Month, civil.Day) || dateTimeFromDate(date) != n) {
             if (++mismatches <= 5) {
                 ADD_FAILURE() << "day " << n << ": " << date.toString(Qt::ISODate).toStdString();
             }

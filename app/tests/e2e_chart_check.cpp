@@ -136,8 +136,8 @@ QImage ExpectedChart(QDate birth, QDate target, chart::ChartText* text = nullptr
         planets::ReadLocaleDateSettings(), chart::DateLineWidthLimit(ChartWidth), ppi);
     const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const QImage sheet2x{QLatin1String(assets::PlanetSheet2xPath)};
-    chart::ChartInputs in = chart_test::WindowChart(app::DateTimeFromDate(birth),
-                                                    app::DateTimeFromDate(target), sheet, settings);
+    chart::ChartInputs in = chart_test::WindowChart(app::dateTimeFromDate(birth),
+                                                    app::dateTimeFromDate(target), sheet, settings);
     in.Sheet2x = &sheet2x;
     in.PixelsPerInch = ppi;
     in.DevicePixelRatio = screen->devicePixelRatio();

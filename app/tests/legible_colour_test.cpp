@@ -27,7 +27,7 @@ TEST(ContrastRatio, MatchesWcag) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(std::round(ContrastRatio(c.A, c.B) * 100) / 100, c.Ratio);
+        EXPECT_EQ(std::round(contrastRatio(c.A, c.B) * 100) / 100, c.Ratio);
     }
 }
 
@@ -73,7 +73,7 @@ TEST(LegibleColour, KeepsTheHueAndChangesTheLightnessJustEnough) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(LegibleColour(c.Wanted, c.Grounds, c.Ratio).name().toStdString(), c.Legible);
+        EXPECT_EQ(legibleColour(c.Wanted, c.Grounds, c.Ratio).name().toStdString(), c.Legible);
     }
 }
 

@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, NoChartIsEverDrawnForTheTargetLayoutDate) {
         EXPECT_EQ(c.Size, QSize(956, 595));
     }
     EXPECT_EQ(compositions_.front().Birth, 40763);
-    EXPECT_EQ(compositions_.front().Target, DateTimeFromDate(QDate::currentDate()));
+    EXPECT_EQ(compositions_.front().Target, dateTimeFromDate(QDate::currentDate()));
     EXPECT_EQ(ChartOnScreen(), ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 }
 
@@ -227,8 +227,8 @@ TEST_P(UserEdit, RedrawsTheChartAtOnce) {
     EXPECT_EQ(birthEdit_->date(), c.Birth);
     EXPECT_EQ(targetEdit_->date(), target);
     ASSERT_GT(compositions_.size(), before);
-    EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
-    EXPECT_EQ(compositions_.back().Target, DateTimeFromDate(target));
+    EXPECT_EQ(compositions_.back().Birth, dateTimeFromDate(c.Birth));
+    EXPECT_EQ(compositions_.back().Target, dateTimeFromDate(target));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, target));
 }
 
@@ -266,7 +266,7 @@ const FailureCase FailureCases[] = {
 class FailedDrawing : public WindowFixture, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailedDrawing, KeepsTheScreenAndReportsOnceAfterThePaint) {
-    const planets::SerialDate failingBirth = DateTimeFromDate(QDate(2011, 8, 3));
+    const planets::SerialDate failingBirth = dateTimeFromDate(QDate(2011, 8, 3));
     fail_ = [failingBirth](const chart::ChartInputs& in) {
         if (in.Birth == failingBirth) {
             GetParam().Throw();
@@ -506,7 +506,7 @@ TEST_P(TypedInLocale, DatesTypedAsWritten) {
     EXPECT_EQ(targetEdit_->date(), today);
     EXPECT_EQ(QApplication::focusWidget(), c.Leave == Qt::Key_Tab ? targetEdit_ : birthEdit_);
     ASSERT_GT(compositions_.size(), before);
-    EXPECT_EQ(compositions_.back().Birth, DateTimeFromDate(c.Birth));
+    EXPECT_EQ(compositions_.back().Birth, dateTimeFromDate(c.Birth));
     // Written as the window writes dates in this locale, whatever that is.
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, today, compositions_.back().Settings));
     if (c.Leave != Qt::Key_unknown) {

@@ -12,7 +12,7 @@ namespace app {
 namespace {
 
 QString Format(const char* dateFormat) {
-    return DisplayFormat(PickerPieces(planets::DateSettingsFor(nullptr, dateFormat)));
+    return displayFormatOf(pickerPieces(planets::DateSettingsFor(nullptr, dateFormat)));
 }
 
 TEST(PickerPieces, FormatsOfEachFamily) {
@@ -59,12 +59,12 @@ TEST(PickerPieces, ShowWhatDateTextWrites) {
     for (const char* dateFormat :
          {"%d.%m.%Y", "%Y-%m-%d", "%-d/%-m/%Y", "%Y年%m月%d日", "Tag %-d.%-m.%Y", "%e. %m. %Y"}) {
         const planets::LocaleDateSettings settings = planets::DateSettingsFor(nullptr, dateFormat);
-        const QString format = DisplayFormat(PickerPieces(settings));
+        const QString format = displayFormatOf(pickerPieces(settings));
         for (const QDate& date : dates) {
             SCOPED_TRACE(std::string(dateFormat) + " on " +
                          date.toString(Qt::ISODate).toStdString());
             EXPECT_EQ(date.toString(format).toStdString(),
-                      planets::DateText(DateTimeFromDate(date), settings));
+                      planets::DateText(dateTimeFromDate(date), settings));
         }
     }
 }
@@ -110,7 +110,7 @@ TEST(PickerLocale, DigitsAreTheCharts) {
         for (std::size_t k = 0; k < 10; ++k) {
             settings.AltDigits[k] = c.AltDigits[k] != nullptr ? c.AltDigits[k] : "";
         }
-        const QLocale locale = PickerLocale(settings, QLocale(QLatin1String(c.UserLocale)));
+        const QLocale locale = pickerLocale(settings, QLocale(QLatin1String(c.UserLocale)));
         EXPECT_EQ(locale.toString(1234567890).remove(locale.groupSeparator()).toStdString(),
                   c.Digits);
         // The language stays the user's where Qt has a variant with these digits.

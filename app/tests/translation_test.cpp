@@ -190,7 +190,7 @@ template <typename Case, std::size_t N> QStringList LanguagesOf(const Case (&cas
 chart::ChartText ComposedText(const planets::LocaleDateSettings& dates,
                               double birth = planets::MakeDate(1980, 5, 3),
                               double target = planets::MakeDate(2024, 6, 1)) {
-    const QImage sheet = ReadEmbeddedImage(assets::PlanetSheetPath, "bmp");
+    const QImage sheet = readEmbeddedImage(assets::PlanetSheetPath, "bmp");
     chart::ChartText text;
     chart::ChartInputs in(birth, target, QSize(956, 595), sheet, dates);
     in.Text = &text;
@@ -351,7 +351,7 @@ TEST_P(CountedWords, EarthAndTheSummaryForWholeAndFractionalNumbers) {
         for (std::size_t line = 0; line < lines.size(); ++line) {
             EXPECT_EQ(text[earth].Lines[line], lines[line]) << "line " << line + 1;
         }
-        EXPECT_EQ(ResultNotice::Summary(text), Text(c.Ages[i].Summary));
+        EXPECT_EQ(ResultNotice::summary(text), Text(c.Ages[i].Summary));
     }
 }
 

@@ -38,7 +38,7 @@ const char* const Persian = "%Oy/%Om/%Od";   // yyyy/MM/dd: fa_IR, in Persian di
 const char* const Thai = "%d/%m/%Ey";        // dd/MM/yyyy: th_TH, Gregorian years
 
 TypedDate Typed(const char* dateFormat, QCalendar calendar = QCalendar()) {
-    return TypedDate(PickerPieces(planets::DateSettingsFor(nullptr, dateFormat)), calendar);
+    return TypedDate(pickerPieces(planets::DateSettingsFor(nullptr, dateFormat)), calendar);
 }
 
 // Today in the tables below; short years are read around it.
@@ -67,7 +67,7 @@ TEST(FullYear, OneOfAHundredYearsAroundThisYear) {
         {49, 2000, ShortYear::NearThisYear, 2049},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FullYear(c.Short, c.ThisYear, c.Window), c.Full)
+        EXPECT_EQ(fullYear(c.Short, c.ThisYear, c.Window), c.Full)
             << c.Short << " in " << c.ThisYear
             << (c.Window == ShortYear::NearThisYear ? ", near" : ", not after");
     }
@@ -175,8 +175,8 @@ TEST(TypedDate, ReadsTheTextAsTyped) {
         SCOPED_TRACE(c.Name);
         const TypedDate typed = Typed(c.Format);
         const QString text = QString::fromUtf8(c.Text);
-        EXPECT_EQ(Iso(typed.Read({text, c.Field, Held, false}, Around(Today))), c.WhileTyping);
-        EXPECT_EQ(Iso(typed.Read({text, c.Field, Held, true}, Around(Today))), c.Leaving);
+        EXPECT_EQ(Iso(typed.read({text, c.Field, Held, false}, Around(Today))), c.WhileTyping);
+        EXPECT_EQ(Iso(typed.read({text, c.Field, Held, true}, Around(Today))), c.Leaving);
     }
 }
 
@@ -216,7 +216,7 @@ TEST(TypedDate, ReadsShortYearsAroundToday) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const TypedDate typed = Typed(c.Format);
-        EXPECT_EQ(Iso(typed.Read({QString::fromUtf8(c.Text), c.Field, Held, true},
+        EXPECT_EQ(Iso(typed.read({QString::fromUtf8(c.Text), c.Field, Held, true},
                                  Around(c.Today, c.Window))),
                   c.Date);
     }
@@ -225,10 +225,10 @@ TEST(TypedDate, ReadsShortYearsAroundToday) {
 TEST(TypedDate, ReadsInTheEditsCalendar) {
     const TypedDate typed = Typed("%Y/%m/%d", QCalendar(QCalendar::System::Jalali));
     // 13 Ordibehesht 1359.
-    EXPECT_EQ(Iso(typed.Read({QStringLiteral("1359/2/13"), -1, Held, false}, Around(Today))),
+    EXPECT_EQ(Iso(typed.read({QStringLiteral("1359/2/13"), -1, Held, false}, Around(Today))),
               "1980-05-03");
     // Short years are read around this year of the same calendar: 1405.
-    EXPECT_EQ(Iso(typed.Read({QStringLiteral("59/2/13"), -1, Held, true},
+    EXPECT_EQ(Iso(typed.read({QStringLiteral("59/2/13"), -1, Held, true},
                              Around(Today, ShortYear::NotAfterThisYear))),
               "1980-05-03");
 }
@@ -257,7 +257,7 @@ TEST(TypedDate, ShowsExactlyWhatIsTyped) {
         const TypedDate typed = Typed(c.Format);
         const QLocale& locale = c.Format == Persian ? persian : QLocale::c();
         const TypedDate::Shown shown =
-            typed.Show({QString::fromUtf8(c.Text), c.Field, Held, false}, locale);
+            typed.show({QString::fromUtf8(c.Text), c.Field, Held, false}, locale);
         EXPECT_EQ(shown.Text.toStdString(), c.Shown);
         EXPECT_EQ(shown.Start, c.Start);
     }
@@ -274,14 +274,14 @@ TEST(TypedDate, FieldUnderTheCursorInATypedText) {
         {"3.5.1980", 8, 2}, {"3.5.1980.4", 10, 2}, {"", 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(typed.FieldAt(QString::fromUtf8(c.Text), c.Cursor), c.Field)
+        EXPECT_EQ(typed.fieldAt(QString::fromUtf8(c.Text), c.Cursor), c.Field)
             << c.Text << " at " << c.Cursor;
     }
 }
 
 TEST(TypedDate, FieldSpansOfTheShownDate) {
     const TypedDate typed = Typed(Korean);
-    const std::vector<TypedDate::Span> spans = typed.FieldSpans(Held, QLocale::c());
+    const std::vector<TypedDate::Span> spans = typed.fieldSpans(Held, QLocale::c());
     // "2011년 08월 08일"
     ASSERT_EQ(spans.size(), 3u);
     EXPECT_EQ(spans[0].Start, 0);
@@ -300,10 +300,10 @@ TEST(TypedDate, RendersWhatTheDisplayFormatShows) {
                                "Tag %-d.%-m.%y", "%d's %m %Y"}) {
         SCOPED_TRACE(format);
         const TypedDate typed = Typed(format);
-        const QString displayFormat = DisplayFormat(typed.Pieces());
+        const QString displayFormat = displayFormatOf(typed.pieces());
         for (const QLocale& locale :
              {QLocale::c(), QLocale(QLocale::German), QLocale(QLocale::Persian, QLocale::Iran)}) {
-            EXPECT_EQ(typed.Render(date, locale), locale.toString(date, displayFormat));
+            EXPECT_EQ(typed.render(date, locale), locale.toString(date, displayFormat));
         }
     }
 }
@@ -313,10 +313,10 @@ TEST(TypedDate, UsableOnlyWithDayMonthAndYear) {
     const FormatPiece month{FormatPiece::Month, QStringLiteral("MM")};
     const FormatPiece year{FormatPiece::Year, QStringLiteral("yyyy")};
     const FormatPiece dot{FormatPiece::Text, QStringLiteral(".")};
-    EXPECT_TRUE(TypedDate({day, dot, month, dot, year}).Usable());
-    EXPECT_FALSE(TypedDate({month, dot, year}).Usable());
-    EXPECT_FALSE(TypedDate({day, dot, month, dot}).Usable());
-    EXPECT_FALSE(TypedDate({day, dot, day, dot, year}).Usable());
+    EXPECT_TRUE(TypedDate({day, dot, month, dot, year}).usable());
+    EXPECT_FALSE(TypedDate({month, dot, year}).usable());
+    EXPECT_FALSE(TypedDate({day, dot, month, dot}).usable());
+    EXPECT_FALSE(TypedDate({day, dot, day, dot, year}).usable());
 }
 
 // Where a field stands in the shown date, found by an offset in it or by a selection, and how
@@ -340,14 +340,14 @@ TEST(TypedDate, FieldsInTheShownDate) {
     };
     for (const auto& o : offsets) {
         SCOPED_TRACE(o.Name);
-        EXPECT_EQ(Typed(o.Format).FieldAtOffset(Held, c, o.Offset), o.Field);
+        EXPECT_EQ(Typed(o.Format).fieldAtOffset(Held, c, o.Offset), o.Field);
     }
     const TypedDate german = Typed(German);
-    EXPECT_EQ(german.FieldSpanned(Held, c, 0, 2), 0);
-    EXPECT_EQ(german.FieldSpanned(Held, c, 3, 2), 1);
-    EXPECT_EQ(german.FieldSpanned(Held, c, 6, 4), 2);
-    EXPECT_EQ(german.FieldSpanned(Held, c, 0, 10), -1) << "the whole date";
-    EXPECT_EQ(german.FieldSpanned(Held, c, 1, 2), -1) << "across the day's end";
+    EXPECT_EQ(german.fieldSpanned(Held, c, 0, 2), 0);
+    EXPECT_EQ(german.fieldSpanned(Held, c, 3, 2), 1);
+    EXPECT_EQ(german.fieldSpanned(Held, c, 6, 4), 2);
+    EXPECT_EQ(german.fieldSpanned(Held, c, 0, 10), -1) << "the whole date";
+    EXPECT_EQ(german.fieldSpanned(Held, c, 1, 2), -1) << "across the day's end";
 
     const struct {
         const char* Name;
@@ -361,10 +361,10 @@ TEST(TypedDate, FieldsInTheShownDate) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.Name);
-        EXPECT_EQ(Iso(german.Step(Held, step.Field, step.Steps)), step.Stepped);
+        EXPECT_EQ(Iso(german.step(Held, step.Field, step.Steps)), step.Stepped);
     }
     // The month's last day where the day does not exist in the month stepped to.
-    EXPECT_EQ(Iso(german.Step(QDate(2011, 1, 31), 1, 1)), "2011-02-28");
+    EXPECT_EQ(Iso(german.step(QDate(2011, 1, 31), 1, 1)), "2011-02-28");
 }
 
 } // namespace

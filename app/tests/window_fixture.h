@@ -129,8 +129,8 @@ protected:
                                 const planets::LocaleDateSettings& settings,
                                 chart::ChartText* text = nullptr) {
         static const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
-        chart::ChartInputs in = chart_test::WindowChart(DateTimeFromDate(birth),
-                                                        DateTimeFromDate(target), sheet, settings);
+        chart::ChartInputs in = chart_test::WindowChart(dateTimeFromDate(birth),
+                                                        dateTimeFromDate(target), sheet, settings);
         in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
         in.Text = text;
         return chart_test::ChartImage(in);
