@@ -6,15 +6,15 @@
 #include "planets/calendar.h"
 #include "planets/locale_settings.h"
 
+#include "app/date_picker.h"
 #include "app/main_window.h"
 
 #include <QApplication>
-#include <QBackingStore>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
-#include <qpa/qplatformbackingstore.h>
 
 #include <benchmark/benchmark.h>
 
@@ -93,8 +93,8 @@ void BM_KeyToScreen(benchmark::State& state) {
     app::MainWindow form;
     form.show();
     QApplication::setActiveWindow(&form);
-    auto* birthEdit = form.findChild<QDateEdit*>(QStringLiteral("birthDateEdit"));
-    auto* targetEdit = form.findChild<QDateEdit*>(QStringLiteral("targetDateEdit"));
+    auto* birthEdit = form.findChild<app::DatePicker*>(QStringLiteral("birthDateEdit"));
+    auto* targetEdit = form.findChild<app::DatePicker*>(QStringLiteral("targetDateEdit"));
     QWidget* chartView = form.findChild<QWidget*>(QStringLiteral("chartView"));
     if (birthEdit == nullptr || targetEdit == nullptr || chartView == nullptr) {
         state.SkipWithError("window without its pickers or its chart view");
@@ -117,8 +117,11 @@ void BM_KeyToScreen(benchmark::State& state) {
         state.SkipWithError("the keys did not change the birth date");
         return;
     }
-    const QImage shown =
-        form.backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+    // What the screen shows of the window, that is what the last key's drawing flushed.
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(form.winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     const QPoint origin = chartView->mapTo(&form, QPoint(0, 0));
     const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
     const planets::LocaleDateSettings settings =

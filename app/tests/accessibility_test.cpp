@@ -22,10 +22,6 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,19 +81,16 @@ protected:
     void SetUp() override {
         Seen = &events_;
         previousHandler_ = QAccessible::installUpdateHandler(RecordEvent);
-        // What a screen reader's arrival does on a desktop.
-        QPlatformAccessibility* platform =
-            QGuiApplicationPrivate::platformIntegration()->accessibility();
-        ASSERT_NE(platform, nullptr);
-        platform->setActive(true);
-        ASSERT_TRUE(QAccessible::isActive());
+        // Qt hands accessibility events to anyone only once a screen reader has switched
+        // accessibility on for the session (the test's script does); Qt learns it over D-Bus.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 30000))
+            << "accessibility was not switched on";
         WindowFixture::SetUp();
         ShowActive();
     }
 
     void TearDown() override {
         WindowFixture::TearDown();
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
         QAccessible::installUpdateHandler(previousHandler_);
         Seen = nullptr;
     }
