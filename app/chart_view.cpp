@@ -256,25 +256,29 @@ void ChartView::showText(const chart::ChartText& text) {
 }
 
 void ChartView::buildActions() {
-    auto action = [this](const QString& text, auto slot) {
+    // The chart's menu lists these, in this order; their keys work while the chart has the focus.
+    auto action = [this](const QString& text, QKeySequence::StandardKey key,
+                         const std::function<void()>& slot) {
         auto* entry = new QAction(text, this);
-        // The keys work while the chart has the focus, and the menu shows them.
+        entry->setShortcut(key);
         entry->setShortcutContext(Qt::WidgetShortcut);
         connect(entry, &QAction::triggered, this, slot);
         addAction(entry);
-        return entry;
     };
     //: Entry of the chart's context menu: copies the chart as a picture and its figures as text.
-    copyAction_ = action(tr("&Kopieren"), &ChartView::copyAll);
-    copyAction_->setShortcut(QKeySequence::Copy);
+    action(tr("&Kopieren"), QKeySequence::Copy, [this] { toClipboard(true, true); });
     //: Entry of the chart's context menu: copies only the figures, as lines of text with tabs.
-    copyTextAction_ = action(tr("Als &Text kopieren"), &ChartView::copyText);
+    action(tr("Als &Text kopieren"), QKeySequence::UnknownKey,
+           [this] { toClipboard(false, true); });
     //: Entry of the chart's context menu: copies only the chart's picture.
-    copyPictureAction_ = action(tr("Als &Bild kopieren"), &ChartView::copyPicture);
+    action(tr("Als &Bild kopieren"), QKeySequence::UnknownKey,
+           [this] { toClipboard(true, false); });
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    addAction(separator);
     //: Entry of the chart's context menu: opens the file dialog to save the chart as a PNG
     //: picture. The ellipsis says that a dialog follows.
-    saveAction_ = action(tr("Bild &speichern …"), &ChartView::savePicture);
-    saveAction_->setShortcut(QKeySequence::Save);
+    action(tr("Bild &speichern …"), QKeySequence::Save, [this] { savePicture(); });
 }
 
 QImage ChartView::picture() {
@@ -323,18 +327,6 @@ void ChartView::toClipboard(bool withPicture, bool text) {
     QApplication::clipboard()->setMimeData(chartMimeData(image, text ? tableText() : QString()));
 }
 
-void ChartView::copyAll() {
-    toClipboard(true, true);
-}
-
-void ChartView::copyText() {
-    toClipboard(false, true);
-}
-
-void ChartView::copyPicture() {
-    toClipboard(true, false);
-}
-
 void ChartView::savePicture() {
     if (!drawn_) {
         return;
@@ -380,11 +372,7 @@ void ChartView::contextMenuEvent(QContextMenuEvent* event) {
     }
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("chartMenu"));
-    menu.addAction(copyAction_);
-    menu.addAction(copyTextAction_);
-    menu.addAction(copyPictureAction_);
-    menu.addSeparator();
-    menu.addAction(saveAction_);
+    menu.addActions(actions());
     menu.exec(at);
     event->accept();
 }

@@ -12,7 +12,6 @@
 #include <optional>
 #include <utility>
 
-class QAction;
 class QPainter;
 
 namespace app {
@@ -70,12 +69,6 @@ public:
     // them; empty before the first drawing.
     [[nodiscard]] QString tableText() const;
 
-    // What the chart's menu and keys do.
-    void copyAll();
-    void copyText();
-    void copyPicture();
-    void savePicture();
-
 signals:
     // The lines of a drawing differ from those of the drawing before; not sent for the first.
     void resultChanged(const chart::ChartText& text);
@@ -100,6 +93,7 @@ private:
     static QString outOfMemoryText();
     void buildActions();
     void toClipboard(bool picture, bool text);
+    void savePicture();
     void showText(const chart::ChartText& text);
     void moveTo(int planet);
     void tellCurrentPlanet();
@@ -128,10 +122,6 @@ private:
         planets::LocaleDateSettings DateSettings;
     };
     std::optional<Drawn> drawn_;
-    QAction* copyAction_ = nullptr;
-    QAction* copyTextAction_ = nullptr;
-    QAction* copyPictureAction_ = nullptr;
-    QAction* saveAction_ = nullptr;
     // The folder the last picture was saved in, for as long as the program runs.
     QString saveFolder_;
     // Where the left button went down on the chart, while it is down.

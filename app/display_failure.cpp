@@ -135,23 +135,9 @@ DisplayFailureGuard::~DisplayFailureGuard() {
     std::vector<HeldMessage> held;
     held.swap(heldMessages());
     for (const HeldMessage& message : held) {
-        const QMessageLogger logger(message.File.c_str(), message.Line, message.Function.c_str(),
-                                    message.Category.c_str());
-        const QByteArray text = message.Text.toUtf8();
-        switch (message.Type) {
-        case QtDebugMsg:
-            logger.debug("%s", text.constData());
-            break;
-        case QtInfoMsg:
-            logger.info("%s", text.constData());
-            break;
-        case QtCriticalMsg:
-            logger.critical("%s", text.constData());
-            break;
-        default:
-            logger.warning("%s", text.constData());
-            break;
-        }
+        const QMessageLogContext context(message.File.c_str(), message.Line,
+                                         message.Function.c_str(), message.Category.c_str());
+        qt_message_output(message.Type, context, message.Text);
     }
 }
 

@@ -80,7 +80,8 @@ QAccessibleInterface* pickerFactory(const QString& className, QObject* object) {
         return new PickerAccessible(picker);
     }
     if (auto* note = qobject_cast<RefusalNote*>(object)) {
-        return refusalNoteInterface(note);
+        // An alert, named by what it says (its accessible name).
+        return new QAccessibleWidget(note, QAccessible::AlertMessage);
     }
     // Qt's public class of the calendar's table, which the factory meets after the private one.
     return className == QLatin1String("QTableView") ? calendarDaysInterface(object) : nullptr;

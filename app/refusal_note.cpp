@@ -1,7 +1,6 @@
 #include "app/refusal_note.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 
 namespace app {
@@ -13,21 +12,7 @@ constexpr qsizetype QuoteLength = 24;
 // How long a refused text is marked on the picker.
 constexpr int ShownMilliseconds = 6000;
 
-class RefusalNoteAccessible : public QAccessibleWidget {
-public:
-    explicit RefusalNoteAccessible(QLabel* note)
-        : QAccessibleWidget(note, QAccessible::AlertMessage) {}
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? static_cast<const QLabel*>(widget())->text()
-                                         : QAccessibleWidget::text(kind);
-    }
-};
-
 } // namespace
-
-QAccessibleInterface* refusalNoteInterface(RefusalNote* note) {
-    return new RefusalNoteAccessible(note);
-}
 
 const QColor RefusalNote::Colour(192, 0, 0);
 
@@ -59,6 +44,7 @@ QString RefusalNote::showRefusal(const QString& refused, const QString& kept) {
                                           "„%1“ ist kein gültiges Datum; es bleibt beim %2.")
                   .arg(typed, kept);
     setText(message);
+    setAccessibleName(message);
     adjustSize();
     move(parentWidget()->mapToGlobal(QPoint(0, parentWidget()->height())));
     show();

@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QTimer>
 
-class QAccessibleInterface;
-
 namespace app {
 
 // The note under a date picker that says a typed text was refused and which date stays: a window
@@ -30,8 +28,5 @@ protected:
 private:
     QTimer timer_;
 };
-
-// The note as assistive technology gets it: an alert named by what it says.
-[[nodiscard]] QAccessibleInterface* refusalNoteInterface(RefusalNote* note);
 
 } // namespace app
