@@ -28,13 +28,7 @@ void makeCalendarLegible(QCalendarWidget* calendar) {
     // so that nothing of the bar comes through.
     const QPalette desktop = QApplication::palette(calendar);
     QPalette palette = desktop;
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = static_cast<QPalette::ColorGroup>(group);
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            palette.setBrush(g, r, desktop.brush(g, r));
-        }
-    }
+    palette.setResolveMask(~QPalette::ResolveMask(0));
     const QColor base = desktop.color(QPalette::Active, QPalette::Base);
     // The weekday header's cells.
     const QColor header = desktop.color(QPalette::Active, QPalette::AlternateBase);

@@ -79,6 +79,9 @@ QAccessibleInterface* pickerFactory(const QString& className, QObject* object) {
         picker != nullptr && className == QLatin1String("app::DatePicker")) {
         return new PickerAccessible(picker);
     }
+    if (className == QLatin1String("app::ResultNotice") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
     if (auto* note = qobject_cast<RefusalNote*>(object)) {
         // An alert, named by what it says (its accessible name).
         return new QAccessibleWidget(note, QAccessible::AlertMessage);

@@ -4,21 +4,12 @@
 #include "planets/planet_table.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 
 #include <algorithm>
 
 namespace app {
 
 namespace {
-
-QAccessibleInterface* noticeFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("app::ResultNotice") && object != nullptr &&
-        object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    }
-    return nullptr;
-}
 
 std::size_t earthIndex() {
     const auto* earth = std::find_if(planets::PlanetTable.begin(), planets::PlanetTable.end(),
@@ -29,11 +20,6 @@ std::size_t earthIndex() {
 } // namespace
 
 ResultNotice::ResultNotice(QWidget* parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(noticeFactory);
-        return true;
-    }();
-    (void)installed;
     setObjectName(QStringLiteral("ResultNotice"));
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(0, 0);
