@@ -11,10 +11,6 @@ namespace {
 using planets::DatePiece;
 using Kind = DatePiece::Kind;
 
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool isAsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -56,7 +52,7 @@ std::vector<FormatPiece> pickerPieces(const planets::LocaleDateSettings& setting
         const DatePiece& piece = in[i];
         switch (piece.Type) {
         case Kind::Text:
-            shown.push_back({FormatPiece::Text, fromUtf8(piece.Text)});
+            shown.push_back({FormatPiece::Text, QString::fromStdString(piece.Text)});
             break;
         case Kind::Day:
         case Kind::Month:
@@ -127,7 +123,7 @@ QLocale pickerLocale(const planets::LocaleDateSettings& settings, const QLocale&
     std::array<QString, 10> native;
     for (std::size_t k = 0; k < 10; ++k) {
         ascii[k] = QString::number(k);
-        native[k] = fromUtf8(settings.AltDigits[k]);
+        native[k] = QString::fromStdString(settings.AltDigits[k]);
     }
     // Whether Qt writes the ten digits of locale as digits.
     auto hasDigits = [](const QLocale& locale, const std::array<QString, 10>& digits) {
