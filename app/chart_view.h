@@ -22,7 +22,7 @@ namespace app {
 // texts drawn, which the view hands to assistive technology and announces there when they change.
 //
 // A drawing that fails paints nothing, so the screen keeps the last good chart, and the failure
-// is reported once per pair of dates (DrawingFailed) after the paint event has ended.
+// is reported once per pair of dates (drawingFailed) after the paint event has ended.
 //
 // The keyboard reaches the chart with Tab: the arrow keys then go from planet to planet in table
 // order (Right and Down to the next, Left and Up to the one before), Home and End to Mercury and
@@ -65,7 +65,7 @@ public:
     // anew for the dates, size and date settings of the last drawing that succeeded. A null image
     // before the first drawing, or when composing fails (the failure is reported as a drawing's).
     [[nodiscard]] QImage picture();
-    // The figures on the screen now as ChartTable writes them, the dates as the pickers show
+    // The figures on the screen now as chartTable writes them, the dates as the pickers show
     // them; empty before the first drawing.
     [[nodiscard]] QString tableText() const;
 

@@ -49,7 +49,7 @@ enum class ShortYear {
 //   four for the year, in the fields' order.
 // - One run of digits alone, where the user chose a field, replaces that field of the held
 //   date if it fits it: one or two digits for day and month, one, two or four for the year.
-// A year of one or two digits becomes a full year by FullYear, around today, once it is finished:
+// A year of one or two digits becomes a full year by fullYear, around today, once it is finished:
 // when a separator follows it or the user leaves the edit. Anything else is no date; so is a day
 // the month cannot hold, or a date out of range. A date is never made of typed and held parts
 // except for the one chosen field.
@@ -67,7 +67,7 @@ public:
     // What the user means when typing.
     struct Typing {
         QString Text;
-        // The field a single number replaces (an index among FieldCount), or -1.
+        // The field a single number replaces (an index below fieldCount()), or -1.
         int Field = -1;
         // The date held when typing began; the chosen field replaces its part of it.
         QDate Held;
@@ -110,7 +110,7 @@ public:
     [[nodiscard]] int fieldAtOffset(QDate date, const QLocale& locale, int position) const;
     [[nodiscard]] int fieldSpanned(QDate date, const QLocale& locale, int start, int length) const;
 
-    // date with field (an index among FieldCount) stepped by steps days, months or years.
+    // date with field (an index below fieldCount()) stepped by steps days, months or years.
     [[nodiscard]] QDate step(QDate date, int field, int steps) const;
 
     // The field whose number in text is at or just before cursor (the first field that takes

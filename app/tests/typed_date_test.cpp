@@ -27,7 +27,7 @@ std::string Iso(std::optional<QDate> date) {
 }
 
 // The locale date formats of each family; the pickers show them as the comments say (see
-// PickerPieces).
+// pickerPieces).
 const char* const German = "%d.%m.%Y";       // dd.MM.yyyy: de_DE, sk_SK, hr_HR
 const char* const Czech = "%-d.%-m.%Y";      // d.M.yyyy: cs_CZ, where people write 3. 5. 1980
 const char* const American = "%m/%d/%Y";     // MM/dd/yyyy: en_US, C
