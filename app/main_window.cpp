@@ -44,9 +44,9 @@ const QColor BarColour(240, 240, 240);
 const QColor CaptionColour(0, 0, 128);
 const QColor DescriptionColour(Qt::black);
 
-// The chart's families: DejaVu Sans stands in where Verdana is missing.
+// The chart's family: DejaVu Sans where Verdana is missing.
 QFont layoutFont(bool bold) {
-    QFont font(chart::FontFamilies());
+    QFont font(chart::FontFamily());
     font.setPixelSize(12);
     font.setBold(bold);
     return font;

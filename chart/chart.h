@@ -96,15 +96,21 @@ void ComposeChart(QPainter& painter, const ChartInputs& in);
 // away from zero, so 19 pixels at 96 ppi, 23 at 120 and 28 at 144 (never below 1). Bold is
 // weight 700, regular 400; no italic, underline or strike-out, and no kerning, so a text's
 // width is the plain sum of its characters' advances. Where "Verdana" is not installed,
-// DejaVu Sans stands in (FontFamilies).
+// DejaVu Sans stands in (FontFamily).
 [[nodiscard]] QFont ChartFont(double pixelsPerInch, bool bold);
 
-// "Verdana", then "DejaVu Sans" where Verdana is not installed. Naming the stand-in keeps the
-// letters the same on every machine: fontconfig's own substitute for a missing Verdana is
-// whatever sans-serif family ranks first, which changes as soon as another font package (Noto,
-// for the scripts of the locales' dates) is installed. Scripts neither family covers still
-// fall back to fonts that do, glyph by glyph.
-[[nodiscard]] QStringList FontFamilies();
+// "Verdana" where it is installed, "DejaVu Sans" otherwise: asked of Qt's font database once,
+// on the first call, which needs a QGuiApplication. Naming the stand-in keeps the letters the
+// same on every machine: fontconfig's own substitute for a missing Verdana is whatever
+// sans-serif family ranks first, which changes as soon as another font package (Noto, for the
+// scripts of the locales' dates) is installed. Naming only an installed family also spares
+// fontconfig ranking every font as a stand-in for the missing one. Scripts the family does not
+// cover still fall back to fonts that do, glyph by glyph.
+[[nodiscard]] const QString& FontFamily();
+
+// The first of families that Qt's font database holds; the last of them where it holds none
+// (fontconfig then finds a stand-in as for any missing family). Needs a QGuiApplication.
+[[nodiscard]] QString FirstInstalledFamily(const QStringList& families);
 
 // Draws text in font, in black, with its character cell's top-left corner at
 // (x - width / 2, y + 10), where width is the text's horizontal advance, trailing spaces

@@ -1,5 +1,7 @@
 #include "chart/chart.h"
 
+#include <QFontDatabase>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,12 +15,23 @@ constexpr double PointsPerInch = 72.0;
 
 } // namespace
 
-QStringList FontFamilies() {
-    return {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+const QString& FontFamily() {
+    static const QString family =
+        FirstInstalledFamily({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    return family;
+}
+
+QString FirstInstalledFamily(const QStringList& families) {
+    for (const QString& family : families) {
+        if (QFontDatabase::hasFamily(family)) {
+            return family;
+        }
+    }
+    return families.isEmpty() ? QString() : families.back();
 }
 
 QFont ChartFont(double pixelsPerInch, bool bold) {
-    QFont font(FontFamilies());
+    QFont font(FontFamily());
     // A point size would be converted with the resolution of whatever device the painter is
     // on (an image has its own); the chart's letters follow the screen's resolution instead.
     // std::round takes halves away from zero; Qt refuses pixel sizes below 1.

@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, TextsAndFontsOfTheBar) {
     }
     EXPECT_FALSE(label("descriptionLabel")->font().bold());
     EXPECT_EQ(form_->font().pixelSize(), 12);
-    EXPECT_EQ(form_->font().family(), QStringLiteral("Verdana"));
+    EXPECT_EQ(form_->font().families(), QStringList{chart::FontFamily()});
     EXPECT_EQ(birthEdit_->font().pixelSize(), 12);
 
     auto* bar = form_->findChild<QWidget*>(QStringLiteral("dateBar"));

@@ -38,10 +38,9 @@ TEST_P(ChartFontSize, EmHeightIsFourteenPointsInWholePixels) {
 INSTANTIATE_TEST_SUITE_P(Resolutions, ChartFontSize, testing::ValuesIn(FontCases),
                          [](const auto& info) { return chart_test::TestName(info.param.Name); });
 
-TEST(ChartFont, VerdanaBoldOrRegularWithoutDecoration) {
+TEST(ChartFont, BoldOrRegularWithoutDecoration) {
     const QFont bold = chart::ChartFont(96, true);
     const QFont regular = chart::ChartFont(96, false);
-    EXPECT_EQ(bold.family(), "Verdana");
     EXPECT_EQ(bold.weight(), 700);
     EXPECT_EQ(regular.weight(), 400);
     for (const QFont& font : {bold, regular}) {
@@ -52,14 +51,48 @@ TEST(ChartFont, VerdanaBoldOrRegularWithoutDecoration) {
 }
 
 // Installing more fonts (Noto, for the scripts of the locales' dates) changes fontconfig's
-// substitute for a missing Verdana; the chart must keep its letters all the same.
-TEST(ChartFont, DejaVuSansStandsInForAMissingVerdana) {
+// substitute for a missing Verdana; the chart must keep its letters all the same. The font names
+// one family and no other, so fontconfig has no missing family to rank stand-ins for.
+TEST(ChartFont, VerdanaWhereInstalledDejaVuSansOtherwise) {
     const bool verdanaInstalled = QFontDatabase::hasFamily(QStringLiteral("Verdana"));
+    const QString expected = verdanaInstalled ? "Verdana" : "DejaVu Sans";
+    EXPECT_EQ(chart::FontFamily(), expected);
     for (const bool bold : {true, false}) {
-        const QFontInfo used(chart::ChartFont(96, bold));
-        EXPECT_EQ(used.family(), verdanaInstalled ? "Verdana" : "DejaVu Sans")
-            << (bold ? "bold" : "regular");
+        const QFont font = chart::ChartFont(96, bold);
+        EXPECT_EQ(font.families(), QStringList{expected}) << (bold ? "bold" : "regular");
+        EXPECT_EQ(QFontInfo(font).family(), expected) << (bold ? "bold" : "regular");
     }
 }
+
+struct FamilyCase {
+    const char* Name;
+    QStringList Families;
+    const char* Expected;
+};
+
+void PrintTo(const FamilyCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+// The test machine has DejaVu Sans and Noto Sans (its font packages) and no family of the
+// made-up names.
+const FamilyCase FamilyCases[] = {
+    {"missing first, installed second", {"No Such Family Here", "DejaVu Sans"}, "DejaVu Sans"},
+    {"installed first wins", {"Noto Sans", "DejaVu Sans"}, "Noto Sans"},
+    {"installed first, other order", {"DejaVu Sans", "Noto Sans"}, "DejaVu Sans"},
+    {"database's case does not matter", {"No Such Family Here", "dejavu sans"}, "dejavu sans"},
+    {"none installed gives the last", {"No Such Family Here", "Nor This One"}, "Nor This One"},
+    {"nothing named", {}, ""},
+};
+
+class FirstInstalledFamily : public testing::TestWithParam<FamilyCase> {};
+
+TEST_P(FirstInstalledFamily, PicksTheFirstTheDatabaseHolds) {
+    const FamilyCase& c = GetParam();
+    EXPECT_EQ(chart::FirstInstalledFamily(c.Families), QString::fromUtf8(c.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FirstInstalledFamily, testing::ValuesIn(FamilyCases),
+                         [](const auto& info) { return chart_test::TestName(info.param.Name); });
 
 } // namespace
