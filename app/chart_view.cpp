@@ -69,6 +69,11 @@ void ChartView::setDates(planets::SerialDate birth, planets::SerialDate target) 
     repaint();
 }
 
+void ChartView::setDateSettings(const planets::LocaleDateSettings& settings) {
+    dateSettings_ = settings;
+    update();
+}
+
 void ChartView::paintEvent(QPaintEvent*) {
     chart::ChartInputs in(birth_, target_, size(), planetSheet_, dateSettings_);
     in.PixelsPerInch = pixelsPerInch_;
@@ -86,7 +91,7 @@ void ChartView::paintEvent(QPaintEvent*) {
         reportFailure(*failure);
     } else {
         reportedFailure_.reset();
-        drawn_ = Drawn{birth_, target_, dateSettings_};
+        drawn_.emplace(birth_, target_);
         showText(text);
     }
 
@@ -285,8 +290,7 @@ QImage ChartView::picture() {
     if (!drawn_) {
         return {};
     }
-    chart::ChartInputs in(drawn_->Birth, drawn_->Target, size(), planetSheet_,
-                          drawn_->DateSettings);
+    chart::ChartInputs in(drawn_->first, drawn_->second, size(), planetSheet_, dateSettings_);
     in.PixelsPerInch = pixelsPerInch_;
     in.DevicePixelRatio = devicePixelRatio();
     in.Sheet2x = &planetSheet2x_;
@@ -314,9 +318,8 @@ QString ChartView::tableText() const {
     if (!drawn_) {
         return {};
     }
-    return chartTable(pickerDateText(dateFromDateTime(drawn_->Birth), drawn_->DateSettings),
-                      pickerDateText(dateFromDateTime(drawn_->Target), drawn_->DateSettings),
-                      text_);
+    return chartTable(pickerDateText(dateFromDateTime(drawn_->first), dateSettings_),
+                      pickerDateText(dateFromDateTime(drawn_->second), dateSettings_), text_);
 }
 
 void ChartView::toClipboard(bool withPicture, bool text) {
@@ -342,7 +345,7 @@ void ChartView::savePicture() {
         saveFolder_ = QDir(pictures).exists() ? pictures : QDir::homePath();
     }
     const QString name =
-        pictureFileName(dateFromDateTime(drawn_->Birth), dateFromDateTime(drawn_->Target));
+        pictureFileName(dateFromDateTime(drawn_->first), dateFromDateTime(drawn_->second));
     //: Title of the file dialog that saves the chart's picture.
     QFileDialog dialog(this, tr("Bild speichern"), QDir(saveFolder_).filePath(name));
     dialog.setObjectName(QStringLiteral("savePictureDialog"));

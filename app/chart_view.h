@@ -45,8 +45,9 @@ public:
 
     // The dates of the chart; repaints at once, before returning, when the view is visible.
     void setDates(planets::SerialDate birth, planets::SerialDate target);
-    // How dates are written from the next drawing on.
-    void setDateSettings(const planets::LocaleDateSettings& settings) { dateSettings_ = settings; }
+    // How dates are written from the next drawing on, which follows soon: Copy and Save compose
+    // with these settings too, so the screen must not keep the chart of the old ones.
+    void setDateSettings(const planets::LocaleDateSettings& settings);
     // The screen's vertical resolution the texts are laid out at.
     void setPixelsPerInch(double pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
 
@@ -115,13 +116,9 @@ private:
     chart::ChartText text_;
     int current_ = 0;
 
-    // What the last drawing that succeeded drew, which Copy, Save and a drag take along.
-    struct Drawn {
-        planets::SerialDate Birth;
-        planets::SerialDate Target;
-        planets::LocaleDateSettings DateSettings;
-    };
-    std::optional<Drawn> drawn_;
+    // The dates of the last drawing that succeeded, which Copy, Save and a drag take along; none
+    // before the first. Its date settings are dateSettings_: they change only with a redraw.
+    std::optional<std::pair<planets::SerialDate, planets::SerialDate>> drawn_;
     // The folder the last picture was saved in, for as long as the program runs.
     QString saveFolder_;
     // Where the left button went down on the chart, while it is down.

@@ -1,7 +1,9 @@
 #include "app/tests/window_fixture.h"
 
 #include "app/chart_export.h"
+#include "app/date_conversion.h"
 #include "app/ui_language.h"
+#include "planets/calendar.h"
 #include "planets/locale_settings.h"
 
 #include <QAction>
@@ -9,6 +11,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -271,6 +274,38 @@ TEST_F(ChartExportTest, PictureLeavesTheFocusFrameOut) {
     ASSERT_TRUE(SettleEvents());
     ASSERT_FALSE(ChartOnScreen() == Expected()) << "no focus frame on the screen";
     QTest::keyClick(chartView_, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(ClipboardPicture() == Expected());
+}
+
+// Copy takes the chart on the screen: after a drawing that failed, the last one that succeeded,
+// and after the locale changed, the chart the view redraws with the new date format.
+TEST_F(ChartExportTest, CopyAfterAFailedDrawingTakesTheLastGoodChart) {
+    ShowChart();
+    const planets::SerialDate failing = dateTimeFromDate(QDate(1981, 5, 3));
+    fail_ = [failing](const chart::ChartInputs& in) {
+        if (in.Birth == failing) {
+            throw planets::DateEncodingError();
+        }
+    };
+    birthEdit_->setDate(QDate(1981, 5, 3));
+    ASSERT_EQ(SettledBoxes().size(), 1u);
+    // What Ctrl+C does, now that the error box has taken the window's activation with it.
+    Chart()->copyAll();
+    EXPECT_EQ(Lines(ClipboardText()).value(0), QStringLiteral("03.05.1980\t01.06.2024"));
+    EXPECT_TRUE(ClipboardPicture() == Expected());
+}
+
+TEST_F(ChartExportTest, CopyAfterALocaleChangeTakesTheRedrawnChart) {
+    ShowChart();
+    settings_ = planets::DateSettingsFor(nullptr, "%Y-%m-%d");
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(form_.get(), &change);
+    const std::size_t before = compositions_.size();
+    ASSERT_TRUE(SettleEvents());
+    ASSERT_GT(compositions_.size(), before) << "the chart kept the old date format";
+    EXPECT_EQ(compositions_.back().Pattern, planets::FormatOf(settings_.Pieces));
+    QTest::keyClick(chartView_, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Lines(ClipboardText()).value(0), QStringLiteral("1980-05-03\t2024-06-01"));
     EXPECT_TRUE(ClipboardPicture() == Expected());
 }
 
