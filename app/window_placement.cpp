@@ -35,7 +35,8 @@ QMargins expectedLogicalFrame(qreal ratio) {
 // the user puts it.
 class Recentring : public QObject {
 public:
-    Recentring(QWindow& window, QSize frame) : QObject(&window), window_(window), frame_(frame) {
+    Recentring(QWindow& window, const QMargins& frame)
+        : QObject(&window), window_(window), frame_(frame) {
         window.installEventFilter(this);
     }
 
@@ -71,41 +72,32 @@ protected:
 
 private:
     void centre() {
-        const QSize frame = window_.frameGeometry().size();
-        if (frame == frame_) {
+        // Only a frame other than the one the window was centred by moves it: a window manager
+        // that keeps the frame from where it was asked to go is not asked again and again.
+        const QMargins margins = window_.frameMargins();
+        if (margins == frame_) {
             return;
         }
-        frame_ = frame;
+        frame_ = margins;
         const QScreen* screen = window_.screen();
-        const QMargins margins = window_.frameMargins();
         // By its client area, as Qt placed it first: the window keeps static gravity, with which
         // a move names where the client area goes, whoever asks for it.
-        window_.setPosition(placedTopLeft(frame, screen->geometry(), screen->availableGeometry()) +
-                            QPoint(margins.left(), margins.top()));
+        window_.setPosition(
+            centredTopLeft(window_.size().grownBy(margins), screen->availableGeometry()) +
+            QPoint(margins.left(), margins.top()));
     }
 
     QWindow& window_;
-    QSize frame_;
+    QMargins frame_;
     bool exposed_ = false;
 };
 
 } // namespace
 
-QPoint centredTopLeft(QSize frame, const QRect& screen) {
-    const int left = std::max(0, (screen.width() - frame.width()) / 2);
-    const int top = std::max(0, (screen.height() - frame.height()) / 2);
-    return screen.topLeft() + QPoint(left, top);
-}
-
-QPoint placedTopLeft(QSize frame, const QRect& screen, const QRect& available) {
-    QPoint topLeft = centredTopLeft(frame, screen);
-    topLeft.setX(
-        std::max(available.left(),
-                 std::min(topLeft.x(), available.left() + available.width() - frame.width())));
-    topLeft.setY(
-        std::max(available.top(),
-                 std::min(topLeft.y(), available.top() + available.height() - frame.height())));
-    return topLeft;
+QPoint centredTopLeft(QSize frame, const QRect& available) {
+    const int left = std::max(0, (available.width() - frame.width()) / 2);
+    const int top = std::max(0, (available.height() - frame.height()) / 2);
+    return available.topLeft() + QPoint(left, top);
 }
 
 double fittingScale(QSize client, const QMargins& frame, const QRect& available) {
@@ -142,10 +134,10 @@ void placeOnPrimaryScreen(QWidget& window) {
                        known.right() - client.right(), known.bottom() - client.bottom())
             : expectedLogicalFrame(window.devicePixelRatioF());
     const QSize outer = window.size().grownBy(frame);
-    const QPoint topLeft = placedTopLeft(outer, screen->geometry(), screen->availableGeometry());
+    const QPoint topLeft = centredTopLeft(outer, screen->availableGeometry());
     window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window.size()));
     if (window.windowHandle() != nullptr) {
-        new Recentring(*window.windowHandle(), outer);
+        new Recentring(*window.windowHandle(), frame);
     }
 }
 

@@ -9,15 +9,11 @@ class QWidget;
 
 namespace app {
 
-// Where the top-left corner of a window whose outer frame has the given size goes to centre it on
-// screen (the full screen geometry, taskbars included). Odd leftovers lose their half pixel to
-// the right and bottom. A window larger than the screen keeps its left or top edge on the
-// screen's edge and runs past the opposite one.
-[[nodiscard]] QPoint centredTopLeft(QSize frame, const QRect& screen);
-
-// The same, moved into the available area (the screen without its panels) where the centred
-// frame would stick out of it; a frame larger than the area keeps its title bar and left edge in.
-[[nodiscard]] QPoint placedTopLeft(QSize frame, const QRect& screen, const QRect& available);
+// Where the top-left corner of a window whose outer frame has the given size goes to centre it
+// on the screen's available area (the screen without its panels). Odd leftovers lose their half
+// pixel to the right and bottom. A frame larger than the area keeps its title bar and left edge
+// in it and runs past the opposite edges.
+[[nodiscard]] QPoint centredTopLeft(QSize frame, const QRect& available);
 
 // The factor by which a window of the given client size with a frame of the given widths has to
 // be shown smaller to fit into the available area, all in the window's own pixels: 1 where it
@@ -28,11 +24,12 @@ namespace app {
 // draws: the window manager tells its frame only once the window is on the screen.
 [[nodiscard]] double fittingScaleOnPrimaryScreen(QSize client);
 
-// Puts a top-level widget that is about to be shown for the first time where placedTopLeft says
-// on the primary screen, counting the frame a window manager commonly draws, and centres it once
-// more by its real frame as soon as Qt learns that frame from the window manager, before the
-// window is first drawn. Where the window manager's frame is as expected, the window does not
-// move; where the user moves the window, it stays where the user put it.
+// Puts a top-level widget that is about to be shown for the first time where centredTopLeft says
+// on the primary screen's available area, counting the frame Qt knows or, before the window
+// manager has told it, the frame a window manager commonly draws. Where that frame is the real
+// one, this is the only placement; otherwise the window is centred once more by its real frame as
+// soon as Qt learns it, before the window is first drawn, without waiting for anything. Where the
+// user moves the window, it stays where the user put it.
 void placeOnPrimaryScreen(QWidget& window);
 
 } // namespace app

@@ -102,9 +102,9 @@ TEST_F(MainWindowTest, LayoutIsFixed) {
     EXPECT_EQ(form_->maximumSize(), QSize(956, 649));
 }
 
-TEST_F(MainWindowTest, CentredOnTheWholePrimaryScreen) {
+TEST_F(MainWindowTest, CentredOnThePrimaryScreensAvailableArea) {
     ShowActive();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(screen, QRect(0, 0, 1280, 1024)) << "the test screen of offscreen.json";
     const QRect frame = form_->frameGeometry();
     ASSERT_EQ(frame.size(), QSize(960, 653)) << "the offscreen platform's frame is 2 pixels";

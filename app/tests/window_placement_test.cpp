@@ -14,58 +14,34 @@ void PrintTo(const QPoint& point, std::ostream* out) {
 
 namespace {
 
-TEST(centredTopLeft, CentresOnTheWholeScreenAndClampsAtItsEdges) {
+TEST(centredTopLeft, CentresOnTheAvailableAreaAndKeepsTheTitleBarIn) {
     const struct {
         const char* Name;
         QSize Frame;
-        QRect Screen;
+        QRect Available;
         QPoint TopLeft;
     } cases[] = {
         {"frameless window, odd leftovers round down", QSize(956, 649), QRect(0, 0, 1280, 1024),
          QPoint(162, 187)},
         {"framed window", QSize(962, 678), QRect(0, 0, 1920, 1080), QPoint(479, 201)},
         {"exact fit", QSize(956, 649), QRect(0, 0, 956, 649), QPoint(0, 0)},
-        {"screen smaller both ways", QSize(956, 649), QRect(0, 0, 800, 600), QPoint(0, 0)},
-        {"screen narrower only", QSize(956, 649), QRect(0, 0, 800, 1024), QPoint(0, 187)},
-        {"screen lower only", QSize(956, 649), QRect(0, 0, 1280, 480), QPoint(162, 0)},
-        {"screen far smaller", QSize(956, 649), QRect(0, 0, 320, 200), QPoint(0, 0)},
-        {"screen not at the origin", QSize(956, 649), QRect(1280, 100, 1920, 1080),
+        {"a panel at the bottom", QSize(958, 672), QRect(0, 0, 1280, 994), QPoint(161, 161)},
+        {"a panel at the top", QSize(958, 672), QRect(0, 40, 1280, 680), QPoint(161, 44)},
+        {"a panel on the left, area narrower than the frame", QSize(958, 672),
+         QRect(100, 0, 924, 768), QPoint(100, 48)},
+        {"area smaller both ways", QSize(956, 649), QRect(0, 0, 800, 600), QPoint(0, 0)},
+        {"area lower only", QSize(956, 649), QRect(0, 0, 1280, 480), QPoint(162, 0)},
+        {"area far smaller", QSize(956, 649), QRect(0, 0, 320, 200), QPoint(0, 0)},
+        {"second screen with a panel", QSize(958, 672), QRect(1280, 0, 1366, 738),
+         QPoint(1484, 33)},
+        {"area not at the origin", QSize(956, 649), QRect(1280, 100, 1920, 1080),
          QPoint(1762, 315)},
-        {"too large for a screen not at the origin", QSize(956, 649), QRect(1280, 100, 800, 600),
+        {"too large for an area not at the origin", QSize(956, 649), QRect(1280, 100, 800, 600),
          QPoint(1280, 100)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(centredTopLeft(c.Frame, c.Screen), c.TopLeft);
-    }
-}
-
-TEST(placedTopLeft, CentresOnTheScreenAndMovesIntoTheAvailableArea) {
-    const struct {
-        const char* Name;
-        QSize Frame;
-        QRect Screen;
-        QRect Available;
-        QPoint TopLeft;
-    } cases[] = {
-        {"no panels: centred as before", QSize(958, 672), QRect(0, 0, 1280, 1024),
-         QRect(0, 0, 1280, 1024), QPoint(161, 176)},
-        {"a panel at the bottom leaves the centred frame alone", QSize(958, 672),
-         QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 994), QPoint(161, 176)},
-        {"a panel under the centred frame pushes it up", QSize(958, 672), QRect(0, 0, 1280, 720),
-         QRect(0, 0, 1280, 690), QPoint(161, 18)},
-        {"a panel at the top pushes it down", QSize(958, 672), QRect(0, 0, 1280, 720),
-         QRect(0, 40, 1280, 680), QPoint(161, 40)},
-        {"a panel on the left pushes it right", QSize(958, 672), QRect(0, 0, 1024, 768),
-         QRect(100, 0, 924, 768), QPoint(100, 48)},
-        {"larger than the area: title bar and left edge stay in", QSize(958, 672),
-         QRect(0, 0, 800, 600), QRect(0, 0, 800, 580), QPoint(0, 0)},
-        {"second screen with a panel", QSize(958, 672), QRect(1280, 0, 1366, 768),
-         QRect(1280, 0, 1366, 738), QPoint(1484, 48)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(placedTopLeft(c.Frame, c.Screen, c.Available), c.TopLeft);
+        EXPECT_EQ(centredTopLeft(c.Frame, c.Available), c.TopLeft);
     }
 }
 
