@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The real program under Fluxbox on Xvfb, a window manager that takes the Motif hints at their
-# word for its title bar: the window's allowed actions, from which Fluxbox draws its buttons,
-# hold neither minimise nor maximise nor resize, and dragging with Alt and the right button,
-# Fluxbox's way to resize, leaves the window as it is. Alt+F4 closes it with exit status 0. (Fluxbox's own Alt+F9 and a pager's request
-# still minimise it, a pager's request maximises it and another program's resize request
-# resizes it: like openbox's minimise button, that is the window manager's choice, not the
-# window's.)
+# word for its title bar. The frame is centred; the window's allowed actions, from which Fluxbox
+# draws its buttons, hold neither minimise nor maximise nor resize, and dragging with Alt and the
+# right button, Fluxbox's way to resize, leaves the window as it is. Alt+F4 closes it with exit
+# status 0. (Fluxbox's own Alt+F9 and a pager's request still minimise it, a pager's request
+# maximises it and another program's resize request resizes it: like openbox's minimise button,
+# that is the window manager's choice, not the window's.)
 #   e2e_fluxbox_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
 set -euo pipefail
 
@@ -26,6 +26,8 @@ start_program "$app"
 
 read -r cx cy cw ch < <(client_geometry "$win")
 [ "$cw" = 956 ] && [ "$ch" = 649 ] || fail "client area ${cw}x$ch, not 956x649"
+frame_centred "$win" ||
+    fail "frame ${fw}x$fh at $fx,$fy is not centred on the available area ${aw}x$ah at $ax,$ay"
 "$checker" chart "$cx" "$cy" 2011-08-08 "$today" 15 "$work/start.png" ||
     fail "first chart is not the one for 8 August 2011 and today"
 

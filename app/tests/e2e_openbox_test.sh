@@ -22,20 +22,17 @@ start_window_manager openbox
 
 start_program "$app"
 
-# The client area and the frame openbox put around it, in root coordinates.
+# The client area and the frame openbox put around it, in root coordinates: the extents it
+# announces are those of the frame window it drew, and that frame is centred.
 read -r cx cy cw ch < <(client_geometry "$win")
 [ "$cw" = 956 ] && [ "$ch" = 649 ] || fail "client area ${cw}x$ch, not 956x649"
-frame=$(xwininfo -tree -id "$win" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-read -r fx fy fw fh < <(xwininfo -id "$frame" | awk '/Absolute upper-left X/ { x = $NF }
-    /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
-    END { print x, y, w, h }')
-read -r left right top bottom < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
+frame_centred "$win" ||
+    fail "frame ${fw}x$fh at $fx,$fy is not centred on the available area ${aw}x$ah at $ax,$ay"
 [ "$top" -gt 0 ] || fail "openbox gave no title bar: extents $left $right $top $bottom"
-[ "$fw" = $((956 + left + right)) ] && [ "$fh" = $((649 + top + bottom)) ] ||
-    fail "frame ${fw}x$fh does not match the extents $left $right $top $bottom"
-[ "$fx" = $(((1280 - fw) / 2)) ] && [ "$fy" = $(((1024 - fh) / 2)) ] ||
-    fail "frame ${fw}x$fh at $fx,$fy is not centred on the 1280x1024 screen"
-[ "$cx" = $((fx + left)) ] && [ "$cy" = $((fy + top)) ] || fail "client at $cx,$cy inside frame $fx,$fy"
+parent=$(xwininfo -tree -id "$win" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+read -r px py pw ph < <(client_geometry "$parent")
+[ "$px $py $pw $ph" = "$fx $fy $fw $fh" ] ||
+    fail "openbox's frame ${pw}x$ph at $px,$py is not the one its extents give: ${fw}x$fh at $fx,$fy"
 
 # What openbox lets the user do with the window, decided from Qt's hints: the window flags and
 # the fixed size.

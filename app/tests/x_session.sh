@@ -1,7 +1,9 @@
 # Sourced by the tests that run the real program in a display server of their own, and by the
 # start-up benchmark.
 # Provides: work (a scratch folder), fail MESSAGE, start_xvfb [WIDTHxHEIGHT],
-# wait_for_window_manager, start_window_manager openbox|fluxbox,
+# wait_for_window_manager, start_window_manager openbox|fluxbox|icewm|xfwm4 (with
+# skip_without_window_manager set, a window manager that cannot start skips the test instead of
+# failing it), read_frame WINDOW, frame_centred WINDOW,
 # start_program BINARY [ARGUMENTS...] (sets app_pid, and win on X11), switch_accessibility_on
 # (inside a D-Bus session), client_geometry WINDOW, resize_barrier WINDOW LEFT TOP WHAT,
 # wait_for_exit PID SECONDS, window_icon WINDOW (the icon property, once the window has one),
@@ -137,15 +139,19 @@ wait_for_window_manager() {
     return 1
 }
 
-# Starts openbox or Fluxbox on the display and waits until it manages the screen. Fluxbox writes
+# Starts a window manager on the display and waits until it manages the screen. Fluxbox writes
 # its default configuration into a fresh home; the overlay keeps the style from setting a
-# wallpaper, which would open a message box when no wallpaper tool is installed. A window
-# manager that ends before it manages the screen is started again, twice at most: on a loaded
-# machine Fluxbox and openbox have now and then failed to connect to a display that Xvfb had
-# just reported ready, and the next attempt found it.
+# wallpaper, which would open a message box when no wallpaper tool is installed. IceWM starts with
+# its taskbar, so the screen has an area taken by a panel. Xfwm4 reads its settings from the
+# session's settings daemon and so needs a D-Bus session (x_session_dbus); its compositor stays off,
+# as on a machine without one. A window manager that ends before it manages the screen is started
+# again, twice at most: on a loaded machine Fluxbox and openbox have now and then failed to connect
+# to a display that Xvfb had just reported ready, and the next attempt found it.
 start_window_manager() {
     extra_logs+=("$work/$1.log")
-    local attempt pid
+    local attempt pid command=$1
+    [ "$1" = xfwm4 ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && fail "xfwm4 needs a D-Bus session"
+    command -v "$command" >/dev/null || window_manager_missing "$1" "it is not installed"
     for attempt in 1 2 3; do
         case $1 in
         openbox) openbox --sm-disable >>"$work/openbox.log" 2>&1 & ;;
@@ -154,6 +160,16 @@ start_window_manager() {
             mkdir -p "$HOME/.fluxbox"
             echo 'background: none' >"$HOME/.fluxbox/overlay"
             fluxbox -no-slit >>"$work/fluxbox.log" 2>&1 &
+            ;;
+        icewm)
+            export HOME="$work/home"
+            mkdir -p "$HOME"
+            icewm >>"$work/icewm.log" 2>&1 &
+            ;;
+        xfwm4)
+            export HOME="$work/home"
+            mkdir -p "$HOME"
+            xfwm4 --compositor=off --sm-client-disable >>"$work/xfwm4.log" 2>&1 &
             ;;
         *) fail "no window manager named $1" ;;
         esac
@@ -164,7 +180,46 @@ start_window_manager() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    fail "no window manager announced itself"
+    window_manager_missing "$1" "it did not announce itself"
+}
+
+# Fails, or with skip_without_window_manager set skips the test (CTest's skip code 77), saying why
+# the window manager NAME is not there.
+window_manager_missing() {
+    if [ -n "${skip_without_window_manager:-}" ]; then
+        echo "${test_name:-test}: SKIPPED: no $1 to test under: $2" >&2
+        tail -n 20 "$work/$1.log" >&2 2>/dev/null || true
+        exit 77
+    fi
+    fail "no $1: $2"
+}
+
+# Sets fx fy fw fh to the frame the window manager drew round WINDOW (root coordinates, from the
+# client area and the window's _NET_FRAME_EXTENTS) and left right top bottom to those extents.
+read_frame() {
+    local extents cx cy cw ch
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    read -r left right top bottom < <(sed 's/.*= *//; s/,/ /g' <<<"$extents")
+    [[ $bottom =~ ^[0-9]+$ ]] || fail "no frame extents: $extents"
+    read -r cx cy cw ch < <(client_geometry "$1")
+    fx=$((cx - left)) fy=$((cy - top)) fw=$((cw + left + right)) fh=$((ch + top + bottom))
+}
+
+# True when the frame of WINDOW is centred on the screen's available area (_NET_WORKAREA, the
+# whole screen without it); odd leftovers go to the right and bottom. Sets the frame's variables
+# as read_frame does, and ax ay aw ah to the area.
+frame_centred() {
+    read_frame "$1"
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null || true)
+    if [[ $area == *=* ]]; then
+        read -r ax ay aw ah _ < <(sed 's/.*= *//; s/,/ /g' <<<"$area")
+    else
+        ax=0 ay=0
+        read -r aw ah < <(xwininfo -root | awk '/Width:/ { w = $NF } /Height:/ { h = $NF }
+            END { print w, h }')
+    fi
+    [ "$fx" = $((ax + (aw - fw) / 2)) ] && [ "$fy" = $((ay + (ah - fh) / 2)) ]
 }
 
 # Prints the client area of WINDOW in root coordinates: left top width height.
