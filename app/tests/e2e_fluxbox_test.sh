@@ -24,10 +24,7 @@ start_window_manager fluxbox
 
 start_program "$app"
 
-read -r cx cy cw ch < <(client_geometry "$win")
-[ "$cw" = 956 ] && [ "$ch" = 649 ] || fail "client area ${cw}x$ch, not 956x649"
-frame_centred "$win" ||
-    fail "frame ${fw}x$fh at $fx,$fy is not centred on the available area ${aw}x$ah at $ax,$ay"
+framed_and_centred
 "$checker" chart "$cx" "$cy" 2011-08-08 "$today" 15 "$work/start.png" ||
     fail "first chart is not the one for 8 August 2011 and today"
 

@@ -24,11 +24,7 @@ start_program "$app"
 
 # The client area and the frame openbox put around it, in root coordinates: the extents it
 # announces are those of the frame window it drew, and that frame is centred.
-read -r cx cy cw ch < <(client_geometry "$win")
-[ "$cw" = 956 ] && [ "$ch" = 649 ] || fail "client area ${cw}x$ch, not 956x649"
-frame_centred "$win" ||
-    fail "frame ${fw}x$fh at $fx,$fy is not centred on the available area ${aw}x$ah at $ax,$ay"
-[ "$top" -gt 0 ] || fail "openbox gave no title bar: extents $left $right $top $bottom"
+framed_and_centred
 parent=$(xwininfo -tree -id "$win" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
 read -r px py pw ph < <(client_geometry "$parent")
 [ "$px $py $pw $ph" = "$fx $fy $fw $fh" ] ||
@@ -56,19 +52,13 @@ done
 "$checker" chart "$cx" "$cy" 2011-08-08 "$today" 15 "$work/start.png" ||
     fail "first chart is not the one for 8 August 2011 and today"
 
-# A double click on the title bar maximises in openbox's default bindings.
-xdotool mousemove $((fx + fw / 2)) $((fy + top / 2)) click --repeat 2 --delay 80 1
-resize_barrier "$win" "$cx" "$cy" "a double click on the title bar"
+stays_unmaximised "$checker"
 # Alt and the right button drag a resize in openbox's default bindings.
 xdotool mousemove $((cx + 300)) $((cy + 300)) keydown alt mousedown 3 \
     mousemove $((cx + 200)) $((cy + 150)) mousemove $((cx + 100)) $((cy + 50)) mouseup 3 keyup alt
 resize_barrier "$win" "$cx" "$cy" "an Alt+right-button drag"
 xdotool windowsize "$win" 500 300
 resize_barrier "$win" "$cx" "$cy" "a request to resize to 500x300"
-"$checker" maximize "$win" || fail "could not send the maximise request"
-resize_barrier "$win" "$cx" "$cy" "a request to maximise"
-state=$(xprop -id "$win" _NET_WM_STATE)
-grep -q MAXIMIZED <<<"$state" && fail "window is maximised: $state"
 
 # The birth date picker has the keyboard; Tab goes on to the target date. Digits fill the
 # fields of dd.MM.yyyy one after the other.

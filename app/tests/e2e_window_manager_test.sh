@@ -29,11 +29,7 @@ today=$(date +%F)
 
 start_program "$app"
 
-read -r cx cy cw ch < <(client_geometry "$win")
-[ "$cw" = 956 ] && [ "$ch" = 649 ] || fail "client area ${cw}x$ch, not 956x649"
-frame_centred "$win" ||
-    fail "frame ${fw}x$fh at $fx,$fy is not centred on the available area ${aw}x$ah at $ax,$ay"
-[ "$top" -gt 0 ] || fail "$manager gave no title bar: extents $left $right $top $bottom"
+framed_and_centred
 
 allowed=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
 for action in CLOSE MOVE; do
@@ -46,13 +42,7 @@ done
 "$checker" chart "$cx" "$cy" 2011-08-08 "$today" 15 "$work/start.png" ||
     fail "first chart is not the one for 8 August 2011 and today"
 
-# A double click on the title bar maximises a window in both window managers' defaults.
-xdotool mousemove $((fx + fw / 2)) $((fy + top / 2)) click --repeat 2 --delay 80 1
-resize_barrier "$win" "$cx" "$cy" "a double click on the title bar"
-"$checker" maximize "$win" || fail "could not send the maximise request"
-resize_barrier "$win" "$cx" "$cy" "a request to maximise"
-state=$(xprop -id "$win" _NET_WM_STATE)
-grep -q MAXIMIZED <<<"$state" && fail "window is maximised: $state"
+stays_unmaximised "$checker"
 
 # The birth date picker has the keyboard; digits fill the fields of dd.MM.yyyy one after the
 # other.

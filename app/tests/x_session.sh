@@ -3,7 +3,8 @@
 # Provides: work (a scratch folder), fail MESSAGE, start_xvfb [WIDTHxHEIGHT],
 # wait_for_window_manager, start_window_manager openbox|fluxbox|icewm|xfwm4 (with
 # skip_without_window_manager set, a window manager that cannot start skips the test instead of
-# failing it), read_frame WINDOW, frame_centred WINDOW,
+# failing it), read_frame WINDOW, frame_centred WINDOW, framed_and_centred, stays_unmaximised
+# CHECKER,
 # start_program BINARY [ARGUMENTS...] (sets app_pid, and win on X11), switch_accessibility_on
 # (inside a D-Bus session), client_geometry WINDOW, resize_barrier WINDOW LEFT TOP WHAT,
 # wait_for_exit PID SECONDS, window_icon WINDOW (the icon property, once the window has one),
@@ -220,6 +221,32 @@ frame_centred() {
             END { print w, h }')
     fi
     [ "$fx" = $((ax + (aw - fw) / 2)) ] && [ "$fy" = $((ay + (ah - fh) / 2)) ]
+}
+
+# The window win as a window manager shows it: sets cx cy cw ch to its client area, which must
+# be 956 x 649, and the frame's variables as frame_centred does; the frame must have a title bar
+# and be centred on the available area.
+framed_and_centred() {
+    read -r cx cy cw ch < <(client_geometry "$win")
+    [ "$cw" = 956 ] && [ "$ch" = 649 ] || fail "client area ${cw}x$ch, not 956x649"
+    frame_centred "$win" ||
+        fail "frame ${fw}x$fh at $fx,$fy is not centred on the available area ${aw}x$ah at $ax,$ay"
+    [ "$top" -gt 0 ] || fail "no title bar: frame extents $left $right $top $bottom"
+}
+
+# Asks the window win to maximise as a user does in the window managers' default bindings (a
+# double click on its title bar, whose frame read_frame or frame_centred has read) and as a pager
+# does (through the chart checker CHECKER); after each the window must be where it was, 956 x 649,
+# and not maximised.
+stays_unmaximised() {
+    local cx cy state
+    read -r cx cy _ _ < <(client_geometry "$win")
+    xdotool mousemove $((fx + fw / 2)) $((fy + top / 2)) click --repeat 2 --delay 80 1
+    resize_barrier "$win" "$cx" "$cy" "a double click on the title bar"
+    "$1" maximize "$win" || fail "could not send the maximise request"
+    resize_barrier "$win" "$cx" "$cy" "a request to maximise"
+    state=$(xprop -id "$win" _NET_WM_STATE)
+    ! grep -q MAXIMIZED <<<"$state" || fail "window is maximised: $state"
 }
 
 # Prints the client area of WINDOW in root coordinates: left top width height.
