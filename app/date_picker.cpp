@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -23,12 +24,11 @@ DatePicker::DatePicker(QWidget* parent)
     : QLineEdit(parent), date_(2000, 1, 1), first_(1752, 9, 14), last_(9999, 12, 31),
       calendar_(new CalendarPopup(this)), refusalNote_(new RefusalNote(this)) {
     setValidator(new PrintableText(this));
+    // The button's picture comes once the picker is on the screen (showCalendarIcon).
+    calendarButton_ = addAction(QIcon(), QLineEdit::TrailingPosition);
     //: The calendar button's tip, and the drop-down calendar as a screen reader names it.
-    QAction* open = addAction(QIcon::fromTheme(QStringLiteral("x-office-calendar"),
-                                               style()->standardIcon(QStyle::SP_ArrowDown)),
-                              QLineEdit::TrailingPosition);
-    open->setToolTip(tr("Kalender"));
-    connect(open, &QAction::triggered, this, &DatePicker::showCalendar);
+    calendarButton_->setToolTip(tr("Kalender"));
+    connect(calendarButton_, &QAction::triggered, this, &DatePicker::showCalendar);
     connect(this, &QLineEdit::textEdited, this, &DatePicker::readEdit);
     connect(calendar_, &CalendarPopup::dateChosen, this, &DatePicker::commit);
 }
@@ -311,6 +311,13 @@ void DatePicker::dropEvent(QDropEvent* event) {
 
 void DatePicker::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
+    if (!calendarIconAsked_) {
+        // Looking the picture up in the desktop's icon theme loads Qt's icon theme machinery and
+        // its image plugins (a megabyte, a tenth of the start-up): the button gets it as soon as
+        // the window's first picture is on the screen, which this paint is part of.
+        calendarIconAsked_ = true;
+        QTimer::singleShot(0, this, &DatePicker::showCalendarIcon);
+    }
     if (refusalNote() == nullptr) {
         return;
     }
@@ -327,6 +334,11 @@ void DatePicker::wheelEvent(QWheelEvent* event) {
     step(typed_.fieldAtOffset(date_, locale(), cursorPositionAt(event->position().toPoint())),
          steps);
     event->accept();
+}
+
+void DatePicker::showCalendarIcon() {
+    calendarButton_->setIcon(QIcon::fromTheme(QStringLiteral("x-office-calendar"),
+                                              style()->standardIcon(QStyle::SP_ArrowDown)));
 }
 
 QCalendarWidget* DatePicker::calendarWidget() {

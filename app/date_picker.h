@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+class QAction;
 class QCalendarWidget;
 class QLabel;
 
@@ -91,6 +92,7 @@ private:
     void hold(QDate date);
     void showDate();
     void finishTyping();
+    void showCalendarIcon();
     void commit(QDate date);
 
     TypedDate typed_;
@@ -119,6 +121,8 @@ private:
 
     CalendarPopup* calendar_;
     RefusalNote* refusalNote_;
+    QAction* calendarButton_ = nullptr;
+    bool calendarIconAsked_ = false;
 };
 
 } // namespace app

@@ -174,6 +174,22 @@ TEST_F(MainWindowTest, PickersShowTheLocaleFormatWithFourDigitYears) {
     EXPECT_EQ(targetEdit_->maximumDate(), QDate(9999, 12, 31));
 }
 
+// The calendar button's picture, from the desktop's icon theme, is no part of the first picture:
+// each picker gets it once it has been painted.
+TEST_F(MainWindowTest, CalendarButtonsGetTheirPictureAfterTheFirstPaint) {
+    for (DatePicker* picker : {birthEdit_, targetEdit_}) {
+        ASSERT_EQ(picker->actions().size(), 1);
+        EXPECT_TRUE(picker->actions().front()->icon().isNull()) << "before the window is shown";
+    }
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    for (DatePicker* picker : {birthEdit_, targetEdit_}) {
+        EXPECT_TRUE(QTest::qWaitFor([picker] {
+            return !picker->actions().front()->icon().isNull();
+        })) << "no picture after the first paint";
+    }
+}
+
 // A user's edit must be on screen, complete, as soon as the key has been handled: the screen is
 // grabbed without giving the event loop a turn. Each case starts from a fresh window, as the
 // program does.
