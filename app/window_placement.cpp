@@ -14,9 +14,9 @@ namespace app {
 
 namespace {
 
-// The frame a window manager is expected to draw, before it tells: a title bar of a common height
-// and thin borders, in device pixels. Openbox's default theme draws this one, so the window does
-// not move there; Fluxbox's title bar is 2 pixels lower.
+// The frame a window manager is expected to draw, for deciding whether the window fits the
+// screen before it tells: a title bar of a common height and thin borders, in device pixels
+// (openbox's default theme draws this one).
 constexpr QMargins ExpectedFrame(1, 22, 1, 1);
 
 // Scales are chosen in hundredths: the window's size in device pixels, rounded by Qt, then stays
@@ -123,16 +123,20 @@ void placeOnPrimaryScreen(QWidget& window) {
     if (screen == nullptr) {
         return;
     }
-    // Where Qt knows the frame already, it counts; otherwise the one expected. The window is
-    // placed by its client area, which Qt hands on to the window manager as it is (static
-    // gravity), and the frame goes round it.
+    // Where Qt knows the frame already, it counts; otherwise the window is centred as it is,
+    // which is right at once where no window manager runs. Before a window manager has taken the
+    // window on, nothing Qt offers tells whether one runs or what frame it draws, and each one
+    // draws another (title bars of 22 pixels in openbox, 24 in Fluxbox and IceWM, 29 in xfwm4,
+    // with borders of 1 to 5): whatever frame were assumed, most would move the window once all
+    // the same. The window is placed by its client area, which Qt hands on to the window manager
+    // as it is (static gravity), and the frame goes round it.
     const QRect known = window.frameGeometry();
     const QRect client = window.geometry();
     const QMargins frame =
         known.size() != client.size()
             ? QMargins(client.left() - known.left(), client.top() - known.top(),
                        known.right() - client.right(), known.bottom() - client.bottom())
-            : expectedLogicalFrame(window.devicePixelRatioF());
+            : QMargins();
     const QSize outer = window.size().grownBy(frame);
     const QPoint topLeft = centredTopLeft(outer, screen->availableGeometry());
     window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window.size()));

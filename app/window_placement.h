@@ -25,11 +25,11 @@ namespace app {
 [[nodiscard]] double fittingScaleOnPrimaryScreen(QSize client);
 
 // Puts a top-level widget that is about to be shown for the first time where centredTopLeft says
-// on the primary screen's available area, counting the frame Qt knows or, before the window
-// manager has told it, the frame a window manager commonly draws. Where that frame is the real
-// one, this is the only placement; otherwise the window is centred once more by its real frame as
-// soon as Qt learns it, before the window is first drawn, without waiting for anything. Where the
-// user moves the window, it stays where the user put it.
+// on the primary screen's available area, by the frame Qt knows or, before a window manager has
+// told Qt its frame, by the client area alone. Where no window manager runs, or Qt knows the
+// frame, this is the only placement; under a window manager the window is centred once more by
+// its real frame as soon as Qt learns it, at the first picture at the latest, without waiting
+// for anything. Where the user moves the window, it stays where the user put it.
 void placeOnPrimaryScreen(QWidget& window);
 
 } // namespace app
