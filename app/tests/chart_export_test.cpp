@@ -29,6 +29,7 @@
 #include <sys/fsuid.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -290,7 +291,12 @@ TEST_F(ChartExportTest, CopyAfterAFailedDrawingTakesTheLastGoodChart) {
     birthEdit_->setDate(QDate(1981, 5, 3));
     ASSERT_EQ(SettledBoxes().size(), 1u);
     // What Ctrl+C does, now that the error box has taken the window's activation with it.
-    Chart()->copyAll();
+    const QList<QAction*> actions = chartView_->actions();
+    const auto copy = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->shortcut() == QKeySequence(QKeySequence::Copy);
+    });
+    ASSERT_NE(copy, actions.end()) << "the chart has no Copy";
+    (*copy)->trigger();
     EXPECT_EQ(Lines(ClipboardText()).value(0), QStringLiteral("03.05.1980\t01.06.2024"));
     EXPECT_TRUE(ClipboardPicture() == Expected());
 }
