@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X server, driven by real input events and judged by what the screen
-# shows: the first chart, a birth date typed on the keyboard, and a clean close.
+# shows: the window centred and placed once, the first chart, a birth date typed on the keyboard,
+# and a clean close.
 #   e2e_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR [SCALE]
 # With SCALE (a whole number) the program runs with QT_SCALE_FACTOR=SCALE on a screen SCALE times
 # as large, as on a high-density screen: every size and place is then SCALE times as many device
@@ -22,6 +23,12 @@ start_xvfb $((1280 * scale))x$((1024 * scale))
 export LC_ALL=C.UTF-8
 today=$(date +%F)
 
+# The X server's record of every top-level window's creation, mapping and move, from before the
+# program starts (xev is given a moment to connect; were it late, a move would go unseen, never
+# be reported wrongly).
+xev -root -event substructure >"$work/xev.log" 2>&1 &
+extra_pids+=("$!")
+sleep 0.5
 start_program "$app"
 
 # No window manager runs, so the window is its own frame: its client area sits where the
@@ -31,6 +38,12 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
     fail "client area ${WIDTH}x${HEIGHT}, not 956x649 times $scale"
 [ "$X" = $((162 * scale)) ] && [ "$Y" = $((187 * scale)) ] ||
     fail "window at $X,$Y, not centred at 162,187 times $scale"
+# Placed once: where no window manager runs, the window is where it belongs when it is mapped,
+# and nothing moves it after.
+moved=$(awk -v w="$(printf '0x%x' "$win")" 'BEGIN { RS = "" }
+    $0 ~ "window " w "," && /^MapNotify/ { mapped = 1 }
+    $0 ~ "window " w "," && /^ConfigureNotify/ && mapped { print }' "$work/xev.log")
+[ -z "$moved" ] || fail "the window moved after it was mapped: $moved"
 hints=$(xprop -id "$win" WM_NORMAL_HINTS)
 grep -q "minimum size: $((956 * scale)) by $((649 * scale))" <<<"$hints" || fail "resizable: $hints"
 grep -q "maximum size: $((956 * scale)) by $((649 * scale))" <<<"$hints" || fail "resizable: $hints"
