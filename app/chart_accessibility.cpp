@@ -211,8 +211,9 @@ public:
     }
 
     // Where each letter is drawn: its line's cell, and within it the advances of the letters
-    // before it in the chart's font (the chart draws without kerning, so they simply add up).
-    // The line break at the end of a line stands right after its last letter.
+    // before it in the chart's font (the chart draws without kerning, so they simply add up),
+    // blanks drawn before the line's text included. The line break at the end of a line stands
+    // right after its last letter.
     QRect characterRect(int offset) const override {
         if (!view_ || offset < 0) {
             return {};
@@ -221,12 +222,14 @@ public:
         const QFontMetricsF metrics(chart::ChartFont(view_->textPixelsPerInch(), false));
         int start = 0;
         for (std::size_t line = 0; line < planet.Lines.size(); ++line) {
-            const QString& text = planet.Lines[line];
+            const QString& drawn = planet.Lines[line];
+            const QString text = drawn.trimmed();
             const int length = static_cast<int>(text.size());
             if (offset <= start + length) {
                 const QRect& cell = planet.LineCells[line];
                 const int within = offset - start;
-                const qreal left = metrics.horizontalAdvance(text.left(within));
+                const auto before = text.isEmpty() ? 0 : drawn.indexOf(text);
+                const qreal left = metrics.horizontalAdvance(drawn.left(before + within));
                 const qreal width = within < length ? metrics.horizontalAdvance(text[within]) : 0;
                 const QRect letter(cell.left() + qRound(left), cell.top(),
                                    std::max(qRound(left + width) - qRound(left), 1), cell.height());

@@ -220,7 +220,13 @@ void ChartView::tellCurrentPlanet() {
 }
 
 QString ChartView::linesText(const chart::PlanetText& planet) {
-    return QStringList(planet.Lines.begin(), planet.Lines.end()).join(QLatin1Char('\n'));
+    // The blank the date line's words end in, before the date drawn below them, would reach a
+    // screen reader as a stray space before the line break.
+    QStringList lines;
+    for (const QString& line : planet.Lines) {
+        lines.append(line.trimmed());
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void ChartView::showText(const chart::ChartText& text) {

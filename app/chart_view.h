@@ -56,7 +56,8 @@ public:
     // each letter stands.
     double textPixelsPerInch() const { return pixelsPerInch_; }
 
-    // A planet's four lines as one text, a line break between them.
+    // A planet's four lines as one text, a line break between them, each without the blanks it
+    // is drawn with at its ends.
     static QString linesText(const chart::PlanetText& planet);
 
     // The planet the keyboard is on, in table order.

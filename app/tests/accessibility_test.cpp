@@ -76,6 +76,19 @@ QString WholeText(QAccessibleInterface* iface) {
     return text != nullptr ? text->text(0, text->characterCount()) : QString();
 }
 
+// The four drawn lines as a screen reader is to get them: without the blanks the chart draws at
+// their ends, one line break between two lines.
+QString ReadLines(const chart::PlanetText& planet) {
+    return planet.Lines[0].trimmed() + "\n" + planet.Lines[1].trimmed() + "\n" +
+           planet.Lines[2].trimmed() + "\n" + planet.Lines[3].trimmed();
+}
+
+// A blank next to a line's end is read out or shown in a review as a stray space.
+bool HasStrayBlank(const QString& text) {
+    return text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' ')) ||
+           text.contains(QLatin1String(" \n")) || text.contains(QLatin1String("\n "));
+}
+
 class AccessibilityTest : public WindowFixture {
 protected:
     void SetUp() override {
@@ -169,9 +182,8 @@ TEST_F(AccessibilityTest, ChartOffersEachPlanetWithItsFourLinesAsDrawn) {
         EXPECT_EQ(planet->role(), QAccessible::ListItem);
         EXPECT_EQ(planet->parent(), chart);
         EXPECT_EQ(chart->indexOfChild(planet), i);
-        const auto& lines = drawn[static_cast<std::size_t>(i)].Lines;
-        EXPECT_EQ(WholeText(planet),
-                  lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n" + lines[3]);
+        EXPECT_EQ(WholeText(planet), ReadLines(drawn[static_cast<std::size_t>(i)]));
+        EXPECT_FALSE(HasStrayBlank(WholeText(planet))) << WholeText(planet).toStdString();
         // Where the planet is on the screen, so that a screen reader can show or find it there.
         const QRect onScreen = planet->rect();
         EXPECT_TRUE(chart->rect().contains(onScreen)) << names[i];
@@ -179,7 +191,7 @@ TEST_F(AccessibilityTest, ChartOffersEachPlanetWithItsFourLinesAsDrawn) {
     }
     // Earth's block of the worked example, as the user reads it.
     EXPECT_EQ(WholeText(chart->child(2)),
-              QStringLiteral("44,08 Erdjahre\n16100 Erdtage\nJahrestag am \n03.05.2025"));
+              QStringLiteral("44,08 Erdjahre\n16100 Erdtage\nJahrestag am\n03.05.2025"));
 }
 
 TEST_F(AccessibilityTest, EveryChangedBlockIsAnnouncedOnceWithItsNewLines) {
@@ -200,8 +212,8 @@ TEST_F(AccessibilityTest, EveryChangedBlockIsAnnouncedOnceWithItsNewLines) {
             }
         }
         ASSERT_NE(last, nullptr) << planet.Name.toStdString();
-        EXPECT_EQ(last->Text, planet.Lines[0] + "\n" + planet.Lines[1] + "\n" + planet.Lines[2] +
-                                  "\n" + planet.Lines[3]);
+        EXPECT_EQ(last->Text, ReadLines(planet));
+        EXPECT_FALSE(HasStrayBlank(last->Text)) << last->Text.toStdString();
     }
 
     // A repaint with the same dates changes nothing a screen reader should read again.
@@ -227,8 +239,8 @@ TEST_F(AccessibilityTest, PlanetsAreReadLineByLineWhereEachLetterIsDrawn) {
         int Offset;
         const char* Line;
     } const lines[] = {{0, "44,08 Erdjahre\n"}, {13, "44,08 Erdjahre\n"}, {14, "44,08 Erdjahre\n"},
-                       {15, "16100 Erdtage\n"}, {30, "Jahrestag am \n"},  {44, "03.05.2025"},
-                       {53, "03.05.2025"}};
+                       {15, "16100 Erdtage\n"}, {29, "Jahrestag am\n"},   {41, "Jahrestag am\n"},
+                       {42, "03.05.2025"},      {52, "03.05.2025"}};
     for (const auto& row : lines) {
         int start = -1;
         int end = -1;
@@ -241,8 +253,8 @@ TEST_F(AccessibilityTest, PlanetsAreReadLineByLineWhereEachLetterIsDrawn) {
     int end = -1;
     EXPECT_EQ(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
               QStringLiteral("16100 Erdtage\n"));
-    EXPECT_EQ(text->textBeforeOffset(44, QAccessible::LineBoundary, &start, &end),
-              QStringLiteral("Jahrestag am \n"));
+    EXPECT_EQ(text->textBeforeOffset(42, QAccessible::LineBoundary, &start, &end),
+              QStringLiteral("Jahrestag am\n"));
 
     // Each line's letters stand left to right on that line, inside the planet, lines downwards.
     const auto& cells = static_cast<ChartView*>(chartView_)->text()[2].LineCells;
@@ -252,7 +264,11 @@ TEST_F(AccessibilityTest, PlanetsAreReadLineByLineWhereEachLetterIsDrawn) {
     EXPECT_EQ(first.topLeft(), cells[0].topLeft() + origin);
     EXPECT_EQ(second.left(), first.right() + 1);
     EXPECT_EQ(text->characterRect(15).top(), cells[1].top() + origin.y());
-    EXPECT_NEAR(text->characterRect(53).right(), cells[3].right() + origin.x(), 1);
+    EXPECT_NEAR(text->characterRect(52).right(), cells[3].right() + origin.x(), 1);
+    // The break after "Jahrestag am" stands right after its last letter, not after the blank the
+    // line is drawn with.
+    EXPECT_EQ(text->characterRect(41).left(), text->characterRect(40).right() + 1);
+    EXPECT_EQ(text->characterRect(41).top(), cells[2].top() + origin.y());
     EXPECT_EQ(text->offsetAtPoint(text->characterRect(16).center()), 16);
     // The drawn name is the planet's child, where it is drawn.
     ASSERT_EQ(earth->childCount(), 1);
