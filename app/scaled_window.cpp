@@ -55,14 +55,32 @@ ScaledWindow::ScaledWindow(QWidget& window, double scale)
     const QRectF whole(QPointF(0, 0), window.size());
     // Popups such as the calendar stay inside the window's rectangle and must not make it scroll.
     scene()->setSceneRect(whole);
-    setTransform(QTransform::fromScale(scale, scale));
-    setFixedSize(static_cast<int>(std::lround(whole.width() * scale)),
-                 static_cast<int>(std::lround(whole.height() * scale)));
+    setScale(scale);
     // The view has the keyboard as a window has it; the window inside keeps the widget that
     // had its focus.
     scene()->setFocusItem(proxy_, Qt::ActiveWindowFocusReason);
     connect(scene(), &QGraphicsScene::focusItemChanged, this,
             [this](QGraphicsItem* focusItem) { keepFocusInWindow(focusItem); });
+}
+
+void ScaledWindow::setScale(double scale) {
+    const QRectF whole = scene()->sceneRect();
+    setTransform(QTransform::fromScale(scale, scale));
+    setFixedSize(static_cast<int>(std::lround(whole.width() * scale)),
+                 static_cast<int>(std::lround(whole.height() * scale)));
+}
+
+void ScaledWindow::setVisible(bool visible) {
+    QGraphicsView::setVisible(visible);
+    // The scale was chosen for the frame expected; where Qt draws the frame itself, it knows the
+    // real one as soon as the window is shown, before its first picture, and the window is fitted
+    // by that frame instead.
+    if (visible && !fitted_) {
+        fitted_ = true;
+        if (const auto scale = fittingScaleByOwnFrame(*windowHandle(), window_.size())) {
+            setScale(*scale);
+        }
+    }
 }
 
 void ScaledWindow::keepFocusInWindow(QGraphicsItem* focusItem) {

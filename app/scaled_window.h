@@ -31,6 +31,11 @@ public:
     ScaledWindow(ScaledWindow&&) = delete;
     ScaledWindow& operator=(ScaledWindow&&) = delete;
 
+    // Shows the window at another factor.
+    void setScale(double scale);
+
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -40,6 +45,7 @@ private:
     QWidget& window_;
     QGraphicsProxyWidget* proxy_ = nullptr;
     bool shown_ = false;
+    bool fitted_ = false;
 };
 
 } // namespace app

@@ -23,6 +23,17 @@ constexpr QMargins ExpectedFrame(1, 22, 1, 1);
 // within the area.
 constexpr double ScaleSteps = 100;
 
+// On Wayland the frame is drawn at the screen's scale, so it is counted in logical pixels: Qt's
+// own title bar, drawn where the compositor leaves decorations to its clients (mutter), is 3, 30,
+// 3, 3; KWin's Breeze draws a title bar of 37 and no borders. Before the window is shown it is
+// not known which of the two it gets, so the larger of each side is expected.
+constexpr QMargins ExpectedWaylandFrame(3, 37, 3, 3);
+
+// Qt's Wayland platforms: "wayland", and "wayland-egl" and the like.
+bool onWayland(const QString& platform) {
+    return platform.startsWith(QLatin1String("wayland"));
+}
+
 QMargins expectedLogicalFrame(qreal ratio) {
     auto logical = [ratio](int pixels) { return static_cast<int>(std::ceil(pixels / ratio)); };
     return {logical(ExpectedFrame.left()), logical(ExpectedFrame.top()),
@@ -109,13 +120,27 @@ double fittingScale(QSize client, const QMargins& frame, const QRect& available)
     return std::min(1.0, fitting);
 }
 
+QMargins expectedFrame(const QString& platform, qreal ratio) {
+    return onWayland(platform) ? ExpectedWaylandFrame : expectedLogicalFrame(ratio);
+}
+
 double fittingScaleOnPrimaryScreen(QSize client) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return 1;
     }
-    return fittingScale(client, expectedLogicalFrame(screen->devicePixelRatio()),
+    return fittingScale(client,
+                        expectedFrame(QGuiApplication::platformName(), screen->devicePixelRatio()),
                         screen->availableGeometry());
+}
+
+std::optional<double> fittingScaleByOwnFrame(const QWindow& window, QSize client) {
+    const QMargins frame = window.frameMargins();
+    if (!onWayland(QGuiApplication::platformName()) || frame.isNull() ||
+        window.screen() == nullptr) {
+        return std::nullopt;
+    }
+    return fittingScale(client, frame, window.screen()->availableGeometry());
 }
 
 void placeOnPrimaryScreen(QWidget& window) {

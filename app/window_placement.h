@@ -4,8 +4,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
+
+#include <optional>
 
 class QWidget;
+class QWindow;
 
 namespace app {
 
@@ -20,9 +24,21 @@ namespace app {
 // fits as it is, otherwise the largest factor in steps of 1/100 at which it does.
 [[nodiscard]] double fittingScale(QSize client, const QMargins& frame, const QRect& available);
 
-// fittingScale for the primary screen's available area, with the frame a window manager commonly
-// draws: the window manager tells its frame only once the window is on the screen.
+// The frame, in a window's logical pixels, that a window of the Qt platform of that name at that
+// device pixel ratio is expected to get before the window system tells: on X11 a window
+// manager's common frame, drawn in device pixels; on Wayland the larger of Qt's own title bar and
+// KWin's, both drawn at the screen's scale.
+[[nodiscard]] QMargins expectedFrame(const QString& platform, qreal ratio);
+
+// fittingScale for the primary screen's available area, with the expected frame: the window
+// system tells its frame only once the window is on the screen.
 [[nodiscard]] double fittingScaleOnPrimaryScreen(QSize client);
+
+// fittingScale for a window's client of the given size on the window's screen, once the window
+// has been shown on Wayland where Qt draws the frame itself and so knows it at once (its own
+// title bar, where the compositor leaves decorations to its clients); nothing elsewhere, where
+// the frame is the window manager's or the compositor's to tell, if it ever does.
+[[nodiscard]] std::optional<double> fittingScaleByOwnFrame(const QWindow& window, QSize client);
 
 // Puts a top-level widget that is about to be shown for the first time where centredTopLeft says
 // on the primary screen's available area, by the frame Qt knows or, before a window manager has

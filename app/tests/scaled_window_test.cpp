@@ -63,6 +63,17 @@ TEST_F(ScaledWindowTest, ShowsTheWholeWindowAsAWindowOfTheScaledSize) {
     EXPECT_EQ(view_->mapFromScene(QPointF(956, 649)), QPoint(784, 532));
 }
 
+// Fitted again once the frame is known: the whole window at the new factor, keys still going in.
+TEST_F(ScaledWindowTest, TakesAnotherScaleAsAWhole) {
+    view_->setScale(0.54);
+    // 956 x 649 at 0.54: 516.24 x 350.46.
+    EXPECT_EQ(view_->size(), QSize(516, 350));
+    EXPECT_EQ(view_->minimumSize(), view_->maximumSize());
+    EXPECT_EQ(view_->mapFromScene(QPointF(956, 649)), QPoint(516, 350));
+    QTest::keyClicks(view_.get(), "03051980");
+    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+}
+
 TEST_F(ScaledWindowTest, KeysReachTheBirthDateFirstAndTabGoesOn) {
     EXPECT_TRUE(mc1_->hasFocus());
     ASSERT_EQ(QApplication::focusWidget(), view_.get());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QMargins>
 
 #include <ostream>
@@ -70,10 +72,34 @@ TEST(fittingScale, ShrinksTheWindowWithItsFrameIntoTheAvailableArea) {
         {"800x600: the width decides", QMargins(1, 23, 1, 5), QRect(0, 0, 800, 600), 0.83},
         // 1366 x 768 at Xft.dpi 144 (a ratio of 1.5): 911 x 512; 512 - 20 = 492 rows: 0.758.
         {"1366x768 at 150 %", QMargins(1, 16, 1, 4), QRect(0, 0, 911, 512), 0.75},
+        // Wayland at 200 %: 683 x 384 logical pixels. Qt's own title bar under mutter: 384 - 33 =
+        // 351 rows: 0.540; Breeze's under KWin, 37 high: 344 rows: 0.530.
+        {"1366x768 at 200 % under mutter", QMargins(3, 30, 3, 3), QRect(0, 0, 683, 384), 0.54},
+        {"1366x768 at 200 % under KWin", QMargins(3, 37, 3, 3), QRect(0, 0, 683, 384), 0.53},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(fittingScale(client, c.Frame, c.Available), c.Scale);
+    }
+}
+
+// Frames expected before the window system tells, in the window's logical pixels: an X11 window
+// manager draws in device pixels, a Wayland frame (Qt's own or the compositor's) is drawn at the
+// screen's scale.
+TEST(expectedFrame, CountsX11FramesInDevicePixelsAndWaylandFramesInLogicalOnes) {
+    const struct {
+        const char* Platform;
+        qreal Ratio;
+        QMargins Frame;
+    } cases[] = {
+        {"xcb", 1, QMargins(1, 22, 1, 1)},       {"xcb", 1.5, QMargins(1, 15, 1, 1)},
+        {"xcb", 2, QMargins(1, 11, 1, 1)},       {"wayland", 1, QMargins(3, 37, 3, 3)},
+        {"wayland", 2, QMargins(3, 37, 3, 3)},   {"wayland-egl", 2, QMargins(3, 37, 3, 3)},
+        {"offscreen", 1, QMargins(1, 22, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Platform) + " at " + std::to_string(c.Ratio));
+        EXPECT_EQ(expectedFrame(QString::fromLatin1(c.Platform), c.Ratio), c.Frame);
     }
 }
 
