@@ -1,5 +1,6 @@
 #include "app/display_failure.h"
 #include "app/main_window.h"
+#include "app/normal_state.h"
 #include "app/scaled_window.h"
 #include "app/termination.h"
 #include "app/ui_language.h"
@@ -53,9 +54,11 @@ int main(int argc, char* argv[]) {
         app::ScaledWindow scaled(window, pictureScale);
         app::closeOnTerminationRequest(scaled);
         scaled.show();
+        app::keepNormalState(scaled);
         return app.exec();
     }
     app::closeOnTerminationRequest(window);
     window.show();
+    app::keepNormalState(window);
     return app.exec();
 }
