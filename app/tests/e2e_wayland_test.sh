@@ -31,12 +31,7 @@ weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
     --socket=umlaufuhr-test --idle-time=0 --debug >"$work/weston.log" 2>&1 &
 weston_pid=$!
 extra_pids+=("$weston_pid")
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/umlaufuhr-test" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start"
-    sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/umlaufuhr-test" ] || fail "weston opened no socket"
+wait_for_wayland_socket umlaufuhr-test "$weston_pid" || fail "weston opened no socket"
 export WAYLAND_DISPLAY=umlaufuhr-test
 weston-debug -o "$work/protocol.log" proto >"$work/weston-debug.log" 2>&1 &
 extra_pids+=($!)

@@ -5,7 +5,8 @@
 # skip_without_window_manager set, a window manager that cannot start skips the test instead of
 # failing it), read_frame WINDOW, frame_centred WINDOW, framed_and_centred, stays_unmaximised
 # CHECKER,
-# start_program BINARY [ARGUMENTS...] (sets app_pid, and win on X11), switch_accessibility_on
+# start_program BINARY [ARGUMENTS...] (sets app_pid, and win on X11), wait_for_wayland_socket
+# NAME PID, switch_accessibility_on
 # (inside a D-Bus session), client_geometry WINDOW, resize_barrier WINDOW LEFT TOP WHAT,
 # wait_for_exit PID SECONDS, window_icon WINDOW (the icon property, once the window has one),
 # close_program CHECKER (closes win as a window manager would and waits for exit status 0).
@@ -56,7 +57,7 @@ start_program() {
     "$@" </dev/null >"$app_log" 2>&1 &
     app_pid=$!
     extra_pids+=("$app_pid")
-    [ -n "${DISPLAY:-}" ] || return 0
+    [ -n "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-xcb}" = xcb ] || return 0
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umlaufuhr$' | head -n1) || true
     [ -n "$win" ] || fail "no visible window titled Umlaufuhr"
 }
@@ -67,6 +68,18 @@ switch_accessibility_on() {
     dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
         variant:boolean:true >/dev/null || fail "could not switch accessibility on"
+}
+
+# Waits for the Wayland compositor with process PID to open its socket NAME in XDG_RUNTIME_DIR;
+# false if it has not within 10 s or has ended.
+wait_for_wayland_socket() {
+    local name=$1 pid=$2
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/$name" ] && return 0
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    [ -S "$XDG_RUNTIME_DIR/$name" ]
 }
 
 # Xvfb picks a display nobody uses and writes its number once it accepts connections. The screen
