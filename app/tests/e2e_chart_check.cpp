@@ -12,7 +12,8 @@
 //     asks the window manager to maximise WINDOW the way a pager or taskbar does (_NET_WM_STATE).
 //   e2e_chart_check lines BIRTH TARGET PLANET FILE
 //     writes to FILE the four lines the chart draws under PLANET for the two ISO dates, one per
-//     line, as a screen reader must read them.
+//     line, as a screen reader must read them: without the blanks they are drawn with at their
+//     ends.
 //   e2e_chart_check dateline LEFT TOP BIRTH TARGET PLANET DIRECTION SCREENSHOT
 //     compares the date line under PLANET of the chart on the screen at LEFT, TOP with that
 //     line's text laid out by Qt in DIRECTION (ltr or rtl) in the chart's font and saves both as
@@ -316,9 +317,12 @@ int Lines(int argc, char** argv) {
             if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
                 return 2;
             }
-            out.write(QStringList(planet.Lines.begin(), planet.Lines.end())
-                          .join(QLatin1Char('\n'))
-                          .toUtf8());
+            // A screen reader gets each line without the blanks it is drawn with at its ends.
+            QStringList lines;
+            for (const QString& line : planet.Lines) {
+                lines.append(line.trimmed());
+            }
+            out.write(lines.join(QLatin1Char('\n')).toUtf8());
             return 0;
         }
     }
