@@ -54,6 +54,12 @@ fail() {
 # Starts the program with its output in app_log; on X11 waits for its window and sets win.
 start_program() {
     app_log="$work/app.log"
+    # A sanitized build names a library to preload into the program (keep_libraries_loaded.cpp);
+    # it comes before the sanitizer's runtime, which is told not to mind.
+    if [ -n "${UMLAUFUHR_TEST_PRELOAD:-}" ]; then
+        set -- env LD_PRELOAD="$UMLAUFUHR_TEST_PRELOAD" \
+            ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" "$@"
+    fi
     "$@" </dev/null >"$app_log" 2>&1 &
     app_pid=$!
     extra_pids+=("$app_pid")
