@@ -81,9 +81,16 @@ wait_for_wayland_socket "$socket" "$compositor_pid" || {
 }
 
 # The compositor's X window shows its screen: in logical pixels (mutter) or device pixels (KWin).
+# It is the one that is mapped: the compositor may create windows of its own before it, and maps
+# it a moment after creating it, when it cannot take the focus yet.
 output=
 for _ in $(seq 100); do
-    output=$(xwininfo -root -children | awk '/^ +0x/ { print $1; exit }')
+    for window in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+        if xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then
+            output=$window
+            break
+        fi
+    done
     [ -n "$output" ] && break
     sleep 0.1
 done
