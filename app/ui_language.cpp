@@ -25,10 +25,15 @@ std::vector<std::unique_ptr<QTranslator>> installTranslations(const QLocale& loc
     }
     const QLocale found(program->language());
     install(std::move(program));
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(found, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        install(std::move(qt));
+    // Qt translates some languages for one country only (Portuguese for Brazil): elsewhere its
+    // texts then come in the language's main country's variant rather than in English.
+    for (const QLocale& qtLocale : {found, QLocale(found.language())}) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(qtLocale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            install(std::move(qt));
+            break;
+        }
     }
     return installed;
 }

@@ -282,7 +282,7 @@
     <name>app</name>
     <message>
         <source>Qts Plattform %1 lässt sich nicht starten.</source>
-        <translation>Qt&apos;s platform %1 cannot be started.</translation>
+        <translation>The Qt platform %1 cannot be started.</translation>
     </message>
     <message>
         <source>Keine Anzeige angegeben: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt; das Programm braucht eine grafische Sitzung.</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Weder die Wayland-Anzeige %1 noch die Anzeige %2 lässt sich öffnen: Dort läuft kein Wayland-Compositor und kein X-Server.</source>
-        <translation>Neither the Wayland display %1 nor the display %2 can be opened: no Wayland compositor and no X server is running there.</translation>
+        <translation>Neither the Wayland display %1 nor the display %2 can be opened: neither a Wayland compositor nor an X server is running there.</translation>
     </message>
     <message>
         <source>Die Wayland-Anzeige %1 lässt sich nicht öffnen: Dort läuft kein Wayland-Compositor.</source>
@@ -320,27 +320,27 @@
     <message>
         <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed for want of disk space; %1 is the folder.</extracomment>
-        <translation>There is not enough free space on the disk with the folder “%1”. The picture was not saved.</translation>
+        <translation>There is not enough free space on the disk with the folder “%1”. The image was not saved.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist schreibgeschützt. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed: the file is read-only; %1 is the file.</extracomment>
-        <translation>The file “%1” is read-only. The picture was not saved.</translation>
+        <translation>The file “%1” is read-only. The image was not saved.</translation>
     </message>
     <message>
         <source>In den Ordner „%1“ darf nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed for want of permission; %1 is the folder.</extracomment>
-        <translation>You are not allowed to write to the folder “%1”. The picture was not saved.</translation>
+        <translation>You are not allowed to write to the folder “%1”. The image was not saved.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed for another reason; %1 is the file.</extracomment>
-        <translation>The file “%1” could not be written. The picture was not saved.</translation>
+        <translation>The file “%1” could not be written. The image was not saved.</translation>
     </message>
     <message>
         <source>„%1“ ist ein Ordner. Das Bild wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
         <extracomment>Message box after saving the chart&apos;s picture under the name of a folder; %1 is the folder.</extracomment>
-        <translation>“%1” is a folder. The picture was not saved; please choose a file name.</translation>
+        <translation>“%1” is a folder. The image was not saved; please choose a file name.</translation>
     </message>
     <message>
         <source>&amp;Kopieren</source>
@@ -355,17 +355,17 @@
     <message>
         <source>Als &amp;Bild kopieren</source>
         <extracomment>Entry of the chart&apos;s context menu: copies only the chart&apos;s picture.</extracomment>
-        <translation>Copy as &amp;Picture</translation>
+        <translation>Copy as &amp;Image</translation>
     </message>
     <message>
         <source>Bild &amp;speichern …</source>
         <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a PNG picture. The ellipsis says that a dialog follows.</extracomment>
-        <translation>&amp;Save Picture…</translation>
+        <translation>&amp;Save Image…</translation>
     </message>
     <message>
         <source>Bild speichern</source>
         <extracomment>Title of the file dialog that saves the chart&apos;s picture.</extracomment>
-        <translation>Save Picture</translation>
+        <translation>Save Image</translation>
     </message>
     <message>
         <source>PNG-Bilder (*.png)</source>
@@ -426,7 +426,7 @@ and days on each of the 8 planets.</translation>
     <message>
         <source>%1: %2, %3, Geburtstag am %4</source>
         <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
-        <translation>%1: %2, %3, birthday on %4</translation>
+        <translation>%1: %2, %3, next birthday on %4</translation>
     </message>
 </context>
 </TS>

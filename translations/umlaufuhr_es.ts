@@ -426,7 +426,7 @@ de cada uno de los 8 planetas.</translation>
     <message>
         <source>%1: %2, %3, Geburtstag am %4</source>
         <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
-        <translation>%1: %2, %3, cumpleaños el %4</translation>
+        <translation>%1: %2, %3, próximo cumpleaños el %4</translation>
     </message>
 </context>
 </TS>

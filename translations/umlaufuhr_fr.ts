@@ -350,12 +350,12 @@
     <message>
         <source>Als &amp;Text kopieren</source>
         <extracomment>Entry of the chart&apos;s context menu: copies only the figures, as lines of text with tabs.</extracomment>
-        <translation>Copier comme &amp;texte</translation>
+        <translation>Copier en tant que &amp;texte</translation>
     </message>
     <message>
         <source>Als &amp;Bild kopieren</source>
         <extracomment>Entry of the chart&apos;s context menu: copies only the chart&apos;s picture.</extracomment>
-        <translation>Copier comme &amp;image</translation>
+        <translation>Copier en tant qu’&amp;image</translation>
     </message>
     <message>
         <source>Bild &amp;speichern …</source>

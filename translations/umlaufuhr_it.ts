@@ -426,7 +426,7 @@ di ciascuno degli 8 pianeti.</translation>
     <message>
         <source>%1: %2, %3, Geburtstag am %4</source>
         <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
-        <translation>%1: %2, %3, compleanno il %4</translation>
+        <translation>%1: %2, %3, prossimo compleanno il %4</translation>
     </message>
 </context>
 </TS>

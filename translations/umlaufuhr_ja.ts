@@ -46,82 +46,82 @@
     <message>
         <source>%1 Merkurjahre</source>
         <extracomment>First line under Mercury&apos;s name: the age in Mercury&apos;s years. %1 is the number, up to &quot;-34871,46&quot; in the language&apos;s digits and separator. The whole line may be 234 pixels wide at the regular 14-point size (about 22 characters); use the language&apos;s usual short wording, and keep %1 first if the language allows. This entry serves numbers with decimals (&quot;1,5&quot;, &quot;44,08&quot;): use the form your language takes after a fraction. A whole number has its own entry with plural forms (marked &quot;whole number&quot;).</extracomment>
-        <translation>%1 水星年</translation>
+        <translation>%1水星年</translation>
     </message>
     <message>
         <source>%1 Merkurtage</source>
         <extracomment>Second line under Mercury&apos;s name: the age in Mercury&apos;s solar days (from one sunrise to the next). %1 is the number, up to &quot;-52308,06&quot;; at most 234 pixels (see the years line).</extracomment>
-        <translation>%1 水星日</translation>
+        <translation>%1水星日</translation>
     </message>
     <message>
         <source>%1 Venusjahre</source>
         <extracomment>Venus&apos;s years line, %1 up to &quot;-13652,01&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>%1 金星年</translation>
+        <translation>%1金星年</translation>
     </message>
     <message>
         <source>%1 Venustage</source>
         <extracomment>Venus&apos;s days line, %1 up to &quot;-12623,18&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>%1 金星日</translation>
+        <translation>%1金星日</translation>
     </message>
     <message>
         <source>%1 Erdjahre</source>
         <extracomment>Earth&apos;s years line, %1 up to &quot;-8398,68&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>%1 地球年</translation>
+        <translation>%1地球年</translation>
     </message>
     <message>
         <source>%1 Erdtage</source>
         <extracomment>Earth&apos;s days line, %1 up to &quot;-3067670&quot;, always whole days (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>%1 地球日</translation>
+        <translation>%1地球日</translation>
     </message>
     <message>
         <source>%1 Marsjahre</source>
         <extracomment>Mars&apos;s years line, %1 up to &quot;-4465,37&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>%1 火星年</translation>
+        <translation>%1火星年</translation>
     </message>
     <message>
         <source>%1 Marstage</source>
         <extracomment>Mars&apos;s days line, %1 up to &quot;-2990057,82&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>%1 火星日</translation>
+        <translation>%1火星日</translation>
     </message>
     <message>
         <source>%1 Jupiterjahre</source>
         <extracomment>Jupiter&apos;s years line, %1 up to &quot;-707,99&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>%1 木星年</translation>
+        <translation>%1木星年</translation>
     </message>
     <message>
         <source>%1 Jupitertage</source>
         <extracomment>Jupiter&apos;s days line, %1 up to &quot;-7418073,22&quot;, the widest number (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>%1 木星日</translation>
+        <translation>%1木星日</translation>
     </message>
     <message>
         <source>%1 Saturnjahre</source>
         <extracomment>Saturn&apos;s years line, %1 up to &quot;-285,21&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>%1 土星年</translation>
+        <translation>%1土星年</translation>
     </message>
     <message>
         <source>%1 Saturntage</source>
         <extracomment>Saturn&apos;s days line, %1 up to &quot;-6909011,06&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>%1 土星日</translation>
+        <translation>%1土星日</translation>
     </message>
     <message>
         <source>%1 Uranusjahre</source>
         <extracomment>Uranus&apos;s years line, %1 up to &quot;-99,96&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>%1 天王星年</translation>
+        <translation>%1天王星年</translation>
     </message>
     <message>
         <source>%1 Uranustage</source>
         <extracomment>Uranus&apos;s days line, %1 up to &quot;-4270558,1&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>%1 天王星日</translation>
+        <translation>%1天王星日</translation>
     </message>
     <message>
         <source>%1 Neptunjahre</source>
         <extracomment>Neptune&apos;s years line, %1 up to &quot;-50,97&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>%1 海王星年</translation>
+        <translation>%1海王星年</translation>
     </message>
     <message>
         <source>%1 Neptuntage</source>
         <extracomment>Neptune&apos;s days line, %1 up to &quot;-4570085,66&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>%1 海王星日</translation>
+        <translation>%1海王星日</translation>
     </message>
     <message>
         <source>Jahrestag am </source>
@@ -138,7 +138,7 @@
         <comment>whole number</comment>
         <extracomment>The years line under Mercury&apos;s name, as &quot;%1 Merkurjahre&quot;, when the number is whole (no decimals: &quot;1&quot;, &quot;2&quot;, &quot;16100&quot;). Give each plural form of your language for that count, with %1 (not %n) where the number goes: &quot;%1 Mercury year&quot; / &quot;%1 Mercury years&quot;. Where your language has one wording for every number, repeat it in each form. At most 234 pixels.</extracomment>
         <translation>
-            <numerusform>%1 水星年</numerusform>
+            <numerusform>%1水星年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -146,7 +146,7 @@
         <comment>whole number</comment>
         <extracomment>Mercury&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 水星日</numerusform>
+            <numerusform>%1水星日</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -154,7 +154,7 @@
         <comment>whole number</comment>
         <extracomment>Venus&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 金星年</numerusform>
+            <numerusform>%1金星年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -162,7 +162,7 @@
         <comment>whole number</comment>
         <extracomment>Venus&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 金星日</numerusform>
+            <numerusform>%1金星日</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -170,7 +170,7 @@
         <comment>whole number</comment>
         <extracomment>Earth&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 地球年</numerusform>
+            <numerusform>%1地球年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -178,7 +178,7 @@
         <comment>whole number</comment>
         <extracomment>Earth&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 地球日</numerusform>
+            <numerusform>%1地球日</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -186,7 +186,7 @@
         <comment>whole number</comment>
         <extracomment>Mars&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 火星年</numerusform>
+            <numerusform>%1火星年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -194,7 +194,7 @@
         <comment>whole number</comment>
         <extracomment>Mars&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 火星日</numerusform>
+            <numerusform>%1火星日</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -202,7 +202,7 @@
         <comment>whole number</comment>
         <extracomment>Jupiter&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 木星年</numerusform>
+            <numerusform>%1木星年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -210,7 +210,7 @@
         <comment>whole number</comment>
         <extracomment>Jupiter&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 木星日</numerusform>
+            <numerusform>%1木星日</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -218,7 +218,7 @@
         <comment>whole number</comment>
         <extracomment>Saturn&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 土星年</numerusform>
+            <numerusform>%1土星年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -226,7 +226,7 @@
         <comment>whole number</comment>
         <extracomment>Saturn&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 土星日</numerusform>
+            <numerusform>%1土星日</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -234,7 +234,7 @@
         <comment>whole number</comment>
         <extracomment>Uranus&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 天王星年</numerusform>
+            <numerusform>%1天王星年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -242,7 +242,7 @@
         <comment>whole number</comment>
         <extracomment>Uranus&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 天王星日</numerusform>
+            <numerusform>%1天王星日</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -250,7 +250,7 @@
         <comment>whole number</comment>
         <extracomment>Neptune&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 海王星年</numerusform>
+            <numerusform>%1海王星年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -258,7 +258,7 @@
         <comment>whole number</comment>
         <extracomment>Neptune&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>%1 海王星日</numerusform>
+            <numerusform>%1海王星日</numerusform>
         </translation>
     </message>
 </context>
@@ -362,12 +362,12 @@
     <message>
         <source>Kein Datum eingegeben; es bleibt beim %1.</source>
         <extracomment>Shown for a few seconds under a date picker left empty; %1 is the date it keeps.</extracomment>
-        <translation>日付が入力されていません。%1 のままです。</translation>
+        <translation>日付が入力されていません。%1のままです。</translation>
     </message>
     <message>
         <source>„%1“ ist kein gültiges Datum; es bleibt beim %2.</source>
         <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the date the picker keeps. One line, under 60 characters if possible.</extracomment>
-        <translation>「%1」は有効な日付ではありません。%2 のままです。</translation>
+        <translation>「%1」は有効な日付ではありません。%2のままです。</translation>
     </message>
     <message>
         <source>Kalender</source>
@@ -410,7 +410,7 @@ und -tagen auf einem der 8 Planeten.</source>
     <message>
         <source>%1: %2, %3, Geburtstag am %4</source>
         <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
-        <translation>%1：%2、%3、誕生日 %4</translation>
+        <translation>%1：%2、%3、次の誕生日 %4</translation>
     </message>
 </context>
 </TS>

@@ -383,7 +383,7 @@
     <message>
         <source>„%1“ ist kein gültiges Datum; es bleibt beim %2.</source>
         <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the date the picker keeps. One line, under 60 characters if possible.</extracomment>
-        <translation>„%1” is geen geldige datum; de datum blijft %2.</translation>
+        <translation>‘%1’ is geen geldige datum; de datum blijft %2.</translation>
     </message>
     <message>
         <source>Kalender</source>
@@ -412,7 +412,7 @@
         <source>Berechnung des &quot;Alters&quot; in Planetenjahren 
 und -tagen auf einem der 8 Planeten.</source>
         <extracomment>The bar&apos;s description, right of the pickers, in two lines split by the line break, each at most about 290 pixels at 12 pixels (some 45 characters). Screen readers read it as the chart&apos;s description without the line break, so end the first line with a space.</extracomment>
-        <translation>Berekening van de „leeftijd” in planeetjaren 
+        <translation>Berekening van de ‘leeftijd’ in planeetjaren 
 en -dagen op elk van de 8 planeten.</translation>
     </message>
     <message>

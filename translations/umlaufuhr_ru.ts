@@ -46,82 +46,82 @@
     <message>
         <source>%1 Merkurjahre</source>
         <extracomment>First line under Mercury&apos;s name: the age in Mercury&apos;s years. %1 is the number, up to &quot;-34871,46&quot; in the language&apos;s digits and separator. The whole line may be 234 pixels wide at the regular 14-point size (about 22 characters); use the language&apos;s usual short wording, and keep %1 first if the language allows. This entry serves numbers with decimals (&quot;1,5&quot;, &quot;44,08&quot;): use the form your language takes after a fraction. A whole number has its own entry with plural forms (marked &quot;whole number&quot;).</extracomment>
-        <translation>Лет: %1</translation>
+        <translation>%1 года</translation>
     </message>
     <message>
         <source>%1 Merkurtage</source>
         <extracomment>Second line under Mercury&apos;s name: the age in Mercury&apos;s solar days (from one sunrise to the next). %1 is the number, up to &quot;-52308,06&quot;; at most 234 pixels (see the years line).</extracomment>
-        <translation>Суток: %1</translation>
+        <translation>%1 суток</translation>
     </message>
     <message>
         <source>%1 Venusjahre</source>
         <extracomment>Venus&apos;s years line, %1 up to &quot;-13652,01&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>Лет: %1</translation>
+        <translation>%1 года</translation>
     </message>
     <message>
         <source>%1 Venustage</source>
         <extracomment>Venus&apos;s days line, %1 up to &quot;-12623,18&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>Суток: %1</translation>
+        <translation>%1 суток</translation>
     </message>
     <message>
         <source>%1 Erdjahre</source>
         <extracomment>Earth&apos;s years line, %1 up to &quot;-8398,68&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>Лет: %1</translation>
+        <translation>%1 года</translation>
     </message>
     <message>
         <source>%1 Erdtage</source>
         <extracomment>Earth&apos;s days line, %1 up to &quot;-3067670&quot;, always whole days (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>Суток: %1</translation>
+        <translation>%1 суток</translation>
     </message>
     <message>
         <source>%1 Marsjahre</source>
         <extracomment>Mars&apos;s years line, %1 up to &quot;-4465,37&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>Лет: %1</translation>
+        <translation>%1 года</translation>
     </message>
     <message>
         <source>%1 Marstage</source>
         <extracomment>Mars&apos;s days line, %1 up to &quot;-2990057,82&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>Суток: %1</translation>
+        <translation>%1 суток</translation>
     </message>
     <message>
         <source>%1 Jupiterjahre</source>
         <extracomment>Jupiter&apos;s years line, %1 up to &quot;-707,99&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>Лет: %1</translation>
+        <translation>%1 года</translation>
     </message>
     <message>
         <source>%1 Jupitertage</source>
         <extracomment>Jupiter&apos;s days line, %1 up to &quot;-7418073,22&quot;, the widest number (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>Суток: %1</translation>
+        <translation>%1 суток</translation>
     </message>
     <message>
         <source>%1 Saturnjahre</source>
         <extracomment>Saturn&apos;s years line, %1 up to &quot;-285,21&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>Лет: %1</translation>
+        <translation>%1 года</translation>
     </message>
     <message>
         <source>%1 Saturntage</source>
         <extracomment>Saturn&apos;s days line, %1 up to &quot;-6909011,06&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>Суток: %1</translation>
+        <translation>%1 суток</translation>
     </message>
     <message>
         <source>%1 Uranusjahre</source>
         <extracomment>Uranus&apos;s years line, %1 up to &quot;-99,96&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>Лет: %1</translation>
+        <translation>%1 года</translation>
     </message>
     <message>
         <source>%1 Uranustage</source>
         <extracomment>Uranus&apos;s days line, %1 up to &quot;-4270558,1&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>Суток: %1</translation>
+        <translation>%1 суток</translation>
     </message>
     <message>
         <source>%1 Neptunjahre</source>
         <extracomment>Neptune&apos;s years line, %1 up to &quot;-50,97&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
-        <translation>Лет: %1</translation>
+        <translation>%1 года</translation>
     </message>
     <message>
         <source>%1 Neptuntage</source>
         <extracomment>Neptune&apos;s days line, %1 up to &quot;-4570085,66&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
-        <translation>Суток: %1</translation>
+        <translation>%1 суток</translation>
     </message>
     <message>
         <source>Jahrestag am </source>
@@ -138,9 +138,9 @@
         <comment>whole number</comment>
         <extracomment>The years line under Mercury&apos;s name, as &quot;%1 Merkurjahre&quot;, when the number is whole (no decimals: &quot;1&quot;, &quot;2&quot;, &quot;16100&quot;). Give each plural form of your language for that count, with %1 (not %n) where the number goes: &quot;%1 Mercury year&quot; / &quot;%1 Mercury years&quot;. Where your language has one wording for every number, repeat it in each form. At most 234 pixels.</extracomment>
         <translation>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
+            <numerusform>%1 год</numerusform>
+            <numerusform>%1 года</numerusform>
+            <numerusform>%1 лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -148,9 +148,9 @@
         <comment>whole number</comment>
         <extracomment>Mercury&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
+            <numerusform>%1 сутки</numerusform>
+            <numerusform>%1 суток</numerusform>
+            <numerusform>%1 суток</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -158,9 +158,9 @@
         <comment>whole number</comment>
         <extracomment>Venus&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
+            <numerusform>%1 год</numerusform>
+            <numerusform>%1 года</numerusform>
+            <numerusform>%1 лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -168,9 +168,9 @@
         <comment>whole number</comment>
         <extracomment>Venus&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
+            <numerusform>%1 сутки</numerusform>
+            <numerusform>%1 суток</numerusform>
+            <numerusform>%1 суток</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -178,9 +178,9 @@
         <comment>whole number</comment>
         <extracomment>Earth&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
+            <numerusform>%1 год</numerusform>
+            <numerusform>%1 года</numerusform>
+            <numerusform>%1 лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -188,9 +188,9 @@
         <comment>whole number</comment>
         <extracomment>Earth&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
+            <numerusform>%1 сутки</numerusform>
+            <numerusform>%1 суток</numerusform>
+            <numerusform>%1 суток</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -198,9 +198,9 @@
         <comment>whole number</comment>
         <extracomment>Mars&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
+            <numerusform>%1 год</numerusform>
+            <numerusform>%1 года</numerusform>
+            <numerusform>%1 лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -208,9 +208,9 @@
         <comment>whole number</comment>
         <extracomment>Mars&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
+            <numerusform>%1 сутки</numerusform>
+            <numerusform>%1 суток</numerusform>
+            <numerusform>%1 суток</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -218,9 +218,9 @@
         <comment>whole number</comment>
         <extracomment>Jupiter&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
+            <numerusform>%1 год</numerusform>
+            <numerusform>%1 года</numerusform>
+            <numerusform>%1 лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -228,9 +228,9 @@
         <comment>whole number</comment>
         <extracomment>Jupiter&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
+            <numerusform>%1 сутки</numerusform>
+            <numerusform>%1 суток</numerusform>
+            <numerusform>%1 суток</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -238,9 +238,9 @@
         <comment>whole number</comment>
         <extracomment>Saturn&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
+            <numerusform>%1 год</numerusform>
+            <numerusform>%1 года</numerusform>
+            <numerusform>%1 лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -248,9 +248,9 @@
         <comment>whole number</comment>
         <extracomment>Saturn&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
+            <numerusform>%1 сутки</numerusform>
+            <numerusform>%1 суток</numerusform>
+            <numerusform>%1 суток</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -258,9 +258,9 @@
         <comment>whole number</comment>
         <extracomment>Uranus&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
+            <numerusform>%1 год</numerusform>
+            <numerusform>%1 года</numerusform>
+            <numerusform>%1 лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -268,9 +268,9 @@
         <comment>whole number</comment>
         <extracomment>Uranus&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
+            <numerusform>%1 сутки</numerusform>
+            <numerusform>%1 суток</numerusform>
+            <numerusform>%1 суток</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -278,9 +278,9 @@
         <comment>whole number</comment>
         <extracomment>Neptune&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
-            <numerusform>Лет: %1</numerusform>
+            <numerusform>%1 год</numerusform>
+            <numerusform>%1 года</numerusform>
+            <numerusform>%1 лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -288,9 +288,9 @@
         <comment>whole number</comment>
         <extracomment>Neptune&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
         <translation>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
-            <numerusform>Суток: %1</numerusform>
+            <numerusform>%1 сутки</numerusform>
+            <numerusform>%1 суток</numerusform>
+            <numerusform>%1 суток</numerusform>
         </translation>
     </message>
 </context>
@@ -442,7 +442,7 @@ und -tagen auf einem der 8 Planeten.</source>
     <message>
         <source>%1: %2, %3, Geburtstag am %4</source>
         <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
-        <translation>%1 — %2, %3, день рождения %4</translation>
+        <translation>%1: %2, %3, день рождения %4</translation>
     </message>
 </context>
 </TS>

@@ -410,7 +410,7 @@ und -tagen auf einem der 8 Planeten.</source>
     <message>
         <source>%1: %2, %3, Geburtstag am %4</source>
         <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
-        <translation>%1：%2，%3，生日 %4</translation>
+        <translation>%1：%2，%3，下一个生日 %4</translation>
     </message>
 </context>
 </TS>

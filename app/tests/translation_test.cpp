@@ -61,6 +61,8 @@ struct ChoiceCase {
     const char* Locale;
     const char* Earth;    // the program's word for Earth
     const char* QtCancel; // Qt's own text on a Cancel button
+    // The program's word for Venus, where it tells apart two variants of a language.
+    const char* Venus = nullptr;
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) {
@@ -73,6 +75,10 @@ class LanguageChoice : public LanguageTest, public ::testing::TestWithParam<Choi
 TEST_P(LanguageChoice, ProgramAndQtSpeakTheLanguageFound) {
     Install(QString::fromUtf8(GetParam().Locale));
     EXPECT_EQ(QCoreApplication::translate("Chart", "Erde"), QString::fromUtf8(GetParam().Earth));
+    if (GetParam().Venus != nullptr) {
+        EXPECT_EQ(QCoreApplication::translate("Chart", "Venus"),
+                  QString::fromUtf8(GetParam().Venus));
+    }
     const QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
               QString::fromUtf8(GetParam().QtCancel));
@@ -86,8 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"US English", "en_US", "Earth", "Cancel"},
         ChoiceCase{"Lyon", "fr_FR", "Terre", "Annuler"},
         ChoiceCase{"Quebec French, matched by language", "fr_CA", "Terre", "Annuler"},
-        ChoiceCase{"Brazil", "pt_BR", "Terra", "Cancelar"},
-        ChoiceCase{"Portugal, Qt's Brazilian Portuguese", "pt_PT", "Terra", "Cancelar"},
+        ChoiceCase{"Brazil", "pt_BR", "Terra", "Cancelar", "Vênus"},
+        ChoiceCase{"Portugal, with Qt's Brazilian texts", "pt_PT", "Terra", "Cancelar", "Vénus"},
+        ChoiceCase{"Portuguese without a country: Brazilian", "pt", "Terra", "Cancelar", "Vênus"},
+        ChoiceCase{"Angola: only the bare language matches, Brazilian", "pt_AO", "Terra",
+                   "Cancelar", "Vênus"},
         ChoiceCase{"Krakow", "pl_PL", "Ziemia", "Anuluj"},
         ChoiceCase{"Osaka", "ja_JP", "地球", "キャンセル"},
         ChoiceCase{"mainland China", "zh_CN", "地球", "取消"},
@@ -141,8 +150,13 @@ const WordsCase WordsCases[] = {
          {"183,02 anni", "71,65 anni", "44,08 anni", "23,44 anni", "3,72 anni", "1,5 anni", "0,52 anni", "0,27 anni"},
          {"274,53 giorni", "66,25 giorni", "16100 giorni", "15692,67 giorni", "38932,15 giorni", "36260,44 giorni", "22413,1 giorni", "23985,1 giorni"},
          "Prossimo compleanno "},
-        {"pt",
+        {"pt_BR",
          {"Mercúrio", "Vênus", "Terra", "Marte", "Júpiter", "Saturno", "Urano", "Netuno"},
+         {"183,02 anos", "71,65 anos", "44,08 anos", "23,44 anos", "3,72 anos", "1,5 anos", "0,52 anos", "0,27 anos"},
+         {"274,53 dias", "66,25 dias", "16100 dias", "15692,67 dias", "38932,15 dias", "36260,44 dias", "22413,1 dias", "23985,1 dias"},
+         "Próximo aniversário "},
+        {"pt_PT",
+         {"Mercúrio", "Vénus", "Terra", "Marte", "Júpiter", "Saturno", "Urano", "Neptuno"},
          {"183,02 anos", "71,65 anos", "44,08 anos", "23,44 anos", "3,72 anos", "1,5 anos", "0,52 anos", "0,27 anos"},
          {"274,53 dias", "66,25 dias", "16100 dias", "15692,67 dias", "38932,15 dias", "36260,44 dias", "22413,1 dias", "23985,1 dias"},
          "Próximo aniversário "},
@@ -153,18 +167,18 @@ const WordsCase WordsCases[] = {
          "Verjaardag op "},
         {"pl",
          {"Merkury", "Wenus", "Ziemia", "Mars", "Jowisz", "Saturn", "Uran", "Neptun"},
-         {"Liczba lat: 183,02", "Liczba lat: 71,65", "Liczba lat: 44,08", "Liczba lat: 23,44", "Liczba lat: 3,72", "Liczba lat: 1,5", "Liczba lat: 0,52", "Liczba lat: 0,27"},
-         {"Liczba dni: 274,53", "Liczba dni: 66,25", "Liczba dni: 16100", "Liczba dni: 15692,67", "Liczba dni: 38932,15", "Liczba dni: 36260,44", "Liczba dni: 22413,1", "Liczba dni: 23985,1"},
+         {"183,02 roku", "71,65 roku", "44,08 roku", "23,44 roku", "3,72 roku", "1,5 roku", "0,52 roku", "0,27 roku"},
+         {"274,53 dnia", "66,25 dnia", "16100 dni", "15692,67 dnia", "38932,15 dnia", "36260,44 dnia", "22413,1 dnia", "23985,1 dnia"},
          "Następne urodziny "},
         {"ru",
          {"Меркурий", "Венера", "Земля", "Марс", "Юпитер", "Сатурн", "Уран", "Нептун"},
-         {"Лет: 183,02", "Лет: 71,65", "Лет: 44,08", "Лет: 23,44", "Лет: 3,72", "Лет: 1,5", "Лет: 0,52", "Лет: 0,27"},
-         {"Суток: 274,53", "Суток: 66,25", "Суток: 16100", "Суток: 15692,67", "Суток: 38932,15", "Суток: 36260,44", "Суток: 22413,1", "Суток: 23985,1"},
+         {"183,02 года", "71,65 года", "44,08 года", "23,44 года", "3,72 года", "1,5 года", "0,52 года", "0,27 года"},
+         {"274,53 суток", "66,25 суток", "16100 суток", "15692,67 суток", "38932,15 суток", "36260,44 суток", "22413,1 суток", "23985,1 суток"},
          "День рождения "},
         {"ja",
          {"水星", "金星", "地球", "火星", "木星", "土星", "天王星", "海王星"},
-         {"183.02 水星年", "71.65 金星年", "44.08 地球年", "23.44 火星年", "3.72 木星年", "1.5 土星年", "0.52 天王星年", "0.27 海王星年"},
-         {"274.53 水星日", "66.25 金星日", "16100 地球日", "15692.67 火星日", "38932.15 木星日", "36260.44 土星日", "22413.1 天王星日", "23985.1 海王星日"},
+         {"183.02水星年", "71.65金星年", "44.08地球年", "23.44火星年", "3.72木星年", "1.5土星年", "0.52天王星年", "0.27海王星年"},
+         {"274.53水星日", "66.25金星日", "16100地球日", "15692.67火星日", "38932.15木星日", "36260.44土星日", "22413.1天王星日", "23985.1海王星日"},
          "次の誕生日 "},
         {"zh_CN",
          {"水星", "金星", "地球", "火星", "木星", "土星", "天王星", "海王星"},
@@ -260,12 +274,16 @@ struct CountedAge {
     const char* NextBirthday;
 };
 
-// Earth's years are whole in the first two ages ("0" and "1"), and its days are whole in all.
-const std::array<CountedAge, 3> CountedAges = {{
+// Earth's years are whole in every age but the year and a half, and its days in all. The whole
+// numbers take each plural form of the Slavic languages: one ("1"), few ("22") and many ("0",
+// "100").
+const std::array<CountedAge, 5> CountedAges = {{
     {"one day", planets::MakeDate(2024, 5, 31), planets::MakeDate(2024, 6, 1), "31.05.2025"},
     {"one year", planets::MakeDate(2023, 6, 1), planets::MakeDate(2024, 6, 1), "01.06.2025"},
     {"a year and a half", planets::MakeDate(2023, 6, 1), planets::MakeDate(2024, 12, 1),
      "01.06.2025"},
+    {"22 years", planets::MakeDate(2002, 6, 1), planets::MakeDate(2024, 6, 1), "01.06.2025"},
+    {"100 years", planets::MakeDate(1924, 6, 1), planets::MakeDate(2024, 6, 1), "01.06.2025"},
 }};
 
 struct EarthLines {
@@ -277,7 +295,7 @@ struct EarthLines {
 struct CountedCase {
     const char* Language;
     const char* Caption;
-    std::array<EarthLines, 3> Ages;
+    std::array<EarthLines, 5> Ages;
 };
 
 void PrintTo(const CountedCase& c, std::ostream* os) {
@@ -289,47 +307,75 @@ const CountedCase CountedCases[] = {
     {"de", "Jahrestag am ", {{
         {"0 Erdjahre", "1 Erdtage", "Erde: 0 Erdjahre, 1 Erdtage, Geburtstag am 31.05.2025"},
         {"1 Erdjahre", "366 Erdtage", "Erde: 1 Erdjahre, 366 Erdtage, Geburtstag am 01.06.2025"},
-        {"1,5 Erdjahre", "549 Erdtage", "Erde: 1,5 Erdjahre, 549 Erdtage, Geburtstag am 01.06.2025"}}}},
+        {"1,5 Erdjahre", "549 Erdtage", "Erde: 1,5 Erdjahre, 549 Erdtage, Geburtstag am 01.06.2025"},
+        {"22 Erdjahre", "8036 Erdtage", "Erde: 22 Erdjahre, 8036 Erdtage, Geburtstag am 01.06.2025"},
+        {"100 Erdjahre", "36525 Erdtage", "Erde: 100 Erdjahre, 36525 Erdtage, Geburtstag am 01.06.2025"}}}},
     {"en", "Next birthday ", {{
-        {"0 Earth years", "1 Earth day", "Earth: 0 Earth years, 1 Earth day, birthday on 31.05.2025"},
-        {"1 Earth year", "366 Earth days", "Earth: 1 Earth year, 366 Earth days, birthday on 01.06.2025"},
-        {"1.5 Earth years", "549 Earth days", "Earth: 1.5 Earth years, 549 Earth days, birthday on 01.06.2025"}}}},
+        {"0 Earth years", "1 Earth day", "Earth: 0 Earth years, 1 Earth day, next birthday on 31.05.2025"},
+        {"1 Earth year", "366 Earth days", "Earth: 1 Earth year, 366 Earth days, next birthday on 01.06.2025"},
+        {"1.5 Earth years", "549 Earth days", "Earth: 1.5 Earth years, 549 Earth days, next birthday on 01.06.2025"},
+        {"22 Earth years", "8036 Earth days", "Earth: 22 Earth years, 8036 Earth days, next birthday on 01.06.2025"},
+        {"100 Earth years", "36525 Earth days", "Earth: 100 Earth years, 36525 Earth days, next birthday on 01.06.2025"}}}},
     {"fr", "Anniversaire le ", {{
         {"0 an", "1 jour", "Terre\u00a0: 0 an, 1 jour, anniversaire le 31.05.2025"},
         {"1 an", "366 jours", "Terre\u00a0: 1 an, 366 jours, anniversaire le 01.06.2025"},
-        {"1,5 ans", "549 jours", "Terre\u00a0: 1,5 ans, 549 jours, anniversaire le 01.06.2025"}}}},
+        {"1,5 ans", "549 jours", "Terre\u00a0: 1,5 ans, 549 jours, anniversaire le 01.06.2025"},
+        {"22 ans", "8036 jours", "Terre\u00a0: 22 ans, 8036 jours, anniversaire le 01.06.2025"},
+        {"100 ans", "36525 jours", "Terre\u00a0: 100 ans, 36525 jours, anniversaire le 01.06.2025"}}}},
     {"es", "Próximo cumpleaños ", {{
-        {"0 años", "1 día", "Tierra: 0 años, 1 día, cumpleaños el 31.05.2025"},
-        {"1 año", "366 días", "Tierra: 1 año, 366 días, cumpleaños el 01.06.2025"},
-        {"1,5 años", "549 días", "Tierra: 1,5 años, 549 días, cumpleaños el 01.06.2025"}}}},
+        {"0 años", "1 día", "Tierra: 0 años, 1 día, próximo cumpleaños el 31.05.2025"},
+        {"1 año", "366 días", "Tierra: 1 año, 366 días, próximo cumpleaños el 01.06.2025"},
+        {"1,5 años", "549 días", "Tierra: 1,5 años, 549 días, próximo cumpleaños el 01.06.2025"},
+        {"22 años", "8036 días", "Tierra: 22 años, 8036 días, próximo cumpleaños el 01.06.2025"},
+        {"100 años", "36525 días", "Tierra: 100 años, 36525 días, próximo cumpleaños el 01.06.2025"}}}},
     {"it", "Prossimo compleanno ", {{
-        {"0 anni", "1 giorno", "Terra: 0 anni, 1 giorno, compleanno il 31.05.2025"},
-        {"1 anno", "366 giorni", "Terra: 1 anno, 366 giorni, compleanno il 01.06.2025"},
-        {"1,5 anni", "549 giorni", "Terra: 1,5 anni, 549 giorni, compleanno il 01.06.2025"}}}},
-    {"pt", "Próximo aniversário ", {{
-        {"0 ano", "1 dia", "Terra: 0 ano, 1 dia, aniversário em 31.05.2025"},
-        {"1 ano", "366 dias", "Terra: 1 ano, 366 dias, aniversário em 01.06.2025"},
-        {"1,5 anos", "549 dias", "Terra: 1,5 anos, 549 dias, aniversário em 01.06.2025"}}}},
+        {"0 anni", "1 giorno", "Terra: 0 anni, 1 giorno, prossimo compleanno il 31.05.2025"},
+        {"1 anno", "366 giorni", "Terra: 1 anno, 366 giorni, prossimo compleanno il 01.06.2025"},
+        {"1,5 anni", "549 giorni", "Terra: 1,5 anni, 549 giorni, prossimo compleanno il 01.06.2025"},
+        {"22 anni", "8036 giorni", "Terra: 22 anni, 8036 giorni, prossimo compleanno il 01.06.2025"},
+        {"100 anni", "36525 giorni", "Terra: 100 anni, 36525 giorni, prossimo compleanno il 01.06.2025"}}}},
+    {"pt_BR", "Próximo aniversário ", {{
+        {"0 ano", "1 dia", "Terra: 0 ano, 1 dia, próximo aniversário em 31.05.2025"},
+        {"1 ano", "366 dias", "Terra: 1 ano, 366 dias, próximo aniversário em 01.06.2025"},
+        {"1,5 anos", "549 dias", "Terra: 1,5 anos, 549 dias, próximo aniversário em 01.06.2025"},
+        {"22 anos", "8036 dias", "Terra: 22 anos, 8036 dias, próximo aniversário em 01.06.2025"},
+        {"100 anos", "36525 dias", "Terra: 100 anos, 36525 dias, próximo aniversário em 01.06.2025"}}}},
+    {"pt_PT", "Próximo aniversário ", {{
+        {"0 anos", "1 dia", "Terra: 0 anos, 1 dia, próximo aniversário em 31.05.2025"},
+        {"1 ano", "366 dias", "Terra: 1 ano, 366 dias, próximo aniversário em 01.06.2025"},
+        {"1,5 anos", "549 dias", "Terra: 1,5 anos, 549 dias, próximo aniversário em 01.06.2025"},
+        {"22 anos", "8036 dias", "Terra: 22 anos, 8036 dias, próximo aniversário em 01.06.2025"},
+        {"100 anos", "36525 dias", "Terra: 100 anos, 36525 dias, próximo aniversário em 01.06.2025"}}}},
     {"nl", "Verjaardag op ", {{
         {"0 jaar", "1 dag", "Aarde: 0 jaar, 1 dag, verjaardag op 31.05.2025"},
         {"1 jaar", "366 dagen", "Aarde: 1 jaar, 366 dagen, verjaardag op 01.06.2025"},
-        {"1,5 jaar", "549 dagen", "Aarde: 1,5 jaar, 549 dagen, verjaardag op 01.06.2025"}}}},
+        {"1,5 jaar", "549 dagen", "Aarde: 1,5 jaar, 549 dagen, verjaardag op 01.06.2025"},
+        {"22 jaar", "8036 dagen", "Aarde: 22 jaar, 8036 dagen, verjaardag op 01.06.2025"},
+        {"100 jaar", "36525 dagen", "Aarde: 100 jaar, 36525 dagen, verjaardag op 01.06.2025"}}}},
     {"pl", "Następne urodziny ", {{
-        {"Liczba lat: 0", "Liczba dni: 1", "Ziemia – Liczba lat: 0, Liczba dni: 1, urodziny 31.05.2025"},
-        {"Liczba lat: 1", "Liczba dni: 366", "Ziemia – Liczba lat: 1, Liczba dni: 366, urodziny 01.06.2025"},
-        {"Liczba lat: 1,5", "Liczba dni: 549", "Ziemia – Liczba lat: 1,5, Liczba dni: 549, urodziny 01.06.2025"}}}},
+        {"0 lat", "1 dzień", "Ziemia: 0 lat, 1 dzień, następne urodziny 31.05.2025"},
+        {"1 rok", "366 dni", "Ziemia: 1 rok, 366 dni, następne urodziny 01.06.2025"},
+        {"1,5 roku", "549 dni", "Ziemia: 1,5 roku, 549 dni, następne urodziny 01.06.2025"},
+        {"22 lata", "8036 dni", "Ziemia: 22 lata, 8036 dni, następne urodziny 01.06.2025"},
+        {"100 lat", "36525 dni", "Ziemia: 100 lat, 36525 dni, następne urodziny 01.06.2025"}}}},
     {"ru", "День рождения ", {{
-        {"Лет: 0", "Суток: 1", "Земля — Лет: 0, Суток: 1, день рождения 31.05.2025"},
-        {"Лет: 1", "Суток: 366", "Земля — Лет: 1, Суток: 366, день рождения 01.06.2025"},
-        {"Лет: 1,5", "Суток: 549", "Земля — Лет: 1,5, Суток: 549, день рождения 01.06.2025"}}}},
+        {"0 лет", "1 сутки", "Земля: 0 лет, 1 сутки, день рождения 31.05.2025"},
+        {"1 год", "366 суток", "Земля: 1 год, 366 суток, день рождения 01.06.2025"},
+        {"1,5 года", "549 суток", "Земля: 1,5 года, 549 суток, день рождения 01.06.2025"},
+        {"22 года", "8036 суток", "Земля: 22 года, 8036 суток, день рождения 01.06.2025"},
+        {"100 лет", "36525 суток", "Земля: 100 лет, 36525 суток, день рождения 01.06.2025"}}}},
     {"ja", "次の誕生日 ", {{
-        {"0 地球年", "1 地球日", "地球：0 地球年、1 地球日、誕生日 31.05.2025"},
-        {"1 地球年", "366 地球日", "地球：1 地球年、366 地球日、誕生日 01.06.2025"},
-        {"1.5 地球年", "549 地球日", "地球：1.5 地球年、549 地球日、誕生日 01.06.2025"}}}},
+        {"0地球年", "1地球日", "地球：0地球年、1地球日、次の誕生日 31.05.2025"},
+        {"1地球年", "366地球日", "地球：1地球年、366地球日、次の誕生日 01.06.2025"},
+        {"1.5地球年", "549地球日", "地球：1.5地球年、549地球日、次の誕生日 01.06.2025"},
+        {"22地球年", "8036地球日", "地球：22地球年、8036地球日、次の誕生日 01.06.2025"},
+        {"100地球年", "36525地球日", "地球：100地球年、36525地球日、次の誕生日 01.06.2025"}}}},
     {"zh_CN", "下一个生日 ", {{
-        {"0 地球年", "1 地球日", "地球：0 地球年，1 地球日，生日 31.05.2025"},
-        {"1 地球年", "366 地球日", "地球：1 地球年，366 地球日，生日 01.06.2025"},
-        {"1.5 地球年", "549 地球日", "地球：1.5 地球年，549 地球日，生日 01.06.2025"}}}},
+        {"0 地球年", "1 地球日", "地球：0 地球年，1 地球日，下一个生日 31.05.2025"},
+        {"1 地球年", "366 地球日", "地球：1 地球年，366 地球日，下一个生日 01.06.2025"},
+        {"1.5 地球年", "549 地球日", "地球：1.5 地球年，549 地球日，下一个生日 01.06.2025"},
+        {"22 地球年", "8036 地球日", "地球：22 地球年，8036 地球日，下一个生日 01.06.2025"},
+        {"100 地球年", "36525 地球日", "地球：100 地球年，36525 地球日，下一个生日 01.06.2025"}}}},
 };
 // clang-format on
 
@@ -525,6 +571,7 @@ INSTANTIATE_TEST_SUITE_P(Translations, QtTexts, ::testing::Values(
     MenuCase{"es", {"Deshacer", "Rehacer", "Cortar"}},
     MenuCase{"it", {"Annulla", "Rifai", "Taglia"}},
     MenuCase{"pt", {"Desfazer", "Refazer", "Recortar"}},
+    MenuCase{"pt_PT", {"Desfazer", "Refazer", "Recortar"}},
     MenuCase{"nl", {"Ongedaan maken", "Opnieuw", "Knippen"}},
     MenuCase{"pl", {"Cofnij", "Przywróć", "Wytnij"}},
     MenuCase{"ru", {"Отменить действие", "Повторить действие", "Вырезать"}},
@@ -566,11 +613,14 @@ const BarCase BarCases[] = {
     BarCase{"it", "Nascita", "Alla data",
             "Calcolo dell’«età» in anni e giorni \ndi ciascuno degli 8 pianeti.",
             "Età sui pianeti"},
-    BarCase{"pt", "Nascimento", "Data-alvo",
+    BarCase{"pt_BR", "Nascimento", "Data-alvo",
             "Cálculo da “idade” em anos e dias \nde cada um dos 8 planetas.",
             "Idade nos planetas"},
+    BarCase{"pt_PT", "Nascimento", "Data-alvo",
+            "Cálculo da «idade» em anos e dias \nde cada um dos 8 planetas.",
+            "Idade nos planetas"},
     BarCase{"nl", "Geboren", "Peildatum",
-            "Berekening van de „leeftijd” in planeetjaren \nen -dagen op elk van de 8 planeten.",
+            "Berekening van de ‘leeftijd’ in planeetjaren \nen -dagen op elk van de 8 planeten.",
             "Leeftijd op de planeten"},
     BarCase{"pl", "Data urodzenia", "Na dzień",
             "Obliczanie „wieku” w latach i dniach \nkażdej z 8 planet.",

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt" sourcelanguage="de">
+<TS version="2.1" language="pt_PT" sourcelanguage="de">
 <context>
     <name>Chart</name>
     <message>
@@ -11,7 +11,7 @@
     <message>
         <source>Venus</source>
         <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
-        <translation>Vênus</translation>
+        <translation>Vénus</translation>
     </message>
     <message>
         <source>Erde</source>
@@ -41,7 +41,7 @@
     <message>
         <source>Neptun</source>
         <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
-        <translation>Netuno</translation>
+        <translation>Neptuno</translation>
     </message>
     <message>
         <source>%1 Merkurjahre</source>
@@ -320,27 +320,27 @@
     <message>
         <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed for want of disk space; %1 is the folder.</extracomment>
-        <translation>Não há espaço livre suficiente no disco da pasta “%1”. A imagem não foi salva.</translation>
+        <translation>Não há espaço livre suficiente no disco da pasta «%1». A imagem não foi guardada.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist schreibgeschützt. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed: the file is read-only; %1 is the file.</extracomment>
-        <translation>O arquivo “%1” é somente leitura. A imagem não foi salva.</translation>
+        <translation>O ficheiro «%1» é só de leitura. A imagem não foi guardada.</translation>
     </message>
     <message>
         <source>In den Ordner „%1“ darf nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed for want of permission; %1 is the folder.</extracomment>
-        <translation>Você não tem permissão para gravar na pasta “%1”. A imagem não foi salva.</translation>
+        <translation>Não tem permissão para escrever na pasta «%1». A imagem não foi guardada.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed for another reason; %1 is the file.</extracomment>
-        <translation>Não foi possível gravar o arquivo “%1”. A imagem não foi salva.</translation>
+        <translation>Não foi possível escrever o ficheiro «%1». A imagem não foi guardada.</translation>
     </message>
     <message>
         <source>„%1“ ist ein Ordner. Das Bild wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
         <extracomment>Message box after saving the chart&apos;s picture under the name of a folder; %1 is the folder.</extracomment>
-        <translation>“%1” é uma pasta. A imagem não foi salva; escolha um nome de arquivo.</translation>
+        <translation>«%1» é uma pasta. A imagem não foi guardada; escolha um nome de ficheiro.</translation>
     </message>
     <message>
         <source>&amp;Kopieren</source>
@@ -360,12 +360,12 @@
     <message>
         <source>Bild &amp;speichern …</source>
         <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a PNG picture. The ellipsis says that a dialog follows.</extracomment>
-        <translation>&amp;Salvar imagem…</translation>
+        <translation>&amp;Guardar imagem…</translation>
     </message>
     <message>
         <source>Bild speichern</source>
         <extracomment>Title of the file dialog that saves the chart&apos;s picture.</extracomment>
-        <translation>Salvar imagem</translation>
+        <translation>Guardar imagem</translation>
     </message>
     <message>
         <source>PNG-Bilder (*.png)</source>
@@ -378,12 +378,12 @@
     <message>
         <source>Kein Datum eingegeben; es bleibt beim %1.</source>
         <extracomment>Shown for a few seconds under a date picker left empty; %1 is the date it keeps.</extracomment>
-        <translation>Nenhuma data inserida; mantém-se %1.</translation>
+        <translation>Nenhuma data introduzida; a data continua %1.</translation>
     </message>
     <message>
         <source>„%1“ ist kein gültiges Datum; es bleibt beim %2.</source>
         <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the date the picker keeps. One line, under 60 characters if possible.</extracomment>
-        <translation>“%1” não é uma data válida; mantém-se %2.</translation>
+        <translation>«%1» não é uma data válida; a data continua %2.</translation>
     </message>
     <message>
         <source>Kalender</source>
@@ -412,7 +412,7 @@
         <source>Berechnung des &quot;Alters&quot; in Planetenjahren 
 und -tagen auf einem der 8 Planeten.</source>
         <extracomment>The bar&apos;s description, right of the pickers, in two lines split by the line break, each at most about 290 pixels at 12 pixels (some 45 characters). Screen readers read it as the chart&apos;s description without the line break, so end the first line with a space.</extracomment>
-        <translation>Cálculo da “idade” em anos e dias 
+        <translation>Cálculo da «idade» em anos e dias 
 de cada um dos 8 planetas.</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@ de cada um dos 8 planetas.</translation>
     <message>
         <source>%1: %2, %3, Geburtstag am %4</source>
         <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
-        <translation>%1: %2, %3, aniversário em %4</translation>
+        <translation>%1: %2, %3, próximo aniversário em %4</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="de">
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Merkur</source>
+        <extracomment>Planet name, bold, centred under its picture. Neighbouring planets are 238 pixels apart; keep it to the usual short name (at most about 12 letters).</extracomment>
+        <translation>Mercúrio</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Vênus</translation>
+    </message>
+    <message>
+        <source>Erde</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Terra</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Saturno</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Urano</translation>
+    </message>
+    <message>
+        <source>Neptun</source>
+        <extracomment>Planet name, bold, centred under its picture (see Merkur).</extracomment>
+        <translation>Netuno</translation>
+    </message>
+    <message>
+        <source>%1 Merkurjahre</source>
+        <extracomment>First line under Mercury&apos;s name: the age in Mercury&apos;s years. %1 is the number, up to &quot;-34871,46&quot; in the language&apos;s digits and separator. The whole line may be 234 pixels wide at the regular 14-point size (about 22 characters); use the language&apos;s usual short wording, and keep %1 first if the language allows. This entry serves numbers with decimals (&quot;1,5&quot;, &quot;44,08&quot;): use the form your language takes after a fraction. A whole number has its own entry with plural forms (marked &quot;whole number&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Merkurtage</source>
+        <extracomment>Second line under Mercury&apos;s name: the age in Mercury&apos;s solar days (from one sunrise to the next). %1 is the number, up to &quot;-52308,06&quot;; at most 234 pixels (see the years line).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Venusjahre</source>
+        <extracomment>Venus&apos;s years line, %1 up to &quot;-13652,01&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Venustage</source>
+        <extracomment>Venus&apos;s days line, %1 up to &quot;-12623,18&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Erdjahre</source>
+        <extracomment>Earth&apos;s years line, %1 up to &quot;-8398,68&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Erdtage</source>
+        <extracomment>Earth&apos;s days line, %1 up to &quot;-3067670&quot;, always whole days (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Marsjahre</source>
+        <extracomment>Mars&apos;s years line, %1 up to &quot;-4465,37&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Marstage</source>
+        <extracomment>Mars&apos;s days line, %1 up to &quot;-2990057,82&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Jupiterjahre</source>
+        <extracomment>Jupiter&apos;s years line, %1 up to &quot;-707,99&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Jupitertage</source>
+        <extracomment>Jupiter&apos;s days line, %1 up to &quot;-7418073,22&quot;, the widest number (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Saturnjahre</source>
+        <extracomment>Saturn&apos;s years line, %1 up to &quot;-285,21&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Saturntage</source>
+        <extracomment>Saturn&apos;s days line, %1 up to &quot;-6909011,06&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Uranusjahre</source>
+        <extracomment>Uranus&apos;s years line, %1 up to &quot;-99,96&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Uranustage</source>
+        <extracomment>Uranus&apos;s days line, %1 up to &quot;-4270558,1&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 Neptunjahre</source>
+        <extracomment>Neptune&apos;s years line, %1 up to &quot;-50,97&quot; (see &quot;%1 Merkurjahre&quot;).</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 Neptuntage</source>
+        <extracomment>Neptune&apos;s days line, %1 up to &quot;-4570085,66&quot; (see &quot;%1 Merkurtage&quot;).</extracomment>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>Jahrestag am </source>
+        <extracomment>Third line of each planet&apos;s block, above the date on which the person completes their next whole year on that planet: their next birthday there, as one speaks of a next Martian birthday (&quot;next birthday&quot;). Use the word for a person&apos;s birthday, not the one for the anniversary of an event such as a wedding or a founding. Keep the trailing space. At most 234 pixels.</extracomment>
+        <translation>Próximo aniversário </translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of the years and days lines, one character: the one the language writes between whole part and decimals (German &quot;,&quot;, English &quot;.&quot;).</extracomment>
+        <translation>,</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Merkurjahre</source>
+        <comment>whole number</comment>
+        <extracomment>The years line under Mercury&apos;s name, as &quot;%1 Merkurjahre&quot;, when the number is whole (no decimals: &quot;1&quot;, &quot;2&quot;, &quot;16100&quot;). Give each plural form of your language for that count, with %1 (not %n) where the number goes: &quot;%1 Mercury year&quot; / &quot;%1 Mercury years&quot;. Where your language has one wording for every number, repeat it in each form. At most 234 pixels.</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Merkurtage</source>
+        <comment>whole number</comment>
+        <extracomment>Mercury&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Venusjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Venus&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Venustage</source>
+        <comment>whole number</comment>
+        <extracomment>Venus&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Erdjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Earth&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Erdtage</source>
+        <comment>whole number</comment>
+        <extracomment>Earth&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Marsjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Mars&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Marstage</source>
+        <comment>whole number</comment>
+        <extracomment>Mars&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Jupiterjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Jupiter&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Jupitertage</source>
+        <comment>whole number</comment>
+        <extracomment>Jupiter&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Saturnjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Saturn&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Saturntage</source>
+        <comment>whole number</comment>
+        <extracomment>Saturn&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Uranusjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Uranus&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Uranustage</source>
+        <comment>whole number</comment>
+        <extracomment>Uranus&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Neptunjahre</source>
+        <comment>whole number</comment>
+        <extracomment>Neptune&apos;s years line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Neptuntage</source>
+        <comment>whole number</comment>
+        <extracomment>Neptune&apos;s days line for a whole number (see &quot;%1 Merkurjahre&quot; for a whole number).</extracomment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>app</name>
+    <message>
+        <source>Qts Plattform %1 lässt sich nicht starten.</source>
+        <translation>Não é possível iniciar a plataforma %1 do Qt.</translation>
+    </message>
+    <message>
+        <source>Keine Anzeige angegeben: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt; das Programm braucht eine grafische Sitzung.</source>
+        <translation>Nenhum display indicado: nem DISPLAY nem WAYLAND_DISPLAY está definida; o programa precisa de uma sessão gráfica.</translation>
+    </message>
+    <message>
+        <source>Weder die Wayland-Anzeige %1 noch die Anzeige %2 lässt sich öffnen: Dort läuft kein Wayland-Compositor und kein X-Server.</source>
+        <translation>Não é possível abrir nem o display Wayland %1 nem o display %2: não há nenhum compositor Wayland nem servidor X em execução nele.</translation>
+    </message>
+    <message>
+        <source>Die Wayland-Anzeige %1 lässt sich nicht öffnen: Dort läuft kein Wayland-Compositor.</source>
+        <translation>Não é possível abrir o display Wayland %1: não há nenhum compositor Wayland em execução nele.</translation>
+    </message>
+    <message>
+        <source>Keine X-Anzeige angegeben: DISPLAY ist nicht gesetzt.</source>
+        <translation>Nenhum display X indicado: DISPLAY não está definida.</translation>
+    </message>
+    <message>
+        <source>Die Anzeige %1 lässt sich nicht öffnen: Dort läuft kein X-Server.</source>
+        <translation>Não é possível abrir o display %1: não há nenhum servidor X em execução nele.</translation>
+    </message>
+</context>
+<context>
+    <name>app::ChartView</name>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <extracomment>The error box&apos;s text when the chart cannot be drawn for want of memory.</extracomment>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument zum Codieren des Datums</source>
+        <extracomment>The error box&apos;s text when a date of the chart falls outside the calendar (before the year 1 or after 9999).</extracomment>
+        <translation>Argumento inválido para codificar a data</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of disk space; %1 is the folder.</extracomment>
+        <translation>Não há espaço livre suficiente no disco da pasta “%1”. A imagem não foi salva.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist schreibgeschützt. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed: the file is read-only; %1 is the file.</extracomment>
+        <translation>O arquivo “%1” é somente leitura. A imagem não foi salva.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for want of permission; %1 is the folder.</extracomment>
+        <translation>Você não tem permissão para gravar na pasta “%1”. A imagem não foi salva.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden. Das Bild wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the chart&apos;s picture failed for another reason; %1 is the file.</extracomment>
+        <translation>Não foi possível gravar o arquivo “%1”. A imagem não foi salva.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner. Das Bild wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
+        <extracomment>Message box after saving the chart&apos;s picture under the name of a folder; %1 is the folder.</extracomment>
+        <translation>“%1” é uma pasta. A imagem não foi salva; escolha um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies the chart as a picture and its figures as text.</extracomment>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Als &amp;Text kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the figures, as lines of text with tabs.</extracomment>
+        <translation>Copiar como &amp;texto</translation>
+    </message>
+    <message>
+        <source>Als &amp;Bild kopieren</source>
+        <extracomment>Entry of the chart&apos;s context menu: copies only the chart&apos;s picture.</extracomment>
+        <translation>Copiar como &amp;imagem</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a PNG picture. The ellipsis says that a dialog follows.</extracomment>
+        <translation>&amp;Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <extracomment>Title of the file dialog that saves the chart&apos;s picture.</extracomment>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <extracomment>File type offered in the dialog that saves the chart&apos;s picture; keep &quot;(*.png)&quot;.</extracomment>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>app::DatePicker</name>
+    <message>
+        <source>Kein Datum eingegeben; es bleibt beim %1.</source>
+        <extracomment>Shown for a few seconds under a date picker left empty; %1 is the date it keeps.</extracomment>
+        <translation>Nenhuma data inserida; a data continua %1.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein gültiges Datum; es bleibt beim %2.</source>
+        <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the date the picker keeps. One line, under 60 characters if possible.</extracomment>
+        <translation>“%1” não é uma data válida; a data continua %2.</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <extracomment>The calendar button&apos;s tip, and the drop-down calendar as a screen reader names it.</extracomment>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <extracomment>The drop-down calendar&apos;s box for the year.</extracomment>
+        <translation>Ano</translation>
+    </message>
+</context>
+<context>
+    <name>app::MainWindow</name>
+    <message>
+        <source>Alter auf den Planeten</source>
+        <extracomment>The chart&apos;s name for screen readers.</extracomment>
+        <translation>Idade nos planetas</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum</source>
+        <extracomment>Caption left of the birth date&apos;s picker, bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 108 pixels from the caption&apos;s left edge: keep it under about 100 pixels (some 13 letters).</extracomment>
+        <translation>Nascimento</translation>
+    </message>
+    <message>
+        <source>Berechnung des &quot;Alters&quot; in Planetenjahren 
+und -tagen auf einem der 8 Planeten.</source>
+        <extracomment>The bar&apos;s description, right of the pickers, in two lines split by the line break, each at most about 290 pixels at 12 pixels (some 45 characters). Screen readers read it as the chart&apos;s description without the line break, so end the first line with a space.</extracomment>
+        <translation>Cálculo da “idade” em anos e dias 
+de cada um dos 8 planetas.</translation>
+    </message>
+    <message>
+        <source>Zieldatum</source>
+        <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters).</extracomment>
+        <translation>Data-alvo</translation>
+    </message>
+</context>
+<context>
+    <name>app::ResultNotice</name>
+    <message>
+        <source>%1: %2, %3, Geburtstag am %4</source>
+        <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
+        <translation>%1: %2, %3, próximo aniversário em %4</translation>
+    </message>
+</context>
+</TS>
