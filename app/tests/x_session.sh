@@ -17,6 +17,11 @@
 
 if [ -n "${x_session_dbus:-}" ] && [ -z "${UMLAUFUHR_IN_DBUS_SESSION:-}" ]; then
     export UMLAUFUHR_IN_DBUS_SESSION=1
+    # The accessibility bus that the session's daemon starts puts its socket into the daemon's
+    # runtime folder, or into ~/.cache where none is set: each session gets a folder of its own,
+    # so that sessions side by side never take each other's bus.
+    UMLAUFUHR_SESSION_RUNTIME=$(mktemp -d)
+    export UMLAUFUHR_SESSION_RUNTIME XDG_RUNTIME_DIR=$UMLAUFUHR_SESSION_RUNTIME
     exec dbus-run-session -- bash "$0" "$@"
 fi
 
@@ -35,7 +40,7 @@ x_session_cleanup() {
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
-    rm -rf "$work"
+    rm -rf "$work" ${UMLAUFUHR_SESSION_RUNTIME:+"$UMLAUFUHR_SESSION_RUNTIME"}
 }
 trap x_session_cleanup EXIT
 
