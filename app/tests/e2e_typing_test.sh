@@ -3,7 +3,9 @@
 # got where it is: a whole date typed is that date, in several locales, also with a two-digit
 # year or in ISO 8601's order; what is no date leaves the date before, whole, with a note under
 # the picker; text from the compose key, and a paste with tabs or line breaks, follow the same
-# rules. Each case starts the program afresh, so it begins at 8 August 2011.
+# rules. The program starts once per locale, at 8 August 2011; before each further case in that
+# locale the birth date is typed back to that day and the keys come back into its picker by Tab,
+# as they are there at the start.
 #   e2e_typing_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
 set -euo pipefail
 
@@ -43,21 +45,48 @@ place() {
     esac
 }
 
-# LOCALE PLACE KEYS BIRTH [NOTE]: starts the program in LOCALE, places the cursor, types KEYS
-# (xdotool key names where they start with "key:"), leaves with Tab and waits for the chart of
-# BIRTH. With NOTE set, the refusal note must be under the picker.
+# True where the refusal note's dark red frame is under the birth date's picker on SCREENSHOT.
+note_shown() {
+    local pixel
+    pixel=$(convert "$1" -format '%[hex:p{'$((X + 128 + 10))','$((Y + 595 + 38))'}]' info:)
+    [ "${pixel:0:6}" = C00000 ]
+}
+
+# Starts the program in LOCALE, unless it runs there already: then the birth date is typed back
+# to 8 August 2011 in ISO 8601's order (read in every locale), and Tab leads round the window
+# (target date, chart) into the birth date's picker again. Either way the chart must be the one
+# for 8 August 2011, with no note.
+running_locale=
+start_in() {
+    local locale=$1 name=$2
+    if [ "$running_locale" = "$locale" ]; then
+        xdotool key shift+Tab ctrl+a
+        xdotool type --delay 60 2011-08-08
+        xdotool key Tab Tab Tab
+    else
+        [ -z "$running_locale" ] || close_program "$checker"
+        running_locale=$locale
+        LC_ALL=$locale start_program "$app"
+        eval "$(xdotool getwindowgeometry --shell "$win")"
+        picker_x=$((X + 128 + 4))
+        picker_y=$((Y + 595 + 16 + 11))
+        xdotool windowfocus --sync "$win"
+    fi
+    local shot="$out/typing_${name}_start.png"
+    LC_ALL=$locale "$checker" chart "$X" "$Y" 2011-08-08 "$today" 15 "$shot" ||
+        fail "$locale: the chart before \"$name\" is not the one for 8 August 2011"
+    ! note_shown "$shot" || fail "$locale: a note is still under the picker before \"$name\""
+}
+
+# LOCALE PLACE KEYS BIRTH [NOTE]: with the program in LOCALE at 8 August 2011, places the
+# cursor, types KEYS (xdotool key names where they start with "key:"), leaves with Tab and waits
+# for the chart of BIRTH. With NOTE set, the refusal note must be under the picker.
 typed_case() {
     local locale=$1 how=$2 keys=$3 birth=$4 note=${5:-}
     case_number=$((case_number + 1))
     local name
     name=$(printf '%02d_%s_%s' "$case_number" "${locale%%.*}" "$how")
-    LC_ALL=$locale start_program "$app"
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-    picker_x=$((X + 128 + 4))
-    picker_y=$((Y + 595 + 16 + 11))
-    LC_ALL=$locale "$checker" chart "$X" "$Y" 2011-08-08 "$today" 15 "$out/typing_${name}_start.png" ||
-        fail "$locale: first chart is not the one for 8 August 2011"
-    xdotool windowfocus --sync "$win"
+    start_in "$locale" "$name"
     place "$how"
     local part
     for part in $keys; do
@@ -77,40 +106,26 @@ typed_case() {
     LC_ALL=$locale "$checker" chart "$X" "$Y" "$birth" "$today" 15 "$shot" ||
         fail "$locale, $how: \"$keys\" did not give the chart for $birth"
     if [ -n "$note" ]; then
-        # The note's dark red frame starts where the picker ends.
-        local pixel
-        pixel=$(convert "$shot" -format '%[hex:p{'$((X + 128 + 10))','$((Y + 595 + 38))'}]' info:)
-        [ "${pixel:0:6}" = C00000 ] || fail "$locale: no note under the picker after \"$keys\" ($pixel)"
+        note_shown "$shot" || fail "$locale: no note under the picker after \"$keys\""
     fi
-    "$checker" close "$win" || fail "$locale: could not ask the window to close"
-    wait_for_exit "$app_pid" 10
-    [ "$exit_status" = 0 ] || fail "$locale: exit status $exit_status"
     echo "e2e-typing: $locale, $how: \"$keys\" gave $birth${note:+ with the note}"
 }
 
 case_number=0
-# Keys are separated by spaces; an underscore in typed text is a space.
+# Keys are separated by spaces; an underscore in typed text is a space. The cases come locale by
+# locale.
 for how in start click-after click-month end shift-tab-back drag; do
     typed_case de_DE.UTF-8 "$how" 3.5.1980 1980-05-03
 done
 typed_case de_DE.UTF-8 click-month 03051980 1980-05-03
-typed_case en_US.UTF-8 click-after 5/3/1980 1980-05-03
-typed_case sv_SE.UTF-8 click-after 1980-05-03 1980-05-03
-typed_case cs_CZ.UTF-8 start 3._5._1980 1980-05-03
-typed_case ko_KR.UTF-8 end 1980년_5월_3일 1980-05-03
 typed_case de_DE.UTF-8 start "3.6. key:BackSpace key:BackSpace 5.1980" 1980-05-03
 typed_case de_DE.UTF-8 start "key:Multi_key key:d key:m 1980" 1980-05-03
 # A two-digit year in the birth date is the latest such year not after this one.
 typed_case de_DE.UTF-8 start 3.5.68 1968-05-03
-typed_case en_US.UTF-8 click-after 5/3/68 1968-05-03
 # ISO 8601's order, the year first, in every locale.
 typed_case de_DE.UTF-8 start 1980-05-23 1980-05-23
-typed_case en_US.UTF-8 start 1980-05-23 1980-05-23
-typed_case en_GB.UTF-8 click-month 1980-05-03 1980-05-03
 # Tabs and line breaks in a paste separate numbers, as between a spreadsheet's cells.
 typed_case de_DE.UTF-8 start 'paste:3\t5\t1980' 1980-05-03
-typed_case en_US.UTF-8 start 'paste:5\t3\t1980' 1980-05-03
-typed_case en_GB.UTF-8 start 'paste:3\r\n5\r\n1980' 1980-05-03
 typed_case de_DE.UTF-8 start 'paste:1\n2.3.1980' 2011-08-08 note
 # One number in the field clicked on.
 typed_case de_DE.UTF-8 click-month 12 2011-12-08
@@ -118,3 +133,16 @@ for keys in 29.02.1900 31.12.1600 1.1.198 31.02.2011; do
     typed_case de_DE.UTF-8 start "$keys" 2011-08-08 note
 done
 typed_case de_DE.UTF-8 start "03.05.2019 key:Left key:Left key:Left key:Left key:Delete" 2011-08-08 note
+
+typed_case en_US.UTF-8 click-after 5/3/1980 1980-05-03
+typed_case en_US.UTF-8 click-after 5/3/68 1968-05-03
+typed_case en_US.UTF-8 start 1980-05-23 1980-05-23
+typed_case en_US.UTF-8 start 'paste:5\t3\t1980' 1980-05-03
+
+typed_case en_GB.UTF-8 click-month 1980-05-03 1980-05-03
+typed_case en_GB.UTF-8 start 'paste:3\r\n5\r\n1980' 1980-05-03
+
+typed_case sv_SE.UTF-8 click-after 1980-05-03 1980-05-03
+typed_case cs_CZ.UTF-8 start 3._5._1980 1980-05-03
+typed_case ko_KR.UTF-8 end 1980년_5월_3일 1980-05-03
+close_program "$checker"
