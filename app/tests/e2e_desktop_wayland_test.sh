@@ -205,7 +205,6 @@ settled_chart "$work/start_chart.png"
 type_date() {
     local digits=$1 before=$2 chart=$3
     xdotool type --delay 100 "$digits"
-    sleep 0.5
     xdotool key Tab
     for _ in $(seq 40); do
         settled_chart "$chart"

@@ -88,8 +88,10 @@ hear "the refusal of 31.02.2011 was not spoken" "$refusal"
 xdotool key shift+Tab
 hear "Shift+Tab did not lead back to the birth date" "Geburtsdatum"
 
-# A pause of a second and a half after the first digit holds 03.08.2011 and draws it, but is no
-# commit: only Tab tells the summary, of the date typed.
+# A pause after the first digit, longer than the second after which a typed date is held, is no
+# commit: only Tab tells the summary, of the date typed. The pause is what is tested, and nothing
+# on the screen marks its end (Shift+Tab chose the year, which "3" does not make a date), so it
+# is timed.
 typed=$mark
 xdotool type 3
 sleep 1.5 # the user's pause

@@ -24,11 +24,15 @@ export LC_ALL=C.UTF-8
 today=$(date +%F)
 
 # The X server's record of every top-level window's creation, mapping and move, from before the
-# program starts (xev is given a moment to connect; were it late, a move would go unseen, never
-# be reported wrongly).
-xev -root -event substructure >"$work/xev.log" 2>&1 &
+# program starts: xev listens once it reports a change of a property of the root window.
+xev -root -event substructure -event property >"$work/xev.log" 2>&1 &
 extra_pids+=("$!")
-sleep 0.5
+for _ in $(seq 100); do
+    xprop -root -f UMLAUFUHR_E2E 8s -set UMLAUFUHR_E2E listening
+    grep -q UMLAUFUHR_E2E "$work/xev.log" && break
+    sleep 0.05
+done
+grep -q UMLAUFUHR_E2E "$work/xev.log" || fail "xev did not start listening"
 start_program "$app"
 
 # No window manager runs, so the window is its own frame: its client area sits where the
@@ -70,4 +74,7 @@ xdotool type --delay 60 05031980
 close_program "$checker"
 echo "e2e: window, first chart, typed birth date and close all as expected"
 
-source "$(dirname "$0")/e2e_locales.sh"
+# The locales are the same at any density; they run on the ordinary screen.
+if [ "$scale" = 1 ]; then
+    source "$(dirname "$0")/e2e_locales.sh"
+fi
