@@ -8,6 +8,10 @@ JOBS       ?= $(shell nproc)
 TEST_JOBS  ?= $(shell echo $$(( $(JOBS) * 2 )))
 CMAKE_ARGS ?=
 CLANG_CXX  ?= clang++-14
+# The sanitizer build keeps assertions on and optimises a little, as the sanitizers' authors
+# advise (at -O0 the sanitized asset generator and fuzz runs take minutes), with the line tables
+# its reports need.
+SAN_FLAGS  := "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1"
 
 .PHONY: run test test-sanitize build bench deps test-deps assets clean package check-long fuzz check-style translations
 
@@ -40,7 +44,7 @@ test: build
 # widget tests, the fuzz targets over their corpus and a short run each, and the end-to-end
 # tests that drive the program hardest. No benchmarks, no long checks, no package.
 test-sanitize: test-deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DCMAKE_BUILD_TYPE=Debug $(SAN_FLAGS) \
 		-DUMLAUFUHR_SANITIZE=ON -DUMLAUFUHR_BENCHMARKS=OFF -DUMLAUFUHR_LONG_CHECK=OFF $(CMAKE_ARGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
@@ -81,7 +85,7 @@ check-long: build
 FUZZ_SECONDS ?= 60
 FUZZERS      := number_text date_text strftime_format
 fuzz: test-deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DCMAKE_BUILD_TYPE=Debug $(SAN_FLAGS) \
 		-DUMLAUFUHR_SANITIZE=ON -DUMLAUFUHR_BENCHMARKS=OFF -DUMLAUFUHR_LONG_CHECK=OFF $(CMAKE_ARGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS) --target $(addsuffix _fuzzer,$(FUZZERS))
 	@set -e; for t in $(FUZZERS); do \
