@@ -13,7 +13,7 @@ CLANG_CXX  ?= clang++-14
 # its reports need.
 SAN_FLAGS  := "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1"
 
-.PHONY: run test test-sanitize build bench deps test-deps assets clean package check-long fuzz check-style check-style-only translations
+.PHONY: run test test-sanitize build bench deps test-deps assets clean package check-long fuzz check-style translations
 
 deps:
 	@bash tools/install-deps
@@ -95,10 +95,6 @@ fuzz: test-deps
 			-artifact_prefix=$(SAN_BUILD)/fuzz/ $(SAN_BUILD)/fuzz/scratch/$$t fuzz/corpus/$$t; \
 	done
 
-# clang-format and clang-tidy over the tree; fails on any finding. check-style-only leaves the
-# build as it is.
+# clang-format and clang-tidy over the tree; fails on any finding.
 check-style: build
-	JOBS=$(JOBS) bash tools/check-style $(BUILD)
-
-check-style-only:
 	JOBS=$(JOBS) bash tools/check-style $(BUILD)

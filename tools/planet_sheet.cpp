@@ -22,7 +22,7 @@ constexpr Rgb8 SpareColour{255, 255, 255};
 constexpr Colour Sky{0.012, 0.012, 0.02}; // display values: space is not quite black
 
 // 4 x 4 samples per pixel smooth the rim of each disc and the edges of the rings.
-constexpr int SamplesPerSide = 4;
+constexpr int TileSamplesPerSide = 4;
 
 // Distance kept free of stars along the frame, and the corner squares kept fully dark.
 constexpr int StarMargin = 4;
@@ -49,14 +49,14 @@ Rgb8 PixelAt(int tile, int x, int y, int scale) {
     constexpr double Centre = TileSize / 2.0;
     const double perPixel = static_cast<double>(scale);
     Colour sum;
-    for (int sy = 0; sy < SamplesPerSide; ++sy) {
-        for (int sx = 0; sx < SamplesPerSide; ++sx) {
-            const double px = (x + (sx + 0.5) / SamplesPerSide) / perPixel - Centre;
-            const double py = (y + (sy + 0.5) / SamplesPerSide) / perPixel - Centre;
+    for (int sy = 0; sy < TileSamplesPerSide; ++sy) {
+        for (int sx = 0; sx < TileSamplesPerSide; ++sx) {
+            const double px = (x + (sx + 0.5) / TileSamplesPerSide) / perPixel - Centre;
+            const double py = (y + (sy + 0.5) / TileSamplesPerSide) / perPixel - Centre;
             sum = sum + Samplers[tile](px, py, background);
         }
     }
-    const Colour display = ToDisplay(sum * (1.0 / (SamplesPerSide * SamplesPerSide)));
+    const Colour display = ToDisplay(sum * (1.0 / (TileSamplesPerSide * TileSamplesPerSide)));
     return {ToByte(display.R), ToByte(display.G), ToByte(display.B)};
 }
 

@@ -41,7 +41,7 @@ constexpr double NotchRadius = 12.5;
 constexpr double ApexHeight = 9.0;
 constexpr double OutlineWidth = 0.9;
 
-constexpr int SamplesPerSide = 8;
+constexpr int IconSamplesPerSide = 8;
 
 constexpr Colour ShadedOrange{0.62, 0.22, 0.00};
 constexpr Colour LitOrange{1.00, 0.80, 0.30};
@@ -113,10 +113,10 @@ RgbaRaster PaintStarIcon(int size) {
         for (int x = 0; x < size; ++x) {
             Colour sum;
             int covered = 0;
-            for (int sy = 0; sy < SamplesPerSide; ++sy) {
-                for (int sx = 0; sx < SamplesPerSide; ++sx) {
-                    const Point2 p{(x + (sx + 0.5) / SamplesPerSide) * unit,
-                                   (y + (sy + 0.5) / SamplesPerSide) * unit};
+            for (int sy = 0; sy < IconSamplesPerSide; ++sy) {
+                for (int sx = 0; sx < IconSamplesPerSide; ++sx) {
+                    const Point2 p{(x + (sx + 0.5) / IconSamplesPerSide) * unit,
+                                   (y + (sy + 0.5) / IconSamplesPerSide) * unit};
                     const auto facet = FacetAt(p);
                     if (!facet) {
                         continue;
@@ -131,9 +131,9 @@ RgbaRaster PaintStarIcon(int size) {
                 continue;
             }
             const Colour display = ToDisplay(sum * (1.0 / covered));
-            icon.At(x,
-                    y) = {ToByte(display.R), ToByte(display.G), ToByte(display.B),
-                          ToByte(static_cast<double>(covered) / (SamplesPerSide * SamplesPerSide))};
+            icon.At(x, y) = {
+                ToByte(display.R), ToByte(display.G), ToByte(display.B),
+                ToByte(static_cast<double>(covered) / (IconSamplesPerSide * IconSamplesPerSide))};
         }
     }
     return icon;

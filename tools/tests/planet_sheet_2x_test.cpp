@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int Tile = 117;
+constexpr int TileSide = 117;
 
 QImage Load(const char* path) {
     return QImage(QLatin1String(path)).convertToFormat(QImage::Format_RGB32);
@@ -51,8 +51,8 @@ TEST(PlanetSheet2x, ReducedToThePlainSizeItIsThePlainSheet) {
     for (int tile = 0; tile < 8; ++tile) {
         long difference = 0;
         int count = 0;
-        for (int y = 1; y < Tile - 1; ++y) {
-            for (int x = tile * Tile + 1; x < (tile + 1) * Tile - 1; ++x) {
+        for (int y = 1; y < TileSide - 1; ++y) {
+            for (int x = tile * TileSide + 1; x < (tile + 1) * TileSide - 1; ++x) {
                 const QRgb plain = Plain().pixel(x, y);
                 for (const int shift : {16, 8, 0}) {
                     difference +=
@@ -67,9 +67,9 @@ TEST(PlanetSheet2x, ReducedToThePlainSizeItIsThePlainSheet) {
 
 TEST(PlanetSheet2x, FrameAndSpareColumnsAreTwoPixelsWide) {
     for (int tile = 0; tile < 8; ++tile) {
-        const int left = 2 * Tile * tile;
-        for (int k = 0; k < 2 * Tile; ++k) {
-            for (const int edge : {0, 1, 2 * Tile - 2, 2 * Tile - 1}) {
+        const int left = 2 * TileSide * tile;
+        for (int k = 0; k < 2 * TileSide; ++k) {
+            for (const int edge : {0, 1, 2 * TileSide - 2, 2 * TileSide - 1}) {
                 const QRgb across[] = {Fine().pixel(left + k, edge), Fine().pixel(left + edge, k)};
                 for (const QRgb p : across) {
                     ASSERT_GE(std::min({qRed(p), qGreen(p), qBlue(p)}), 240)
