@@ -85,6 +85,8 @@ hardening-check --nofortify --nocfprotection "$binary" >"$work/hardening.log" 2>
 }
 cat "$work/hardening.log"
 ! objdump -T "$binary" | grep -q Qt_6_PRIVATE_API || fail "the program calls Qt's private API"
+# One compile command per source, also where sources are compiled in batches.
+python3 "$source/tools/source-commands" "$build" >"$work/commands.json"
 unfortified=$(awk -v src="$source/" '
     /"command":/ { command = $0 }
     /"file":/ {
@@ -94,9 +96,9 @@ unfortified=$(awk -v src="$source/" '
         if (index(file, src) == 1 && file !~ /\/(tests|bench|tools)\// &&
             (command !~ /-D_FORTIFY_SOURCE=2/ || command !~ / -O2 /))
             print file
-    }' "$build/compile_commands.json")
+    }' "$work/commands.json")
 [ -z "$unfortified" ] || fail "compiled without -O2 -D_FORTIFY_SOURCE=2: $unfortified"
-grep -q '"file": *"'"$source"'/app/main.cpp"' "$build/compile_commands.json" ||
+grep -q '"file": *"'"$source"'/app/main.cpp"' "$work/commands.json" ||
     fail "no compile command for app/main.cpp in $build/compile_commands.json"
 
 start_xvfb
