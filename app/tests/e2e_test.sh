@@ -24,15 +24,17 @@ export LC_ALL=C.UTF-8
 today=$(date +%F)
 
 # The X server's record of every top-level window's creation, mapping and move, from before the
-# program starts: xev listens once it reports a change of a property of the root window.
+# program starts: xev listens once it reports a change of a property of the root window (on a
+# loaded machine that has taken many seconds).
 xev -root -event substructure -event property >"$work/xev.log" 2>&1 &
 extra_pids+=("$!")
-for _ in $(seq 100); do
+extra_logs+=("$work/xev.log")
+listening_since=$SECONDS
+until grep -q UMLAUFUHR_E2E "$work/xev.log"; do
+    [ $((SECONDS - listening_since)) -lt 60 ] || fail "xev did not start listening within 60 s"
     xprop -root -f UMLAUFUHR_E2E 8s -set UMLAUFUHR_E2E listening
-    grep -q UMLAUFUHR_E2E "$work/xev.log" && break
-    sleep 0.05
+    sleep 0.1
 done
-grep -q UMLAUFUHR_E2E "$work/xev.log" || fail "xev did not start listening"
 start_program "$app"
 
 # No window manager runs, so the window is its own frame: its client area sits where the
