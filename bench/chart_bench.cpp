@@ -6,8 +6,8 @@
 #include "planets/calendar.h"
 #include "planets/locale_settings.h"
 
-#include "app/date_picker.h"
-#include "app/main_window.h"
+#include "app/dateentry/date_picker.h"
+#include "app/shell/main_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,10 +3,10 @@
 // the contrast of the bar's texts.
 #include "app/tests/window_fixture.h"
 
-#include "app/chart_view.h"
-#include "app/date_conversion.h"
-#include "app/date_picker.h"
-#include "app/result_notice.h"
+#include "app/chartview/chart_view.h"
+#include "app/common/date_conversion.h"
+#include "app/dateentry/date_picker.h"
+#include "app/chartview/result_notice.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
 

@@ -1,8 +1,8 @@
 #include "app/tests/window_fixture.h"
 
-#include "app/chart_export.h"
-#include "app/date_conversion.h"
-#include "app/ui_language.h"
+#include "app/sharing/chart_export.h"
+#include "app/common/date_conversion.h"
+#include "app/shell/ui_language.h"
 #include "planets/calendar.h"
 #include "planets/locale_settings.h"
 

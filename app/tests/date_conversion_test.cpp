@@ -1,4 +1,4 @@
-#include "app/date_conversion.h"
+#include "app/common/date_conversion.h"
 
 #include <gtest/gtest.h>
 

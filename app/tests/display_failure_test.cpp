@@ -1,4 +1,4 @@
-#include "app/display_failure.h"
+#include "app/shell/display_failure.h"
 
 #include <gtest/gtest.h>
 

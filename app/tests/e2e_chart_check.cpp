@@ -24,8 +24,8 @@
 // picture scaled down, E2E_PICTURE_SCALE names that factor: the chart composed at the screen's
 // ratio is then scaled down the way the program's view scales it, and only its whole pixels
 // count.
-#include "app/date_conversion.h"
-#include "app/ui_language.h"
+#include "app/common/date_conversion.h"
+#include "app/shell/ui_language.h"
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
 #include "chart/tests/window_chart.h"

@@ -1,4 +1,4 @@
-#include "app/legible_colour.h"
+#include "app/common/legible_colour.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "app/tests/window_fixture.h"
 
-#include "app/date_conversion.h"
-#include "app/date_picker.h"
-#include "app/picker_format.h"
+#include "app/common/date_conversion.h"
+#include "app/dateentry/date_picker.h"
+#include "app/dateentry/picker_format.h"
 #include "app/tests/event_queue.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"

@@ -1,7 +1,7 @@
-#include "app/normal_state.h"
+#include "app/shell/normal_state.h"
 
-#include "app/main_window.h"
-#include "app/scaled_window.h"
+#include "app/shell/main_window.h"
+#include "app/shell/scaled_window.h"
 #include "app/tests/german_dates.h"
 #include "chart/chart.h"
 

@@ -1,6 +1,6 @@
-#include "app/picker_format.h"
+#include "app/dateentry/picker_format.h"
 
-#include "app/date_conversion.h"
+#include "app/common/date_conversion.h"
 #include "planets/locale_settings.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/scaled_window.h"
+#include "app/shell/scaled_window.h"
 
-#include "app/date_picker.h"
-#include "app/main_window.h"
+#include "app/dateentry/date_picker.h"
+#include "app/shell/main_window.h"
 #include "app/tests/german_dates.h"
 #include "chart/chart.h"
 

@@ -2,7 +2,7 @@
 // process grow.
 #include "app/tests/window_fixture.h"
 
-#include "app/date_picker.h"
+#include "app/dateentry/date_picker.h"
 
 #include <QTest>
 

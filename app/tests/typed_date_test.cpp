@@ -1,6 +1,6 @@
-#include "app/typed_date.h"
+#include "app/dateentry/typed_date.h"
 
-#include "app/picker_format.h"
+#include "app/dateentry/picker_format.h"
 #include "planets/locale_settings.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/date_conversion.h"
-#include "app/date_picker.h"
-#include "app/main_window.h"
+#include "app/common/date_conversion.h"
+#include "app/dateentry/date_picker.h"
+#include "app/shell/main_window.h"
 #include "app/tests/event_queue.h"
 #include "app/tests/german_dates.h"
 #include "assets/resource_paths.h"

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/dateentry/typed_date.h"
+
+#include <QLineEdit>
+
+class QAction;
+class QCalendarWidget;
+class QLabel;
+
+namespace app {
+class CalendarPopup;
+class RefusalNote;
+} // namespace app
+
+namespace app {
+
+// A date field that is Qt's own line edit: Qt does all the editing (cursor, selection, undo,
+// the clipboard, drag and drop, input methods); the picker only reads what was typed by
+// TypedDate's rules, keeps the date, steps its fields and opens a month calendar.
+//
+// The field chosen by Tab, a click or a double-click is shown selected, so one number typed
+// replaces it as a line edit replaces any selection; a cursor put into a field by Left or Right
+// chooses that field too. Any other typing starts a text of its own. Every whole date on the way
+// is held at once; leaving the picker (Tab, Enter, a click elsewhere, focus loss) reads the text
+// once more and commits it, or, where it is no date, brings back the date from before with a red
+// frame and a short note, an alert to assistive technology whose message also goes out as
+// dateRefused. Escape takes the typing back.
+//
+// Up, Down, Page Up and Page Down step the field the cursor is in, the wheel the field under the
+// pointer. The calendar button, F4 and Alt+Down open a calendar; a day picked there is the date,
+// Escape closes it and keeps the date from before it opened.
+class DatePicker : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit DatePicker(QWidget* parent = nullptr);
+
+    [[nodiscard]] QDate date() const { return date_; }
+    void setDate(QDate date);
+    void setDateRange(QDate first, QDate last);
+    [[nodiscard]] QDate minimumDate() const { return first_; }
+    [[nodiscard]] QDate maximumDate() const { return last_; }
+
+    // Shows dates in pieces (numeric fields and the locale's texts, in display order) and reads
+    // what is typed by them.
+    void setDateFormat(std::vector<FormatPiece> pieces);
+    [[nodiscard]] QString displayFormat() const { return displayFormatOf(typed_.pieces()); }
+    // How a year of one or two digits is read; around this year by default.
+    void setShortYears(ShortYear window) { shortYears_ = window; }
+
+    // The field a single number typed now replaces, or -1.
+    [[nodiscard]] int chosenField() const;
+    // Steps the chosen field (the day if none) by steps, as Up and Down do.
+    void stepBy(int steps);
+
+    // The drop-down calendar, made when first asked for.
+    QCalendarWidget* calendarWidget();
+    void showCalendar();
+
+    // The note shown while a typed text has been refused, or nullptr.
+    [[nodiscard]] QLabel* refusalNote() const;
+
+signals:
+    void dateChanged(QDate date);
+    // The user has settled on the date the picker now holds; sent after dateChanged has been
+    // handled, so whatever follows the date has followed it.
+    void dateCommitted();
+    // A typed text was refused with message, which the note under the picker shows.
+    void dateRefused(const QString& message);
+
+protected:
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void readEdit(const QString& text);
+    void beginTyping(const QString& text);
+    void rewrite(const QString& text, int cursor);
+    [[nodiscard]] TypedDate::Typing current(bool finished) const;
+    void selectField(int field);
+    void step(int field, int steps);
+    void hold(QDate date);
+    void showDate();
+    void finishTyping();
+    void showCalendarIcon();
+    void commit(QDate date);
+
+    TypedDate typed_;
+    ShortYear shortYears_ = ShortYear::NearThisYear;
+    QDate date_;
+    QDate first_;
+    QDate last_;
+
+    // While typing: the date before, the field a number replaces (or -1) and the text shown
+    // around that field, which is no part of what was typed.
+    bool typing_ = false;
+    QDate before_;
+    int field_ = -1;
+    QString head_;
+    QString tail_;
+    // The text shown for the held date, which the first edit is measured against.
+    QString shown_;
+    // Whether the cursor was put into a field by a click or by Left or Right.
+    bool cursorPlaced_ = false;
+    // The field chosen when the edit that began the typing came, and the selection then.
+    int choice_ = -1;
+    int choiceStart_ = 0;
+    int choiceLength_ = 0;
+    bool rewriting_ = false;
+    int wheel_ = 0;
+
+    CalendarPopup* calendar_;
+    RefusalNote* refusalNote_;
+    QAction* calendarButton_ = nullptr;
+    bool calendarIconAsked_ = false;
+};
+
+} // namespace app

@@ -1,0 +1,12 @@
+#include "app/shell/error_text.h"
+
+namespace app {
+
+QString errorBoxText(const QString& message) {
+    if (message.isEmpty() || message.back() <= QLatin1Char('.')) {
+        return message;
+    }
+    return message + QLatin1Char('.');
+}
+
+} // namespace app

@@ -1,0 +1,235 @@
+#include "app/shell/main_window.h"
+
+#include "app/common/date_conversion.h"
+#include "app/dateentry/date_picker.h"
+#include "app/shell/error_text.h"
+#include "app/dateentry/picker_accessibility.h"
+#include "app/dateentry/picker_format.h"
+#include "app/chartview/result_notice.h"
+#include "app/shell/window_placement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+const QString Title = QStringLiteral("Umlaufuhr");
+
+// The layout is in pixels and deliberately not scaled for the screen's density.
+constexpr int ClientWidth = MainWindow::ClientSize.width();
+constexpr int BarHeight = 54;
+constexpr QSize PickerSize(169, 22);
+
+// The pickers' values as laid out. The target date's is replaced by today before the window is
+// first shown, so no chart is ever drawn for it.
+constexpr planets::SerialDate BirthLayoutValue = 40763;  // 8 August 2011
+constexpr planets::SerialDate TargetLayoutValue = 28781; // 18 October 1978
+
+// The years the chart's arithmetic is made for.
+const QDate FirstPickerDate(1601, 1, 1);
+const QDate LastPickerDate(9999, 12, 31);
+
+// The bar keeps its own colours whatever the desktop's theme: its grey, the navy captions and
+// the black description, so that a dark theme cannot put light text on the light grey.
+const QColor BarColour(240, 240, 240);
+const QColor CaptionColour(0, 0, 128);
+const QColor DescriptionColour(Qt::black);
+
+// The chart's family: DejaVu Sans where Verdana is missing.
+QFont layoutFont(bool bold) {
+    QFont font(chart::FontFamily());
+    font.setPixelSize(12);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+MainWindow::MainWindow(ComposeFunction compose, LocaleReader readLocale)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      readLocale_(std::move(readLocale)) {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(Title);
+    // Widgets that Qt makes before they have a parent, such as the pickers' line edits, take the
+    // application's font; with the window's font there too, start-up loads one family, not two.
+    QApplication::setFont(layoutFont(false));
+    setFont(layoutFont(false));
+    setFixedSize(ClientSize);
+    // Read once: the chart's text size follows the density the program started with.
+    pixelsPerInch_ = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+
+    // The bar keeps to the bottom edge; the chart takes the rest above it.
+    chartView_ = new ChartView(std::move(compose), this);
+    chartView_->setObjectName(QStringLiteral("chartView"));
+    //: The chart's name for screen readers.
+    chartView_->setAccessibleName(tr("Alter auf den Planeten"));
+    chartView_->setPixelsPerInch(pixelsPerInch_);
+    dateBar_ = new QWidget(this);
+    dateBar_->setObjectName(QStringLiteral("dateBar"));
+    QPalette palette = dateBar_->palette();
+    palette.setColor(QPalette::Window, BarColour);
+    dateBar_->setPalette(palette);
+    dateBar_->setAutoFillBackground(true);
+    dateBar_->setFixedHeight(BarHeight);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(chartView_, 1);
+    column->addWidget(dateBar_);
+    // Outside the layout: it takes no room.
+    notice_ = new ResultNotice(this);
+
+    buildDateBar();
+    buildPickers();
+    followLocale();
+    connectEvents();
+}
+
+void MainWindow::buildDateBar() {
+    auto caption = [this](const char* name, const QString& text, QPoint topLeft) {
+        auto* label = new QLabel(text, dateBar_);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(layoutFont(true));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, CaptionColour);
+        label->setPalette(palette);
+        label->move(topLeft);
+        label->adjustSize();
+        return label;
+    };
+
+    //: Caption left of the birth date's picker, bold 12 pixels; also the picker's name for screen
+    //: readers. The picker starts 108 pixels from the caption's left edge: keep it under about
+    //: 100 pixels (some 13 letters).
+    birthDateLabel_ = caption("birthDateLabel", tr("Geburtsdatum"), QPoint(20, 20));
+
+    descriptionLabel_ = new QLabel(dateBar_);
+    descriptionLabel_->setObjectName(QStringLiteral("descriptionLabel"));
+    descriptionLabel_->setTextFormat(Qt::PlainText);
+    QPalette palette = descriptionLabel_->palette();
+    palette.setColor(QPalette::WindowText, DescriptionColour);
+    descriptionLabel_->setPalette(palette);
+    //: The bar's description, right of the pickers, in two lines split by the line break, each at
+    //: most about 290 pixels at 12 pixels (some 45 characters). Screen readers read it as the
+    //: chart's description without the line break, so end the first line with a space.
+    descriptionLabel_->setText(tr("Berechnung des \"Alters\" in Planetenjahren \n"
+                                  "und -tagen auf einem der 8 Planeten."));
+    descriptionLabel_->move(592, 12);
+    descriptionLabel_->adjustSize();
+    // What the chart shows, for those who cannot see it; the line break is only for the eye.
+    chartView_->setAccessibleDescription(descriptionLabel_->text().remove(QLatin1Char('\n')));
+
+    //: Caption left of the target date's picker (today when the program starts), bold 12 pixels;
+    //: also the picker's name for screen readers. The picker starts 80 pixels from the caption's
+    //: left edge: keep it under about 75 pixels (some 10 letters).
+    targetDateLabel_ = caption("targetDateLabel", tr("Zieldatum"), QPoint(320, 20));
+}
+
+void MainWindow::buildPickers() {
+    installPickerAccessibility();
+    auto picker = [this](const char* name, QPoint topLeft, planets::SerialDate layoutValue) {
+        auto* picker = new DatePicker(dateBar_);
+        picker->setObjectName(QLatin1String(name));
+        picker->setGeometry(QRect(topLeft, PickerSize));
+        picker->setDateRange(FirstPickerDate, LastPickerDate);
+        picker->setDate(dateFromDateTime(layoutValue));
+        return picker;
+    };
+
+    birthDateEdit_ = picker("birthDateEdit", QPoint(128, 16), BirthLayoutValue);
+    targetDateEdit_ = picker("targetDateEdit", QPoint(400, 16), TargetLayoutValue);
+    // A birth has happened: "68" is 1968, not 2068.
+    birthDateEdit_->setShortYears(ShortYear::NotAfterThisYear);
+    // A screen reader names each picker by its caption.
+    birthDateEdit_->setAccessibleName(birthDateLabel_->text());
+    targetDateEdit_->setAccessibleName(targetDateLabel_->text());
+    birthDateLabel_->setBuddy(birthDateEdit_);
+    targetDateLabel_->setBuddy(targetDateEdit_);
+    setTabOrder(birthDateEdit_, targetDateEdit_);
+    setTabOrder(targetDateEdit_, chartView_);
+    // The window names no control to start in, so the first picker in tab order gets the keys.
+    birthDateEdit_->setFocus();
+}
+
+void MainWindow::connectEvents() {
+    // Every drawing runs inside the event that asks for it, to its end, before the next event:
+    // said here rather than left to AutoConnection's choice for objects of one thread.
+    connect(birthDateEdit_, &DatePicker::dateChanged, this, &MainWindow::showDates,
+            Qt::DirectConnection);
+    connect(targetDateEdit_, &DatePicker::dateChanged, this, &MainWindow::showDates,
+            Qt::DirectConnection);
+    connect(chartView_, &ChartView::resultChanged, notice_, &ResultNotice::resultChanged);
+    // A picker commits a date once it holds it, so the chart has been drawn for it by then.
+    for (DatePicker* picker : {birthDateEdit_, targetDateEdit_}) {
+        connect(picker, &DatePicker::dateCommitted, notice_, &ResultNotice::dateCommitted);
+        connect(picker, &DatePicker::dateRefused, notice_, &ResultNotice::dateRefused);
+    }
+    connect(chartView_, &ChartView::drawingFailed, this, &MainWindow::showErrorBox);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    // Only the first showing counts: a window restored from the taskbar keeps its dates and its
+    // place.
+    if (!shown_) {
+        shown_ = true;
+        setTargetToToday();
+        // Shown inside a scaled view, the view is the window the screen sees and places itself.
+        if (graphicsProxyWidget() == nullptr) {
+            placeOnPrimaryScreen(*this);
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange && birthDateEdit_ != nullptr) {
+        followLocale();
+    }
+    QWidget::changeEvent(event);
+}
+
+void MainWindow::setTargetToToday() {
+    // The program's own write is not a user's change and must not draw: nothing is on screen yet.
+    const QSignalBlocker quiet(targetDateEdit_);
+    targetDateEdit_->setDate(QDate::currentDate());
+    chartView_->setDates(dateTimeFromDate(birthDateEdit_->date()),
+                         dateTimeFromDate(targetDateEdit_->date()));
+}
+
+void MainWindow::showDates() {
+    // The target date is read before the birth date.
+    const planets::SerialDate target = dateTimeFromDate(targetDateEdit_->date());
+    const planets::SerialDate birth = dateTimeFromDate(birthDateEdit_->date());
+    chartView_->setDates(birth, target);
+}
+
+void MainWindow::followLocale() {
+    // The chart is as wide as the window.
+    const planets::LocaleDateSettings settings = chart::FitDateSettings(
+        readLocale_(), chart::DateLineWidthLimit(ClientWidth), pixelsPerInch_);
+    chartView_->setDateSettings(settings);
+    const std::vector<FormatPiece> pieces = pickerPieces(settings);
+    const QLocale digits = pickerLocale(settings, QLocale());
+    for (DatePicker* picker : {birthDateEdit_, targetDateEdit_}) {
+        const QSignalBlocker quiet(picker);
+        picker->setLocale(digits);
+        picker->setDateFormat(pieces);
+    }
+}
+
+void MainWindow::showErrorBox(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, Title, errorBoxText(message), QMessageBox::Ok, this);
+    box.exec();
+}
+
+} // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/chartview/chart_view.h"
+#include "planets/locale_settings.h"
+
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace app {
+
+class DatePicker;
+class ResultNotice;
+
+// The program's one window: the chart above a bar with the birth date and the target date.
+// Every paint of the chart and every change the user makes to either date draws the whole chart
+// anew from the two dates; nothing is kept from one drawing to the next.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    using ComposeFunction = ChartView::ComposeFunction;
+    // Where the user's date settings come from, at start-up and on every locale change.
+    using LocaleReader = std::function<planets::LocaleDateSettings()>;
+
+    // The client area, in the window's own pixels at any scale.
+    static constexpr QSize ClientSize{956, 649};
+
+    explicit MainWindow(ComposeFunction compose = chart::ComposeChart,
+                        LocaleReader readLocale = planets::ReadLocaleDateSettings);
+
+    [[nodiscard]] ChartView* chart() const { return chartView_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildDateBar();
+    void buildPickers();
+    void connectEvents();
+
+    void setTargetToToday();
+    void showDates();
+    void followLocale();
+    void showErrorBox(const QString& message);
+
+    LocaleReader readLocale_;
+    double pixelsPerInch_ = 96;
+    bool shown_ = false;
+
+    ChartView* chartView_ = nullptr;
+    ResultNotice* notice_ = nullptr;
+    QWidget* dateBar_ = nullptr;
+    QLabel* birthDateLabel_ = nullptr;
+    QLabel* targetDateLabel_ = nullptr;
+    QLabel* descriptionLabel_ = nullptr;
+    DatePicker* birthDateEdit_ = nullptr;
+    DatePicker* targetDateEdit_ = nullptr;
+};
+
+} // namespace app
