@@ -20,6 +20,13 @@ bool PlainPainter(QPainter& painter) {
 
 } // namespace
 
+QRect CentredCell(TextFont& font, int x, int y, const QString& text,
+                  Qt::LayoutDirection direction) {
+    const int width =
+        direction == Qt::RightToLeft ? font.Metrics().horizontalAdvance(text) : font.Width(text);
+    return {x - width / 2, y + layout::TextTopBelowLine, width, font.Metrics().height()};
+}
+
 QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString& text) {
     return CentredText(painter, font, x, y, text, painter.layoutDirection());
 }

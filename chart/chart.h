@@ -91,6 +91,14 @@ struct ChartInputs {
 // area draws nothing.
 void ComposeChart(QPainter& painter, const ChartInputs& in);
 
+// The two halves of ComposeChart. LayOutChart writes every text of the chart for in and lays it
+// out, painting nothing: the texts, and the cells CentredText gives them, that ComposeChart
+// draws. Throws what the arithmetic throws. PaintChart paints the chart of in with text, which
+// LayOutChart gave for the same dates, date settings and resolution; the same pixels as
+// ComposeChart.
+[[nodiscard]] ChartText LayOutChart(const ChartInputs& in);
+void PaintChart(QPainter& painter, const ChartInputs& in, const ChartText& text);
+
 // "Verdana" with an em height of 14 points at the given resolution, in pixels so that the
 // paint device's own resolution plays no part: round(14 * pixelsPerInch / 72) with halves
 // away from zero, so 19 pixels at 96 ppi, 23 at 120 and 28 at 144 (never below 1). Bold is
@@ -125,6 +133,9 @@ void ComposeChart(QPainter& painter, const ChartInputs& in);
 // algorithm), so that "05 ينا, 2027" reads, right to left, day, month and year. Without a
 // direction, the painter's. A text right to left is always drawn by drawText.
 QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString& text);
+// The cell CentredText covers for text in direction, drawing nothing.
+[[nodiscard]] QRect CentredCell(TextFont& font, int x, int y, const QString& text,
+                                Qt::LayoutDirection direction);
 QRect CentredText(QPainter& painter, TextFont& font, int x, int y, const QString& text,
                   Qt::LayoutDirection direction);
 

@@ -129,19 +129,42 @@ int DeviceLength(int logical, double ratio) {
 
 } // namespace
 
-void ComposeChart(QPainter& painter, const ChartInputs& in) {
+ChartText LayOutChart(const ChartInputs& in) {
     const double ageDays = planets::AgeDays(in.Birth, in.Target);
+    const BlockContext ctx{ageDays, in.Target, in.Birth, in.DateSettings};
+    const Qt::LayoutDirection dateDirection = DateDirection(in.DateSettings);
+    const int columnWidth = in.Width / layout::WidthDivisor;
+    const int rowUnit = in.Height / layout::HeightDivisor;
+    TextFont bold(ChartFont(in.PixelsPerInch, true));
+    TextFont regular(ChartFont(in.PixelsPerInch, false));
+    ChartText text;
+    for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
+        const planets::Planet& planet = planets::PlanetTable[i];
+        const int x = layout::ColumnCentre(columnWidth, planet.Column);
+        const int rowLine = layout::RowLineUnits[static_cast<std::size_t>(planet.Row)] * rowUnit;
+        const int nameLine = rowLine + layout::NameLineBelowRowLine;
+        PlanetText& planetText = text[i];
+        planetText.Name = PlanetName(planet);
+        planetText.NameCell = CentredCell(bold, x, nameLine, planetText.Name, Qt::LeftToRight);
+        planetText.Area = QRect(x - layout::TileLeftOfCentre, rowLine - layout::TileTopAboveRowLine,
+                                TileSize, TileSize) |
+                          planetText.NameCell;
+        planetText.Lines = BlockLines(planet, ctx);
+        for (std::size_t line = 0; line < planetText.Lines.size(); ++line) {
+            const bool dateLine = line + 1 == planetText.Lines.size();
+            planetText.LineCells[line] =
+                CentredCell(regular, x, nameLine + layout::BlockLineBelowNameLine[line],
+                            planetText.Lines[line], dateLine ? dateDirection : Qt::LeftToRight);
+            planetText.Area |= planetText.LineCells[line];
+        }
+    }
+    return text;
+}
+
+void PaintChart(QPainter& painter, const ChartInputs& in, const ChartText& text) {
     if (in.Width <= 0 || in.Height <= 0) {
         return;
     }
-    // Every text is written before the first pixel, so that an error of the arithmetic leaves
-    // the surface as it was: on the screen, the last good chart stays.
-    const BlockContext ctx{ageDays, in.Target, in.Birth, in.DateSettings};
-    std::array<std::array<QString, 4>, planets::PlanetTable.size()> lines;
-    for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
-        lines[i] = BlockLines(planets::PlanetTable[i], ctx);
-    }
-
     const double ratio = in.DevicePixelRatio;
     const bool scaled = ratio != 1.0;
     const int columnWidth = in.Width / layout::WidthDivisor;
@@ -155,7 +178,6 @@ void ComposeChart(QPainter& painter, const ChartInputs& in) {
     }
     const TileSource tiles = TileSourceFor(in);
     const Qt::LayoutDirection dateDirection = DateDirection(in.DateSettings);
-    ChartText text;
 
     painter.save();
     // A widget's painter takes the widget's direction; the chart's texts read left to right
@@ -183,25 +205,28 @@ void ComposeChart(QPainter& painter, const ChartInputs& in) {
             } else {
                 CopyTile(painter, in.Sheet, planet.Tile, tileLeft, tileTop[row]);
             }
-            PlanetText& planetText =
+            const PlanetText& planetText =
                 text[static_cast<std::size_t>(&planet - planets::PlanetTable.data())];
-            planetText.Name = PlanetName(planet);
-            planetText.NameCell = CentredText(painter, bold, x, nameLine[row], planetText.Name);
-            planetText.Area =
-                QRect(tileLeft, tileTop[row], TileSize, TileSize) | planetText.NameCell;
+            CentredText(painter, bold, x, nameLine[row], planetText.Name);
         }
     }
 
     for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
         const planets::Planet& planet = planets::PlanetTable[i];
-        const BlockText block =
-            PlanetBlock(painter, regular, layout::ColumnCentre(columnWidth, planet.Column),
-                        nameLine[planet.Row], lines[i], dateDirection);
-        text[i].Lines = block.Lines;
-        text[i].LineCells = block.Cells;
-        text[i].Area |= block.Area;
+        PlanetBlock(painter, regular, layout::ColumnCentre(columnWidth, planet.Column),
+                    nameLine[planet.Row], text[i].Lines, dateDirection);
     }
     painter.restore();
+}
+
+void ComposeChart(QPainter& painter, const ChartInputs& in) {
+    // Every text is written before the first pixel, so that an error of the arithmetic leaves
+    // the surface as it was: on the screen, the last good chart stays.
+    const ChartText text = LayOutChart(in);
+    if (in.Width <= 0 || in.Height <= 0) {
+        return;
+    }
+    PaintChart(painter, in, text);
     if (in.Text != nullptr) {
         *in.Text = text;
     }

@@ -306,10 +306,10 @@
     </message>
 </context>
 <context>
-    <name>app::ChartView</name>
+    <name>app::ChartResult</name>
     <message>
         <source>Zu wenig Arbeitsspeicher</source>
-        <extracomment>The error box&apos;s text when the chart cannot be drawn for want of memory.</extracomment>
+        <extracomment>The error box&apos;s text when the chart cannot be worked out for want of memory.</extracomment>
         <translation>Memória insuficiente</translation>
     </message>
     <message>
@@ -317,6 +317,14 @@
         <extracomment>The error box&apos;s text when a date of the chart falls outside the calendar (before the year 1 or after 9999).</extracomment>
         <translation>Argumento inválido para codificar a data</translation>
     </message>
+    <message>
+        <source>%1: %2, %3, Geburtstag am %4</source>
+        <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
+        <translation>%1: %2, %3, próximo aniversário em %4</translation>
+    </message>
+</context>
+<context>
+    <name>app::ChartSharing</name>
     <message>
         <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Das Bild wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the chart&apos;s picture failed for want of disk space; %1 is the folder.</extracomment>
@@ -361,6 +369,11 @@
         <source>Bild &amp;speichern …</source>
         <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a PNG picture. The ellipsis says that a dialog follows.</extracomment>
         <translation>&amp;Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <extracomment>The error box&apos;s text when the chart&apos;s picture cannot be made for want of memory.</extracomment>
+        <translation>Memória insuficiente</translation>
     </message>
     <message>
         <source>Bild speichern</source>
@@ -419,14 +432,6 @@ de cada um dos 8 planetas.</translation>
         <source>Zieldatum</source>
         <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters).</extracomment>
         <translation>Data-alvo</translation>
-    </message>
-</context>
-<context>
-    <name>app::ResultNotice</name>
-    <message>
-        <source>%1: %2, %3, Geburtstag am %4</source>
-        <extracomment>Spoken by screen readers after a date changed: the planet&apos;s name, its first two lines and the date of its fourth line, as the chart shows them.</extracomment>
-        <translation>%1: %2, %3, próximo aniversário em %4</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,13 @@ const chart::PlanetText& planetText(const ChartView* view, int index) {
     return view->text()[static_cast<std::size_t>(index)];
 }
 
+// The resolution the texts were laid out at, so that assistive technology is told where each
+// letter stands.
+double pixelsPerInch(const ChartView* view) {
+    const ChartResult& result = view->result();
+    return result.isEmpty() ? 96 : result.inputs().PixelsPerInch;
+}
+
 // A rectangle of the view in screen coordinates, where assistive technology looks for it.
 QRect onScreen(const ChartView* view, const QRect& inView) {
     if (inView.isEmpty()) {
@@ -153,63 +160,6 @@ public:
     }
     int characterCount() const override { return static_cast<int>(wholeText().size()); }
 
-    // A line is one drawn line with the break that ends it; Qt's own reading of line boundaries
-    // knows nothing of where the chart breaks its lines and gives the whole text.
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                         int* endOffset) const override {
-        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary) {
-            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
-        }
-        const QString whole = wholeText();
-        *startOffset = -1;
-        *endOffset = -1;
-        if (offset < 0 || offset > whole.size() || whole.isEmpty()) {
-            return {};
-        }
-        // At the very end the last line is meant.
-        const int at = std::min(offset, static_cast<int>(whole.size()) - 1);
-        // (lastIndexOf counts a negative start from the end.)
-        const int start =
-            at == 0 ? 0 : static_cast<int>(whole.lastIndexOf(QLatin1Char('\n'), at - 1) + 1);
-        const auto lineBreak = static_cast<int>(whole.indexOf(QLatin1Char('\n'), at));
-        const int end = lineBreak < 0 ? static_cast<int>(whole.size()) : lineBreak + 1;
-        *startOffset = start;
-        *endOffset = end;
-        return whole.mid(start, end - start);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                             int* endOffset) const override {
-        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary) {
-            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
-                                                              endOffset);
-        }
-        int start = 0;
-        int end = 0;
-        textAtOffset(offset, boundary, &start, &end);
-        if (start <= 0) {
-            *startOffset = -1;
-            *endOffset = -1;
-            return {};
-        }
-        return textAtOffset(start - 1, boundary, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                            int* endOffset) const override {
-        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary) {
-            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset,
-                                                             endOffset);
-        }
-        int start = 0;
-        int end = 0;
-        textAtOffset(offset, boundary, &start, &end);
-        if (end < 0 || end >= characterCount()) {
-            *startOffset = -1;
-            *endOffset = -1;
-            return {};
-        }
-        return textAtOffset(end, boundary, startOffset, endOffset);
-    }
-
     // Where each letter is drawn: its line's cell, and within it the advances of the letters
     // before it in the chart's font (the chart draws without kerning, so they simply add up),
     // blanks drawn before the line's text included. The line break at the end of a line stands
@@ -219,7 +169,7 @@ public:
             return {};
         }
         const chart::PlanetText& planet = planetText(view_, index_);
-        const QFontMetricsF metrics(chart::ChartFont(view_->textPixelsPerInch(), false));
+        const QFontMetricsF metrics(chart::ChartFont(pixelsPerInch(view_), false));
         int start = 0;
         for (std::size_t line = 0; line < planet.Lines.size(); ++line) {
             const QString& drawn = planet.Lines[line];
@@ -264,10 +214,11 @@ private:
     mutable QAccessible::Id nameId_ = 0;
 };
 
-QAccessibleInterface* chartFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("app::ChartView") && object != nullptr &&
-        object->isWidgetType()) {
-        return new ChartAccessible(static_cast<ChartView*>(object));
+QAccessibleInterface* chartFactory(const QString&, QObject* object) {
+    // Qt asks with the most derived class first, so a view is never described as a plain widget
+    // before this is asked.
+    if (auto* view = qobject_cast<ChartView*>(object)) {
+        return new ChartAccessible(view);
     }
     return nullptr;
 }

@@ -1,51 +1,42 @@
 #include "app/chartview/result_notice.h"
 
-#include "planets/age_arithmetic.h"
-#include "planets/planet_table.h"
-
 #include <QAccessible>
-
-#include <algorithm>
+#include <QAccessibleWidget>
 
 namespace app {
 
 namespace {
 
-std::size_t earthIndex() {
-    const auto* earth = std::find_if(planets::PlanetTable.begin(), planets::PlanetTable.end(),
-                                     [](const planets::Planet& p) { return planets::IsEarth(p); });
-    return static_cast<std::size_t>(earth - planets::PlanetTable.begin());
+QAccessibleInterface* noticeFactory(const QString&, QObject* object) {
+    if (auto* notice = qobject_cast<ResultNotice*>(object)) {
+        return new QAccessibleWidget(notice, QAccessible::Notification);
+    }
+    return nullptr;
 }
 
 } // namespace
 
-ResultNotice::ResultNotice(QWidget* parent) : QWidget(parent) {
+ResultNotice::ResultNotice(const ChartResult& result, QWidget* parent)
+    : QWidget(parent), result_(result) {
+    static const bool described = (QAccessible::installFactory(noticeFactory), true);
+    static_cast<void>(described);
     setObjectName(QStringLiteral("ResultNotice"));
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(0, 0);
     pause_.setSingleShot(true);
     pause_.setInterval(PauseMilliseconds);
     connect(&pause_, &QTimer::timeout, this, &ResultNotice::tell);
-}
-
-QString ResultNotice::summary(const chart::ChartText& text) {
-    const chart::PlanetText& earth = text[earthIndex()];
-    //: Spoken by screen readers after a date changed: the planet's name, its first two lines
-    //: and the date of its fourth line, as the chart shows them.
-    return tr("%1: %2, %3, Geburtstag am %4")
-        .arg(earth.Name, earth.Lines[0], earth.Lines[1], earth.Lines[3]);
-}
-
-void ResultNotice::resultChanged(const chart::ChartText& text) {
-    drawn_ = summary(text);
+    connect(&result_, &ChartResult::changed, this, [this](const chart::ChartText& before) {
+        changed_ = changed_ || (!before[0].Name.isEmpty() && before != result_.text());
+    });
 }
 
 void ResultNotice::dateCommitted() {
-    // Nothing drawn since the first drawing: the result the window started with.
-    if (drawn_.isEmpty()) {
+    // Nothing new since the first result: the one the window started with.
+    if (!changed_) {
         return;
     }
-    pending_ = drawn_;
+    pending_ = result_.summary();
     pendingSummary_ = true;
     pause_.start();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/chart.h"
+#include "app/chartview/chart_result.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -28,13 +28,9 @@ class ResultNotice : public QWidget {
 public:
     static constexpr int PauseMilliseconds = 1000;
 
-    explicit ResultNotice(QWidget* parent = nullptr);
+    // Tells the summary of result (ChartResult::summary) as it changes.
+    explicit ResultNotice(const ChartResult& result, QWidget* parent = nullptr);
 
-    // What is told for a chart: "Erde: 44,08 Erdjahre, 16100 Erdtage, Geburtstag am 03.05.2025".
-    static QString summary(const chart::ChartText& text);
-
-    // The chart now draws text.
-    void resultChanged(const chart::ChartText& text);
     // Tells the summary of what the chart draws once the pause has passed.
     void dateCommitted();
     // Tells message, which says that a typed text was refused, once the pause has passed.
@@ -43,8 +39,11 @@ public:
 private:
     void tell();
 
+    const ChartResult& result_;
     QTimer pause_;
-    QString drawn_;
+    // Whether the result has changed since the window started: its first result is no change
+    // the user made, and the screen reader reads the window then.
+    bool changed_ = false;
     // What is to be told at the end of the pause, and whether it is a summary.
     QString pending_;
     bool pendingSummary_ = false;

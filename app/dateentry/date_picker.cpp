@@ -1,7 +1,7 @@
 #include "app/dateentry/date_picker.h"
 
-#include "app/dateentry/calendar_popup.h"
 #include "app/common/date_conversion.h"
+#include "app/dateentry/calendar_popup.h"
 #include "app/dateentry/picker_keys.h"
 #include "app/dateentry/refusal_note.h"
 

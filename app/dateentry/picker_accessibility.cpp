@@ -1,7 +1,7 @@
 #include "app/dateentry/picker_accessibility.h"
 
-#include "app/dateentry/calendar_accessibility.h"
 #include "app/common/date_conversion.h"
+#include "app/dateentry/calendar_accessibility.h"
 #include "app/dateentry/date_picker.h"
 #include "app/dateentry/line_edit_text.h"
 #include "app/dateentry/refusal_note.h"
@@ -78,9 +78,6 @@ QAccessibleInterface* pickerFactory(const QString& className, QObject* object) {
     if (auto* picker = qobject_cast<DatePicker*>(object);
         picker != nullptr && className == QLatin1String("app::DatePicker")) {
         return new PickerAccessible(picker);
-    }
-    if (className == QLatin1String("app::ResultNotice") && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     if (auto* note = qobject_cast<RefusalNote*>(object)) {
         // An alert, named by what it says (its accessible name).

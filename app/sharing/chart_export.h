@@ -1,8 +1,5 @@
 #pragma once
 
-#include "chart/chart.h"
-#include "planets/date_text.h"
-
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -14,17 +11,6 @@ class QMimeData;
 namespace app {
 
 // What leaves the program when the user takes a chart along: by the clipboard, a drag or a file.
-
-// The date as the pickers show it under settings (the chart's date settings, fitted to the
-// chart): "03.05.1980" for German dates, "05/03/1980" for US ones.
-[[nodiscard]] QString pickerDateText(QDate date, const planets::LocaleDateSettings& settings);
-
-// The chart's figures as text that pastes into an editor as lines and into a spreadsheet as a
-// table: a first line with the two dates, then one line per planet in table order with its name
-// and its four lines, the fields separated by tabs, each line ended by a line break. The texts
-// are the drawn ones without the spaces at their ends ("Jahrestag am " is drawn with one).
-[[nodiscard]] QString chartTable(const QString& birth, const QString& target,
-                                 const chart::ChartText& text);
 
 // What the clipboard and a drag carry: the picture (offered by Qt as image/png and the other
 // image types it writes) and the text (text/plain in UTF-8), either of them left out when null.

@@ -1,3 +1,4 @@
+#include "app/chartview/chart_view.h"
 #include "app/shell/display_failure.h"
 #include "app/shell/main_window.h"
 #include "app/shell/normal_state.h"

@@ -1,11 +1,14 @@
 #include "app/shell/main_window.h"
 
+#include "app/chartview/chart_accessibility.h"
+#include "app/chartview/chart_view.h"
+#include "app/chartview/result_notice.h"
 #include "app/common/date_conversion.h"
 #include "app/dateentry/date_picker.h"
-#include "app/shell/error_text.h"
 #include "app/dateentry/picker_accessibility.h"
 #include "app/dateentry/picker_format.h"
-#include "app/chartview/result_notice.h"
+#include "app/sharing/chart_sharing.h"
+#include "app/shell/error_text.h"
 #include "app/shell/window_placement.h"
 
 #include <QApplication>
@@ -54,7 +57,7 @@ QFont layoutFont(bool bold) {
 
 } // namespace
 
-MainWindow::MainWindow(ComposeFunction compose, LocaleReader readLocale)
+MainWindow::MainWindow(LayOutFunction layOut, LocaleReader readLocale)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       readLocale_(std::move(readLocale)) {
@@ -68,12 +71,15 @@ MainWindow::MainWindow(ComposeFunction compose, LocaleReader readLocale)
     // Read once: the chart's text size follows the density the program started with.
     pixelsPerInch_ = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
 
+    result_ = new ChartResult(std::move(layOut), this);
+    result_->setPixelsPerInch(pixelsPerInch_);
     // The bar keeps to the bottom edge; the chart takes the rest above it.
-    chartView_ = new ChartView(std::move(compose), this);
+    result_->setSurface(QSize(ClientWidth, ClientSize.height() - BarHeight));
+    installChartAccessibility();
+    chartView_ = new ChartView(*result_, this);
     chartView_->setObjectName(QStringLiteral("chartView"));
     //: The chart's name for screen readers.
     chartView_->setAccessibleName(tr("Alter auf den Planeten"));
-    chartView_->setPixelsPerInch(pixelsPerInch_);
     dateBar_ = new QWidget(this);
     dateBar_->setObjectName(QStringLiteral("dateBar"));
     QPalette palette = dateBar_->palette();
@@ -87,7 +93,8 @@ MainWindow::MainWindow(ComposeFunction compose, LocaleReader readLocale)
     column->addWidget(chartView_, 1);
     column->addWidget(dateBar_);
     // Outside the layout: it takes no room.
-    notice_ = new ResultNotice(this);
+    notice_ = new ResultNotice(*result_, this);
+    sharing_ = new ChartSharing(*chartView_);
 
     buildDateBar();
     buildPickers();
@@ -168,13 +175,13 @@ void MainWindow::connectEvents() {
             Qt::DirectConnection);
     connect(targetDateEdit_, &DatePicker::dateChanged, this, &MainWindow::showDates,
             Qt::DirectConnection);
-    connect(chartView_, &ChartView::resultChanged, notice_, &ResultNotice::resultChanged);
     // A picker commits a date once it holds it, so the chart has been drawn for it by then.
     for (DatePicker* picker : {birthDateEdit_, targetDateEdit_}) {
         connect(picker, &DatePicker::dateCommitted, notice_, &ResultNotice::dateCommitted);
         connect(picker, &DatePicker::dateRefused, notice_, &ResultNotice::dateRefused);
     }
-    connect(chartView_, &ChartView::drawingFailed, this, &MainWindow::showErrorBox);
+    connect(result_, &ChartResult::failed, this, &MainWindow::showErrorBox);
+    connect(sharing_, &ChartSharing::failed, this, &MainWindow::showErrorBox);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -202,28 +209,32 @@ void MainWindow::setTargetToToday() {
     // The program's own write is not a user's change and must not draw: nothing is on screen yet.
     const QSignalBlocker quiet(targetDateEdit_);
     targetDateEdit_->setDate(QDate::currentDate());
-    chartView_->setDates(dateTimeFromDate(birthDateEdit_->date()),
-                         dateTimeFromDate(targetDateEdit_->date()));
+    showDates();
 }
 
 void MainWindow::showDates() {
     // The target date is read before the birth date.
-    const planets::SerialDate target = dateTimeFromDate(targetDateEdit_->date());
-    const planets::SerialDate birth = dateTimeFromDate(birthDateEdit_->date());
-    chartView_->setDates(birth, target);
+    const QDate target = targetDateEdit_->date();
+    const QDate birth = birthDateEdit_->date();
+    result_->choose({dateTimeFromDate(birth), dateTimeFromDate(target),
+                     pickerDateText(birth, dateSettings_), pickerDateText(target, dateSettings_)},
+                    dateSettings_);
 }
 
 void MainWindow::followLocale() {
     // The chart is as wide as the window.
-    const planets::LocaleDateSettings settings = chart::FitDateSettings(
-        readLocale_(), chart::DateLineWidthLimit(ClientWidth), pixelsPerInch_);
-    chartView_->setDateSettings(settings);
-    const std::vector<FormatPiece> pieces = pickerPieces(settings);
-    const QLocale digits = pickerLocale(settings, QLocale());
+    dateSettings_ = chart::FitDateSettings(readLocale_(), chart::DateLineWidthLimit(ClientWidth),
+                                           pixelsPerInch_);
+    const std::vector<FormatPiece> pieces = pickerPieces(dateSettings_);
+    const QLocale digits = pickerLocale(dateSettings_, QLocale());
     for (DatePicker* picker : {birthDateEdit_, targetDateEdit_}) {
         const QSignalBlocker quiet(picker);
         picker->setLocale(digits);
         picker->setDateFormat(pieces);
+    }
+    // Before the first showing no dates have been chosen: the target date is not yet today.
+    if (shown_) {
+        showDates();
     }
 }
 

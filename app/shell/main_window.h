@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/chartview/chart_view.h"
+#include "app/chartview/chart_result.h"
 #include "planets/locale_settings.h"
 
 #include <QSize>
@@ -12,6 +12,8 @@ class QLabel;
 
 namespace app {
 
+class ChartSharing;
+class ChartView;
 class DatePicker;
 class ResultNotice;
 
@@ -22,17 +24,18 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    using ComposeFunction = ChartView::ComposeFunction;
+    using LayOutFunction = ChartResult::LayOutFunction;
     // Where the user's date settings come from, at start-up and on every locale change.
     using LocaleReader = std::function<planets::LocaleDateSettings()>;
 
     // The client area, in the window's own pixels at any scale.
     static constexpr QSize ClientSize{956, 649};
 
-    explicit MainWindow(ComposeFunction compose = chart::ComposeChart,
+    explicit MainWindow(LayOutFunction layOut = chart::LayOutChart,
                         LocaleReader readLocale = planets::ReadLocaleDateSettings);
 
     [[nodiscard]] ChartView* chart() const { return chartView_; }
+    [[nodiscard]] const ChartResult& result() const { return *result_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,10 +53,14 @@ private:
 
     LocaleReader readLocale_;
     double pixelsPerInch_ = 96;
+    // How the chart and the pickers write dates now.
+    planets::LocaleDateSettings dateSettings_;
     bool shown_ = false;
 
+    ChartResult* result_ = nullptr;
     ChartView* chartView_ = nullptr;
     ResultNotice* notice_ = nullptr;
+    ChartSharing* sharing_ = nullptr;
     QWidget* dateBar_ = nullptr;
     QLabel* birthDateLabel_ = nullptr;
     QLabel* targetDateLabel_ = nullptr;

@@ -4,9 +4,9 @@
 #include "app/tests/window_fixture.h"
 
 #include "app/chartview/chart_view.h"
+#include "app/chartview/result_notice.h"
 #include "app/common/date_conversion.h"
 #include "app/dateentry/date_picker.h"
-#include "app/chartview/result_notice.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
 
@@ -14,9 +14,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -226,6 +229,67 @@ TEST_F(AccessibilityTest, EveryChangedBlockIsAnnouncedOnceWithItsNewLines) {
     EXPECT_EQ(updates, 0);
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        Paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// What a screen reader and Copy get follows the dates, not the painting: with the window covered
+// by another one and the chart given no chance to paint, a date set in the picker still
+// reaches assistive technology as new lines, and Copy hands out the new pair.
+TEST_F(AccessibilityTest, ACoveredWindowStillTellsAndCopiesTheNewDates) {
+    targetEdit_->setDate(QDate(2024, 6, 1));
+    birthEdit_->setDate(QDate(1980, 5, 3));
+    QApplication::processEvents();
+
+    QWidget cover;
+    cover.setGeometry(form_->frameGeometry().adjusted(-20, -20, 20, 20));
+    cover.show();
+    cover.raise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    // However the window system treats a covered window, the chart must not be painted at all.
+    chartView_->setUpdatesEnabled(false);
+    const PaintCounter paints(chartView_);
+    events_.clear();
+
+    birthEdit_->setDate(QDate(1981, 5, 3));
+    QApplication::processEvents();
+
+    EXPECT_EQ(paints.Paints, 0);
+    const chart::ChartText drawn = DrawnText(QDate(1981, 5, 3), QDate(2024, 6, 1));
+    const chart::PlanetText& earth = drawn[2];
+    bool told = false;
+    for (const SeenEvent& e : events_) {
+        told = told || (e.Type == QAccessible::TextUpdated && e.Name == earth.Name &&
+                        e.Text == ReadLines(earth));
+    }
+    EXPECT_TRUE(told) << "no new lines for " << earth.Name.toStdString();
+    EXPECT_EQ(WholeText(Chart()->child(2)), ReadLines(earth));
+
+    const QList<QAction*> actions = chartView_->actions();
+    const auto copy = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->shortcut() == QKeySequence(QKeySequence::Copy);
+    });
+    ASSERT_NE(copy, actions.end());
+    QGuiApplication::clipboard()->clear();
+    (*copy)->trigger();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->text().startsWith(QStringLiteral("03.05.1981\t01.06.2024\n")))
+        << copied->text().toStdString();
+    EXPECT_TRUE(
+        copied->text().contains(ReadLines(earth).replace(QLatin1Char('\n'), QLatin1Char('\t'))));
+    chartView_->setUpdatesEnabled(true);
+}
+
 TEST_F(AccessibilityTest, PlanetsAreReadLineByLineWhereEachLetterIsDrawn) {
     targetEdit_->setDate(QDate(2024, 6, 1));
     birthEdit_->setDate(QDate(1980, 5, 3));
@@ -416,7 +480,7 @@ TEST_F(AccessibilityTest, EachWayOfCommittingTellsTheResult) {
         way.Commit();
         ASSERT_NE(birthEdit_->date(), before);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !Told().empty(); }, 10000));
-        EXPECT_EQ(Told(), std::vector<QString>{ResultNotice::summary(
+        EXPECT_EQ(Told(), std::vector<QString>{ChartResult::summaryOf(
                               DrawnText(birthEdit_->date(), targetEdit_->date()))});
         if (QWidget* popup = QApplication::activePopupWidget()) {
             popup->close();

@@ -1,5 +1,5 @@
-#include "app/dateentry/date_picker.h"
 #include "app/common/legible_colour.h"
+#include "app/dateentry/date_picker.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

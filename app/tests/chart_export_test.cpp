@@ -1,7 +1,7 @@
 #include "app/tests/window_fixture.h"
 
-#include "app/sharing/chart_export.h"
 #include "app/common/date_conversion.h"
+#include "app/sharing/chart_export.h"
 #include "app/shell/ui_language.h"
 #include "planets/calendar.h"
 #include "planets/locale_settings.h"
@@ -304,9 +304,9 @@ TEST_F(ChartExportTest, CopyAfterAFailedDrawingTakesTheLastGoodChart) {
 TEST_F(ChartExportTest, CopyAfterALocaleChangeTakesTheRedrawnChart) {
     ShowChart();
     settings_ = planets::DateSettingsFor(nullptr, "%Y-%m-%d");
+    const std::size_t before = compositions_.size();
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(form_.get(), &change);
-    const std::size_t before = compositions_.size();
     ASSERT_TRUE(SettleEvents());
     ASSERT_GT(compositions_.size(), before) << "the chart kept the old date format";
     EXPECT_EQ(compositions_.back().Pattern, planets::FormatOf(settings_.Pieces));

@@ -55,19 +55,19 @@ void ExpectEveryRequestRefused(QWidget& window) {
 }
 
 TEST(keepNormalState, TheWindowIsNeitherMaximisedNorFullScreen) {
-    MainWindow window(chart::ComposeChart, [] { return GermanDates(); });
+    MainWindow window(chart::LayOutChart, [] { return GermanDates(); });
     ExpectEveryRequestRefused(window);
 }
 
 TEST(keepNormalState, TheScaledWindowIsNeitherMaximisedNorFullScreen) {
-    MainWindow window(chart::ComposeChart, [] { return GermanDates(); });
+    MainWindow window(chart::LayOutChart, [] { return GermanDates(); });
     ScaledWindow scaled(window, 0.5);
     ExpectEveryRequestRefused(scaled);
 }
 
 // Minimising is still the window system's to offer: the window comes back as it was.
 TEST(keepNormalState, MinimisingIsLeftAlone) {
-    MainWindow window(chart::ComposeChart, [] { return GermanDates(); });
+    MainWindow window(chart::LayOutChart, [] { return GermanDates(); });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     keepNormalState(window);

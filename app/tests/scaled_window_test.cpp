@@ -26,7 +26,7 @@ protected:
     static constexpr double Scale = 0.82;
 
     void SetUp() override {
-        form_ = std::make_unique<MainWindow>(chart::ComposeChart, [] { return GermanDates(); });
+        form_ = std::make_unique<MainWindow>(chart::LayOutChart, [] { return GermanDates(); });
         view_ = std::make_unique<ScaledWindow>(*form_, Scale);
         mc1_ = form_->findChild<DatePicker*>(QStringLiteral("birthDateEdit"));
         mc2_ = form_->findChild<DatePicker*>(QStringLiteral("targetDateEdit"));

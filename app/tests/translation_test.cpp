@@ -1,9 +1,9 @@
-#include "app/dateentry/date_picker.h"
-#include "app/common/embedded_image.h"
-#include "app/shell/main_window.h"
 #include "app/chartview/result_notice.h"
-#include "app/tests/german_dates.h"
+#include "app/common/embedded_image.h"
+#include "app/dateentry/date_picker.h"
+#include "app/shell/main_window.h"
 #include "app/shell/ui_language.h"
+#include "app/tests/german_dates.h"
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
 #include "chart/chart_words.h"
@@ -397,7 +397,7 @@ TEST_P(CountedWords, EarthAndTheSummaryForWholeAndFractionalNumbers) {
         for (std::size_t line = 0; line < lines.size(); ++line) {
             EXPECT_EQ(text[earth].Lines[line], lines[line]) << "line " << line + 1;
         }
-        EXPECT_EQ(ResultNotice::summary(text), Text(c.Ages[i].Summary));
+        EXPECT_EQ(ChartResult::summaryOf(text), Text(c.Ages[i].Summary));
     }
 }
 
@@ -718,7 +718,7 @@ class ErrorTexts : public LanguageTest, public ::testing::Test {};
 
 TEST_F(ErrorTexts, DateEncodingErrorIsTranslated) {
     Install(QStringLiteral("en"));
-    EXPECT_EQ(QCoreApplication::translate("app::ChartView", planets::DateEncodingError().what()),
+    EXPECT_EQ(QCoreApplication::translate("app::ChartResult", planets::DateEncodingError().what()),
               QStringLiteral("Invalid argument for encoding the date"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/chartview/chart_view.h"
 #include "app/common/date_conversion.h"
 #include "app/dateentry/date_picker.h"
 #include "app/shell/main_window.h"
@@ -65,7 +66,7 @@ protected:
 
     void MakeWindow() {
         form_ = std::make_unique<MainWindow>(
-            [this](QPainter& painter, const chart::ChartInputs& in) {
+            [this](const chart::ChartInputs& in) {
                 ++drawings_;
                 if (recordCompositions_) {
                     compositions_.push_back({in.Birth, in.Target, QSize(in.Width, in.Height),
@@ -75,7 +76,7 @@ protected:
                 if (fail_) {
                     fail_(in);
                 }
-                chart::ComposeChart(painter, in);
+                return chart::LayOutChart(in);
             },
             [this] { return settings_; });
         birthEdit_ = form_->findChild<DatePicker*>(QStringLiteral("birthDateEdit"));

@@ -1,5 +1,6 @@
 #include "chart/chart.h"
 #include "chart/tests/chart_fixtures.h"
+#include "chart/text_font.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -140,6 +141,40 @@ TEST(CentredText, CellIsTheSumOfTheCharactersAdvances) {
             }
             EXPECT_EQ(chart_test::CellRect(font, 150, 20, text).width(), qRound(sum))
                 << raw << (bold ? ", bold" : ", regular");
+        }
+    }
+}
+
+// The chart lays its texts out before it paints them: the cell worked out without a painter must
+// be the one the painting covers, on each of the painting's roads (a glyph run, Qt's layout,
+// right to left, under a device pixel ratio's transform).
+TEST(CentredCell, IsTheCellCentredTextCovers) {
+    const struct {
+        const char* Text;
+        Qt::LayoutDirection Direction;
+    } cases[] = {
+        {"16100 Erdtage", Qt::LeftToRight},
+        {"Jahrestag am ", Qt::LeftToRight},
+        {"03.05.2025", Qt::RightToLeft},
+        {"05 \u064a\u0646\u0627, 2027", Qt::RightToLeft},
+        {"2025\u5e745\u67083\u65e5", Qt::LeftToRight},
+        {"\u0e27\u0e31\u0e19 3/5/2568", Qt::LeftToRight},
+        {"office fjord", Qt::LeftToRight},
+    };
+    for (const double ratio : {1.0, 1.25, 2.0}) {
+        for (const bool bold : {true, false}) {
+            chart::TextFont font(chart::ChartFont(96, bold));
+            for (const auto& c : cases) {
+                const QString text = QString::fromUtf8(c.Text);
+                QImage image(static_cast<int>(400 * ratio), static_cast<int>(80 * ratio),
+                             QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::black);
+                QPainter painter(&image);
+                const QRect drawn = chart::CentredText(painter, font, 200, 10, text, c.Direction);
+                EXPECT_EQ(chart::CentredCell(font, 200, 10, text, c.Direction), drawn)
+                    << c.Text << " at " << ratio << (bold ? ", bold" : ", regular");
+            }
         }
     }
 }

@@ -1,0 +1,180 @@
+#include "app/sharing/chart_sharing.h"
+
+#include "app/chartview/chart_view.h"
+#include "app/common/date_conversion.h"
+#include "app/sharing/chart_export.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDrag>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStandardPaths>
+
+#include <functional>
+#include <utility>
+
+namespace app {
+
+namespace {
+
+// The longer side of the picture that follows the pointer while the chart is dragged.
+constexpr int DragPictureSize = 240;
+
+} // namespace
+
+ChartSharing::ChartSharing(ChartView& view) : QObject(&view), view_(view) {
+    buildActions();
+    view_.installEventFilter(this);
+}
+
+void ChartSharing::buildActions() {
+    // The chart's menu lists these, in this order; their keys work while the chart has the focus.
+    auto action = [this](const QString& text, QKeySequence::StandardKey key,
+                         const std::function<void()>& slot) {
+        auto* entry = new QAction(text, &view_);
+        entry->setShortcut(key);
+        entry->setShortcutContext(Qt::WidgetShortcut);
+        connect(entry, &QAction::triggered, this, slot);
+        view_.addAction(entry);
+    };
+    //: Entry of the chart's context menu: copies the chart as a picture and its figures as text.
+    action(tr("&Kopieren"), QKeySequence::Copy, [this] { toClipboard(true, true); });
+    //: Entry of the chart's context menu: copies only the figures, as lines of text with tabs.
+    action(tr("Als &Text kopieren"), QKeySequence::UnknownKey,
+           [this] { toClipboard(false, true); });
+    //: Entry of the chart's context menu: copies only the chart's picture.
+    action(tr("Als &Bild kopieren"), QKeySequence::UnknownKey,
+           [this] { toClipboard(true, false); });
+    auto* separator = new QAction(&view_);
+    separator->setSeparator(true);
+    view_.addAction(separator);
+    //: Entry of the chart's context menu: opens the file dialog to save the chart as a PNG
+    //: picture. The ellipsis says that a dialog follows.
+    action(tr("Bild &speichern …"), QKeySequence::Save, [this] { savePicture(); });
+}
+
+QImage ChartSharing::picture() {
+    QImage image = view_.picture();
+    if (image.isNull() && !view_.result().isEmpty()) {
+        //: The error box's text when the chart's picture cannot be made for want of memory.
+        emit failed(tr("Zu wenig Arbeitsspeicher"));
+    }
+    return image;
+}
+
+void ChartSharing::toClipboard(bool withPicture, bool text) {
+    if (view_.result().isEmpty()) {
+        return;
+    }
+    const QImage image = withPicture ? picture() : QImage();
+    if (withPicture && image.isNull()) {
+        return;
+    }
+    QApplication::clipboard()->setMimeData(
+        chartMimeData(image, text ? view_.result().table() : QString()));
+}
+
+void ChartSharing::savePicture() {
+    if (view_.result().isEmpty()) {
+        return;
+    }
+    // Taken before the dialog: the dates cannot change while it is open, but the picture is the
+    // one the user saw when choosing Save.
+    const QImage image = picture();
+    if (image.isNull()) {
+        return;
+    }
+    if (saveFolder_.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        saveFolder_ = QDir(pictures).exists() ? pictures : QDir::homePath();
+    }
+    const ChartResult::Dates& dates = view_.result().inputs().Chosen;
+    const QString name =
+        pictureFileName(dateFromDateTime(dates.Birth), dateFromDateTime(dates.Target));
+    //: Title of the file dialog that saves the chart's picture.
+    QFileDialog dialog(&view_, tr("Bild speichern"), QDir(saveFolder_).filePath(name));
+    dialog.setObjectName(QStringLiteral("savePictureDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    //: File type offered in the dialog that saves the chart's picture; keep "(*.png)".
+    dialog.setNameFilter(tr("PNG-Bilder (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    saveFolder_ = QFileInfo(path).absolutePath();
+    if (const std::optional<QString> failure = writePicture(image, path)) {
+        QMessageBox box(QMessageBox::Warning, view_.window()->windowTitle(), *failure,
+                        QMessageBox::Ok, &view_);
+        box.exec();
+    }
+}
+
+bool ChartSharing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &view_) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::ContextMenu:
+        openMenu(*static_cast<QContextMenuEvent*>(event));
+        return true;
+    case QEvent::MouseButtonPress: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton) {
+            pressedAt_ = press->position().toPoint();
+        }
+        return false;
+    }
+    case QEvent::MouseMove:
+        return startDrag(*static_cast<QMouseEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+void ChartSharing::openMenu(const QContextMenuEvent& event) {
+    // From the keyboard, the menu opens at the planet the keys are on, where the eye is.
+    QPoint at = event.globalPos();
+    if (event.reason() != QContextMenuEvent::Mouse) {
+        const QRect planet = view_.text()[static_cast<std::size_t>(view_.currentPlanet())].Area;
+        at = view_.mapToGlobal(planet.isEmpty() ? view_.rect().center() : planet.center());
+    }
+    QMenu menu(&view_);
+    menu.setObjectName(QStringLiteral("chartMenu"));
+    menu.addActions(view_.actions());
+    menu.exec(at);
+}
+
+bool ChartSharing::startDrag(const QMouseEvent& event) {
+    if (!pressedAt_ || !(event.buttons() & Qt::LeftButton) || view_.result().isEmpty() ||
+        (event.position().toPoint() - *pressedAt_).manhattanLength() <
+            QApplication::startDragDistance()) {
+        return false;
+    }
+    const QPoint pressed = *std::exchange(pressedAt_, std::nullopt);
+    const QImage image = picture();
+    if (image.isNull()) {
+        return true;
+    }
+    auto* drag = new QDrag(&view_);
+    drag->setMimeData(chartMimeData(image, view_.result().table()));
+    // A small copy of the chart follows the pointer, held where the chart was taken.
+    QImage small = image.scaled(DragPictureSize, DragPictureSize, Qt::KeepAspectRatio,
+                                Qt::SmoothTransformation);
+    small.setDevicePixelRatio(1);
+    drag->setPixmap(QPixmap::fromImage(small));
+    drag->setHotSpot(QPoint(pressed.x() * small.width() / std::max(view_.width(), 1),
+                            pressed.y() * small.height() / std::max(view_.height(), 1)));
+    drag->exec(Qt::CopyAction);
+    return true;
+}
+
+} // namespace app

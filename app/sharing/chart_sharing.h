@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+class QContextMenuEvent;
+class QMouseEvent;
+
+namespace app {
+
+class ChartView;
+
+// The chart goes along as the view shows it: Copy (Ctrl+C with the focus on the chart) puts its
+// picture and its figures as text on the clipboard, Copy as text and Copy as picture one of them,
+// Save picture (Ctrl+S) writes the picture to a PNG file the user chooses, and dragging the chart
+// with the left button carries the same as Copy. The menu with these entries opens with the
+// right button, the Menu key and Shift+F10; from the keyboard, at the planet the keys are on.
+//
+// Everything is taken from the view's result, so it is the pair chosen last, whether or not the
+// window has been painted since.
+class ChartSharing : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the actions to view, whose menu they make.
+    explicit ChartSharing(ChartView& view);
+
+signals:
+    // The picture could not be made (memory ran out); message says so in the user's language.
+    void failed(const QString& message);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildActions();
+    void toClipboard(bool picture, bool text);
+    void savePicture();
+    void openMenu(const QContextMenuEvent& event);
+    bool startDrag(const QMouseEvent& event);
+    // The view's picture; a null image, told as failed, where it cannot be made.
+    QImage picture();
+
+    ChartView& view_;
+    // The folder the last picture was saved in, for as long as the program runs.
+    QString saveFolder_;
+    // Where the left button went down on the chart, while it is down.
+    std::optional<QPoint> pressedAt_;
+};
+
+} // namespace app
