@@ -33,6 +33,22 @@ void BM_ComposeChart(benchmark::State& state) {
     }
 }
 
+// Working out one result without painting it: every text of the chart and where it stands, as
+// each change of a date runs it before the chart is painted.
+void BM_LayOutChart(benchmark::State& state) {
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
+    const planets::LocaleDateSettings settings = planets::DateSettingsFor(nullptr, "%d.%m.%Y");
+    const planets::SerialDate firstBirth = planets::MakeDate(1950, 1, 1);
+    chart::ChartInputs in =
+        chart_test::WindowChart(firstBirth, planets::MakeDate(2024, 6, 1), sheet, settings);
+    int day = 0;
+    for (auto _ : state) {
+        in.Birth = firstBirth + day++ % 20000;
+        chart::ChartText text = chart::LayOutChart(in);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
 // What start-up and every change of the locale cost: reading the locale's date settings and
 // measuring the widest date line of the range in its one to three forms.
 void BM_ReadAndFitLocale(benchmark::State& state, const char* name) {
@@ -144,6 +160,7 @@ BENCHMARK(BM_Compose)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyToScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComposeChart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayOutChart)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadAndFitLocale, de_DE, "de_DE.UTF-8")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadAndFitLocale, en_PH, "en_PH.UTF-8")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadAndFitLocale, th_TH, "th_TH.UTF-8")->Unit(benchmark::kMicrosecond);
