@@ -933,8 +933,8 @@ TEST_F(MainWindowTest, TheContextMenusPasteIsTypedText) {
     ShowActive();
     QGuiApplication::clipboard()->setText(QStringLiteral("3. 5. 1980"));
     bool pasted = false;
-    // The menu runs its own event loop inside the event; it is used from there as a click on
-    // the entry uses it: the menu closes, then the action is triggered.
+    // Qt's menu opens from the event and is used, once it is up, as a click on the entry uses it:
+    // the menu closes, then the action is triggered.
     QTimer::singleShot(0, [&pasted] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr) {
@@ -951,7 +951,7 @@ TEST_F(MainWindowTest, TheContextMenusPasteIsTypedText) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
                             birthEdit_->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(birthEdit_, &event);
-    ASSERT_TRUE(pasted);
+    ASSERT_TRUE(QTest::qWaitFor([&pasted] { return pasted; }));
     QTest::keyClick(birthEdit_, Qt::Key_Tab);
     EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
 }
@@ -975,7 +975,7 @@ bool UseContextMenu(DatePicker* picker, const char* entry) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
                             picker->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(picker, &event);
-    return used;
+    return QTest::qWaitFor([&used] { return used; });
 }
 
 // Qt's own ways of editing a line edit go through the same rules as keys.

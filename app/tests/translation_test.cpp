@@ -1,9 +1,9 @@
-#include "app/dateentry/date_picker.h"
-#include "app/common/embedded_image.h"
-#include "app/shell/main_window.h"
 #include "app/chartview/result_notice.h"
-#include "app/tests/german_dates.h"
+#include "app/common/embedded_image.h"
+#include "app/dateentry/date_picker.h"
+#include "app/shell/main_window.h"
 #include "app/shell/ui_language.h"
+#include "app/tests/german_dates.h"
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
 #include "chart/chart_words.h"
@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
@@ -531,8 +532,9 @@ void PrintTo(const MenuCase& c, std::ostream* os) {
 
 QStringList ContextMenuEntries(QWidget& widget) {
     QStringList entries;
-    // The menu runs its own event loop inside the event; it is read and closed from there.
-    QTimer::singleShot(0, [&entries] {
+    bool read = false;
+    // Qt's menu opens from the event; it is read and closed once it is up.
+    QTimer::singleShot(0, [&entries, &read] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr) {
             return;
@@ -542,11 +544,13 @@ QStringList ContextMenuEntries(QWidget& widget) {
                 entries << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
             }
         }
+        read = true;
         menu->close();
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
                             widget.mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(&widget, &event);
+    EXPECT_TRUE(QTest::qWaitFor([&read] { return read; })) << "no context menu came up";
     return entries;
 }
 
