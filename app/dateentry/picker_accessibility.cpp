@@ -1,7 +1,7 @@
 #include "app/dateentry/picker_accessibility.h"
 
-#include "app/dateentry/calendar_accessibility.h"
 #include "app/common/date_conversion.h"
+#include "app/dateentry/calendar_accessibility.h"
 #include "app/dateentry/date_picker.h"
 #include "app/dateentry/line_edit_text.h"
 #include "app/dateentry/refusal_note.h"
@@ -13,8 +13,8 @@ namespace app {
 
 namespace {
 
-// A date picker: Qt's widget description as a spin box with the date as value; its text read
-// and edited through the line edit's public interface.
+// A date picker: Qt's widget description as a spin box with the date as value, named by the
+// caption whose buddy it is; its text read and edited through the line edit's public interface.
 class PickerAccessible : public QAccessibleWidget,
                          public QAccessibleValueInterface,
                          public LineEditText {

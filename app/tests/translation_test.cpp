@@ -11,6 +11,7 @@
 #include "planets/age_arithmetic.h"
 #include "planets/calendar.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -655,8 +656,9 @@ protected:
         const QLabel* Target;
         const QLabel* Description;
         const QWidget* Chart;
-        const QWidget* BirthPicker;
-        const QWidget* TargetPicker;
+        // Not const: Qt's accessibility is asked for their names.
+        QWidget* BirthPicker;
+        QWidget* TargetPicker;
         [[nodiscard]] bool Found() const {
             return Birth && Target && Description && Chart && BirthPicker && TargetPicker;
         }
@@ -679,8 +681,11 @@ TEST_P(WindowTexts, CaptionsDescriptionAndNames) {
     EXPECT_EQ(birth->text(), Text(c.BirthCaption));
     EXPECT_EQ(target->text(), Text(c.TargetCaption));
     EXPECT_EQ(description->text(), Text(c.Description));
-    EXPECT_EQ(birthPicker->accessibleName(), Text(c.BirthCaption));
-    EXPECT_EQ(targetPicker->accessibleName(), Text(c.TargetCaption));
+    // Qt names the pickers by the captions whose buddies they are.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(birthPicker)->text(QAccessible::Name),
+              Text(c.BirthCaption));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(targetPicker)->text(QAccessible::Name),
+              Text(c.TargetCaption));
     EXPECT_EQ(chart->accessibleName(), Text(c.ChartName));
     // Read as one sentence: the line break is only for the eye.
     EXPECT_EQ(chart->accessibleDescription(), Text(c.Description).remove(QLatin1Char('\n')));
