@@ -75,8 +75,8 @@ private:
 };
 
 QAccessibleInterface* pickerFactory(const QString& className, QObject* object) {
-    if (auto* picker = qobject_cast<DatePicker*>(object);
-        picker != nullptr && className == QLatin1String("app::DatePicker")) {
+    // Qt asks under the object's own class first, so a picker is met here before Qt's line edit.
+    if (auto* picker = qobject_cast<DatePicker*>(object)) {
         return new PickerAccessible(picker);
     }
     if (className == QLatin1String("app::ResultNotice") && object->isWidgetType()) {
