@@ -293,10 +293,6 @@ void DatePicker::showCalendarIcon() {
                                               style()->standardIcon(QStyle::SP_ArrowDown)));
 }
 
-QCalendarWidget* DatePicker::calendarWidget() {
-    return calendar_->calendar();
-}
-
 void DatePicker::showCalendar() {
     if (!isReadOnly()) {
         finishTyping();

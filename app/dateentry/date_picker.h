@@ -7,7 +7,6 @@
 #include <optional>
 
 class QAction;
-class QCalendarWidget;
 class QLabel;
 
 namespace app {
@@ -51,7 +50,6 @@ public:
     // Shows dates in pieces (numeric fields and the locale's texts, in display order) and reads
     // what is typed by them.
     void setDateFormat(std::vector<FormatPiece> pieces);
-    [[nodiscard]] QString displayFormat() const { return displayFormatOf(rules_.pieces()); }
     // How a year of one or two digits is read; around this year by default.
     void setShortYears(ShortYear window) { shortYears_ = window; }
 
@@ -60,8 +58,7 @@ public:
     // Steps the chosen field (the day if none) by steps, as Up and Down do.
     void stepBy(int steps);
 
-    // The drop-down calendar, made when first asked for.
-    QCalendarWidget* calendarWidget();
+    // Opens the drop-down calendar, made when first opened.
     void showCalendar();
 
     // The note shown while a typed text has been refused, or nullptr.

@@ -12,30 +12,6 @@ constexpr std::array IsoOrder{FormatPiece::Year, FormatPiece::Month, FormatPiece
 
 } // namespace
 
-QString displayFormatOf(const std::vector<FormatPiece>& pieces) {
-    QString format;
-    for (const FormatPiece& piece : pieces) {
-        if (piece.Type != FormatPiece::Text) {
-            format += piece.Letters;
-            continue;
-        }
-        // Only letters and the quote have a meaning of their own in Qt's date formats;
-        // separators such as ". /-" stay bare so the format reads as usual.
-        bool quote = false;
-        for (const QChar c : piece.Letters) {
-            quote = quote || c.isLetter() || c == QLatin1Char('\'');
-        }
-        if (quote) {
-            QString escaped = piece.Letters;
-            escaped.replace(QLatin1String("'"), QLatin1String("''"));
-            format += QLatin1Char('\'') + escaped + QLatin1Char('\'');
-        } else {
-            format += piece.Letters;
-        }
-    }
-    return format;
-}
-
 int fullYear(int shortYear, int thisYear, ShortYear window) {
     // The first year of the window of a hundred years, then the one year in it that ends in
     // shortYear.

@@ -20,10 +20,6 @@ struct FormatPiece {
     QString Letters;
 };
 
-// The date format, in Qt's format language, that shows pieces, their texts quoted where they hold
-// letters or quotes.
-[[nodiscard]] QString displayFormatOf(const std::vector<FormatPiece>& pieces);
-
 // Which full year a year written with one or two digits stands for.
 enum class ShortYear {
     // The latest such year that is not after this year: a birth has happened.
@@ -68,7 +64,6 @@ public:
     // Whether the format has a day, a month and a year that can be typed.
     bool usable() const { return usable_; }
     int fieldCount() const { return static_cast<int>(fields_.size()); }
-    const std::vector<FormatPiece>& pieces() const { return pieces_; }
 
     // What the user means when typing.
     struct Typing {

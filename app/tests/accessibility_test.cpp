@@ -4,9 +4,9 @@
 #include "app/tests/window_fixture.h"
 
 #include "app/chartview/chart_view.h"
+#include "app/chartview/result_notice.h"
 #include "app/common/date_conversion.h"
 #include "app/dateentry/date_picker.h"
-#include "app/chartview/result_notice.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
 
@@ -405,8 +405,9 @@ TEST_F(AccessibilityTest, EachWayOfCommittingTellsTheResult) {
              birthEdit_->setFocus();
              QTest::keyClick(birthEdit_, Qt::Key_F4);
              QApplication::processEvents();
-             QTest::keyClick(birthEdit_->calendarWidget()->findChild<QAbstractItemView*>(),
-                             Qt::Key_Right);
+             QTest::keyClick(
+                 birthEdit_->findChild<QCalendarWidget*>()->findChild<QAbstractItemView*>(),
+                 Qt::Key_Right);
          }},
     };
     for (const auto& way : ways) {
@@ -491,7 +492,7 @@ TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) 
 TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
     QTest::keyClick(birthEdit_, Qt::Key_F4);
     QApplication::processEvents();
-    QCalendarWidget* calendar = birthEdit_->calendarWidget();
+    QCalendarWidget* calendar = birthEdit_->findChild<QCalendarWidget*>();
     ASSERT_NE(calendar, nullptr);
     auto* days = calendar->findChild<QAbstractItemView*>();
     auto* year = calendar->findChild<QSpinBox*>();

@@ -3,6 +3,7 @@
 #include "app/common/date_conversion.h"
 #include "app/dateentry/date_picker.h"
 #include "app/dateentry/picker_format.h"
+#include "app/tests/display_format.h"
 #include "app/tests/event_queue.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
@@ -51,6 +52,12 @@ void PrintTo(const QDate& date, std::ostream* out) {
 namespace {
 
 using MainWindowTest = WindowFixture;
+
+// The pickers' format in Qt's format language: the window hands both pickers the pieces of the
+// date settings it draws the chart with.
+QString PickerFormat(const Composition& drawn) {
+    return displayFormatOf(pickerPieces(drawn.Settings));
+}
 
 TEST_F(MainWindowTest, StartsWithLayoutBirthDateTodayAndFocusInBirthDate) {
     QSignalSpy targetChanges(targetEdit_, &DatePicker::dateChanged);
@@ -165,7 +172,9 @@ TEST_F(MainWindowTest, TabGoesThroughBothPickersAndTheChart) {
 }
 
 TEST_F(MainWindowTest, PickersShowTheLocaleFormatWithFourDigitYears) {
-    EXPECT_EQ(birthEdit_->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+    ShowActive();
+    ASSERT_FALSE(compositions_.empty());
+    EXPECT_EQ(PickerFormat(compositions_.back()), QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(birthEdit_->text(), QStringLiteral("08.08.2011"));
     EXPECT_EQ(birthEdit_->actions().size(), 1) << "the calendar button";
     EXPECT_EQ(birthEdit_->minimumDate(), QDate(1601, 1, 1));
@@ -328,13 +337,13 @@ TEST_F(MainWindowTest, LocaleChangeTakesEffectFromTheNextDrawing) {
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(form_.get(), &change);
 
-    EXPECT_EQ(birthEdit_->displayFormat(), QStringLiteral("yyyy-MM-dd"));
     EXPECT_EQ(birthEdit_->text(), QStringLiteral("2011-08-08"));
     EXPECT_EQ(targetEdit_->text(), QDate::currentDate().toString(Qt::ISODate));
     EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
 
     chartView_->repaint();
     EXPECT_EQ(compositions_.back().Pattern, planets::FormatOf(settings_.Pieces));
+    EXPECT_EQ(PickerFormat(compositions_.back()), QStringLiteral("yyyy-MM-dd"));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 }
 
@@ -363,14 +372,14 @@ private:
 };
 
 // What a user of the picker's format types for a date given as day, month and year texts: the
-// fields in the picker's own order, joined by separator. The order comes from the picker, so
-// the keys follow whatever format the locale gives it.
-QString KeysFor(const DatePicker* picker, const QString& day, const QString& month,
+// fields in the order of the picker's format, joined by separator. The order comes from the
+// picker's format, so the keys follow whatever format the locale gives it.
+QString KeysFor(const QString& format, const QString& day, const QString& month,
                 const QString& year, const QString& separator) {
     QStringList fields;
     bool quoted = false;
     QChar last;
-    for (const QChar c : picker->displayFormat()) {
+    for (const QChar c : format) {
         quoted = c == QLatin1Char('\'') ? !quoted : quoted;
         if (quoted || c == last) {
             continue;
@@ -389,9 +398,9 @@ QString KeysFor(const DatePicker* picker, const QString& day, const QString& mon
 
 // The first character the picker's format writes between two fields that is not a letter,
 // which is what a user of the locale types; "/" where the format has only letters there.
-QString OwnSeparator(const DatePicker* picker) {
+QString OwnSeparator(const QString& format) {
     bool quoted = false;
-    for (QChar c : picker->displayFormat()) {
+    for (QChar c : format) {
         if (c == QLatin1Char('\'')) {
             quoted = !quoted;
             continue;
@@ -502,10 +511,12 @@ TEST_P(TypedInLocale, DatesTypedAsWritten) {
     const auto& [locale, c] = GetParam();
     const QDate today = QDate::currentDate();
     ShowActive();
-    const QString separator = c.Separator.isNull() ? OwnSeparator(birthEdit_) : c.Separator;
-    const QString keys = KeysFor(birthEdit_, c.Day, c.Month, c.Year, separator);
+    ASSERT_FALSE(compositions_.empty());
+    const QString format = PickerFormat(compositions_.back());
+    const QString separator = c.Separator.isNull() ? OwnSeparator(format) : c.Separator;
+    const QString keys = KeysFor(format, c.Day, c.Month, c.Year, separator);
     SCOPED_TRACE(std::string(locale) + ", " + c.Name + ": \"" + keys.toStdString() + "\" into " +
-                 birthEdit_->displayFormat().toStdString());
+                 format.toStdString());
     if (c.StartBirth.isValid()) {
         birthEdit_->setDate(c.StartBirth);
     }
@@ -526,8 +537,7 @@ TEST_P(TypedInLocale, DatesTypedAsWritten) {
     // Written as the window writes dates in this locale, whatever that is.
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, today, compositions_.back().Settings));
     if (c.Leave != Qt::Key_unknown) {
-        EXPECT_EQ(birthEdit_->text(),
-                  birthEdit_->locale().toString(c.Birth, birthEdit_->displayFormat()));
+        EXPECT_EQ(birthEdit_->text(), birthEdit_->locale().toString(c.Birth, format));
     }
 }
 
@@ -637,8 +647,9 @@ TEST_F(MainWindowTest, TypedWithTheLocalesWords) {
         EXPECT_EQ(birthEdit_->text(), QString::fromUtf8(c.Keys));
         QTest::keyClick(birthEdit_, Qt::Key_Tab);
         EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
-        EXPECT_EQ(birthEdit_->text(),
-                  birthEdit_->locale().toString(QDate(1980, 5, 3), birthEdit_->displayFormat()));
+        ASSERT_FALSE(compositions_.empty());
+        EXPECT_EQ(birthEdit_->text(), birthEdit_->locale().toString(
+                                          QDate(1980, 5, 3), PickerFormat(compositions_.back())));
         QTest::keyClick(targetEdit_, Qt::Key_Backtab, Qt::ShiftModifier);
     }
 }
@@ -1129,7 +1140,9 @@ TEST_P(CalendarKeys, OpenTheCalendarAndPickInIt) {
     const CalendarKeysCase& c = GetParam();
     ShowActive();
     QTest::keyClick(birthEdit_, c.Open, c.Modifiers);
-    QWidget* popup = birthEdit_->calendarWidget()->window();
+    auto* calendar = birthEdit_->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    QWidget* popup = calendar->window();
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8)) << "the key stepped the date";
     QWidget* keys = QApplication::focusWidget();
@@ -1152,7 +1165,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, CalendarKeys, testing::ValuesIn(CalendarKeysCases
 TEST_F(MainWindowTest, AClickInTheCalendarPicksTheDate) {
     ShowActive();
     QTest::keyClick(birthEdit_, Qt::Key_F4);
-    QWidget* popup = birthEdit_->calendarWidget()->window();
+    auto* calendar = birthEdit_->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    QWidget* popup = calendar->window();
     ASSERT_TRUE(popup->isVisible());
     auto* view = popup->findChild<QTableView*>();
     ASSERT_NE(view, nullptr);

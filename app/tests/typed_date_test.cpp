@@ -1,6 +1,7 @@
 #include "app/dateentry/typed_date.h"
 
 #include "app/dateentry/picker_format.h"
+#include "app/tests/display_format.h"
 #include "planets/locale_settings.h"
 
 #include <gtest/gtest.h>
@@ -411,8 +412,10 @@ TEST(TypedDate, RendersWhatTheDisplayFormatShows) {
     for (const char* format : {German, Czech, Korean, Japanese, Persian, Thai, "%A %-d. %B %Y",
                                "Tag %-d.%-m.%y", "%d's %m %Y"}) {
         SCOPED_TRACE(format);
-        const TypedDate typed = Typed(format);
-        const QString displayFormat = displayFormatOf(typed.pieces());
+        const std::vector<FormatPiece> pieces =
+            pickerPieces(planets::DateSettingsFor(nullptr, format));
+        const TypedDate typed(pieces);
+        const QString displayFormat = displayFormatOf(pieces);
         for (const QLocale& locale :
              {QLocale::c(), QLocale(QLocale::German), QLocale(QLocale::Persian, QLocale::Iran)}) {
             EXPECT_EQ(typed.render(date, locale), locale.toString(date, displayFormat));
