@@ -17,8 +17,6 @@ class CalendarPopup : public QObject {
 public:
     explicit CalendarPopup(QWidget* picker);
 
-    // The calendar, made now if it was not yet.
-    QCalendarWidget* calendar();
     // Opens the calendar on date, from first to last, under the picker and with the keys.
     void open(QDate date, QDate first, QDate last);
     // Keeps the calendar on date, which the picker now holds.
@@ -34,6 +32,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The calendar, made now if it was not yet.
+    QCalendarWidget* calendar();
     void pick(QDate day);
 
     QWidget* picker_;

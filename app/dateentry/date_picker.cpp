@@ -9,14 +9,12 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
-#include <memory>
+#include <utility>
 
 namespace app {
 
@@ -30,6 +28,8 @@ DatePicker::DatePicker(QWidget* parent)
     calendarButton_->setToolTip(tr("Kalender"));
     connect(calendarButton_, &QAction::triggered, this, &DatePicker::showCalendar);
     connect(this, &QLineEdit::textEdited, this, &DatePicker::readEdit);
+    connect(this, &QLineEdit::selectionChanged, this, &DatePicker::noteChoice);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &DatePicker::noteChoice);
     connect(calendar_, &CalendarPopup::dateChosen, this, &DatePicker::commit);
 }
 
@@ -38,7 +38,7 @@ void DatePicker::setDate(QDate date) {
         return;
     }
     const int chosen = chosenField();
-    typing_ = false;
+    typing_.reset();
     hold(std::clamp(date, first_, last_));
     showDate();
     if (hasFocus()) {
@@ -53,91 +53,60 @@ void DatePicker::setDateRange(QDate first, QDate last) {
 }
 
 void DatePicker::setDateFormat(std::vector<FormatPiece> pieces) {
-    typed_ = TypedDate(std::move(pieces));
-    typing_ = false;
+    rules_ = TypedDate(std::move(pieces));
+    typing_.reset();
     showDate();
 }
 
 int DatePicker::chosenField() const {
     if (typing_) {
-        return field_;
+        return typing_->Field;
     }
     if (hasSelectedText()) {
-        return typed_.fieldSpanned(date_, locale(), selectionStart(),
+        return rules_.fieldSpanned(date_, locale(), selectionStart(),
                                    static_cast<int>(selectionLength()));
     }
-    return cursorPlaced_ ? typed_.fieldAtOffset(date_, locale(), cursorPosition()) : -1;
+    return cursorPlaced_ ? rules_.fieldAtOffset(date_, locale(), cursorPosition()) : -1;
+}
+
+void DatePicker::noteChoice() {
+    // Qt tells of the selection and the cursor after the text an edit changed, and then they
+    // belong to that edit: the choice is what they were while the held date's text was whole.
+    if (!typing_ && text() == shown_) {
+        choice_ = {chosenField(), hasSelectedText() ? selectionStart() : cursorPosition(),
+                   static_cast<int>(selectionLength())};
+    }
+}
+
+void DatePicker::placeCursor(bool placed) {
+    cursorPlaced_ = placed;
+    noteChoice();
 }
 
 void DatePicker::selectField(int field) {
-    const std::vector<TypedDate::Span> spans = typed_.fieldSpans(date_, locale());
+    const std::vector<TypedDate::Span> spans = rules_.fieldSpans(date_, locale());
     if (field >= 0 && field < static_cast<int>(spans.size())) {
         setSelection(spans[field].Start, spans[field].Length);
     }
 }
 
 void DatePicker::readEdit(const QString& text) {
-    if (rewriting_ || !typed_.usable()) {
+    if (rewriting_ || !rules_.usable()) {
         return;
     }
     if (!typing_) {
-        beginTyping(text);
-    } else if (field_ >= 0 && !(text.size() >= head_.size() + tail_.size() &&
-                                text.startsWith(head_) && text.endsWith(tail_))) {
-        // The text around the chosen field was edited too: the whole text is what counts now.
-        field_ = -1;
-        head_.clear();
-        tail_.clear();
+        refusalNote_->hide();
     }
-    if (field_ >= 0 && !typed_.inField(current(false))) {
-        // More than a number in the field: from now on the text is just what was typed.
-        const int cursor = cursorPosition() - static_cast<int>(head_.size());
-        const QString typed = current(false).Text;
-        field_ = -1;
-        head_.clear();
-        tail_.clear();
-        rewrite(typed, cursor);
+    const TypedDate::Edit edit = typing_ ? rules_.follow(*typing_, text, locale())
+                                         : rules_.begin(date_, choice_, text, locale());
+    typing_ = edit.Typed;
+    const TypedDate::Shown shown = rules_.show(*typing_, locale());
+    if (shown.Text != text) {
+        // What was typed alone, or in the place of the chosen field of the date from before.
+        rewrite(shown.Text, cursorPosition() - edit.At + shown.Start);
     }
     // The chart always shows what the text says, or the date from before the typing.
-    hold(typed_.read(current(false), {first_, last_, QDate::currentDate(), shortYears_})
-             .value_or(before_));
-}
-
-void DatePicker::beginTyping(const QString& text) {
-    refusalNote_->hide();
-    typing_ = true;
-    before_ = date_;
-    field_ = -1;
-    head_.clear();
-    tail_.clear();
-    // What was typed or pasted in the place of the selection, or at the cursor.
-    const QString kept = shown_.left(choiceStart_) + shown_.mid(choiceStart_ + choiceLength_);
-    const qsizetype grown = text.size() - kept.size();
-    const QString typed = text.mid(choiceStart_, grown);
-    const bool typedOnly = grown > 0 && text == shown_.left(choiceStart_) + typed +
-                                                    shown_.mid(choiceStart_ + choiceLength_);
-    if (choice_ >= 0) {
-        const TypedDate::Span span = typed_.fieldSpans(date_, locale())[choice_];
-        const QString head = shown_.left(span.Start);
-        const QString tail = shown_.mid(span.Start + span.Length);
-        if (typedOnly) {
-            // The number replaces the chosen field, selected or with the cursor in it.
-            field_ = choice_;
-            rewrite(head + typed + tail, static_cast<int>(head.size() + typed.size()));
-        } else if (text.size() >= head.size() + tail.size() && text.startsWith(head) &&
-                   text.endsWith(tail)) {
-            field_ = choice_;
-        }
-        if (field_ >= 0) {
-            head_ = head;
-            tail_ = tail;
-            return;
-        }
-    }
-    if (typedOnly) {
-        // A new text, wherever the cursor was.
-        rewrite(typed, static_cast<int>(typed.size()));
-    }
+    hold(rules_.read(*typing_, limits()).value_or(typing_->Held));
 }
 
 void DatePicker::rewrite(const QString& text, int cursor) {
@@ -145,14 +114,16 @@ void DatePicker::rewrite(const QString& text, int cursor) {
     rewriting_ = true;
     selectAll();
     insert(text);
-    setCursorPosition(cursor);
+    setCursorPosition(std::clamp(cursor, 0, static_cast<int>(text.size())));
     rewriting_ = false;
 }
 
-TypedDate::Typing DatePicker::current(bool finished) const {
-    const QString shown = text();
-    return {shown.mid(head_.size(), shown.size() - head_.size() - tail_.size()), field_, before_,
-            finished};
+TypedDate::Limits DatePicker::limits() const {
+    return {first_, last_, QDate::currentDate(), shortYears_};
+}
+
+int DatePicker::typingField() const {
+    return typing_->Field >= 0 ? typing_->Field : rules_.fieldAt(typing_->Text, cursorPosition());
 }
 
 void DatePicker::hold(QDate date) {
@@ -166,7 +137,7 @@ void DatePicker::hold(QDate date) {
 }
 
 void DatePicker::showDate() {
-    shown_ = typed_.render(date_, locale());
+    shown_ = rules_.render(date_, locale());
     if (text() != shown_) {
         setText(shown_);
     }
@@ -176,14 +147,13 @@ void DatePicker::finishTyping() {
     if (!typing_) {
         return;
     }
-    const TypedDate::Typing typing = current(true);
+    const int field = typingField();
+    TypedDate::Typing typing = *std::exchange(typing_, std::nullopt);
+    typing.Finished = true;
     const QString refused = text();
-    const int field = field_ >= 0 ? field_ : typed_.fieldAt(typing.Text, cursorPosition());
-    typing_ = false;
-    const std::optional<QDate> date =
-        typed_.read(typing, {first_, last_, QDate::currentDate(), shortYears_});
-    hold(date.value_or(before_));
-    shown_ = typed_.render(date_, locale());
+    const std::optional<QDate> date = rules_.read(typing, limits());
+    hold(date.value_or(typing.Held));
+    shown_ = rules_.render(date_, locale());
     rewrite(shown_, 0);
     selectField(field);
     if (date) {
@@ -205,14 +175,14 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     if (opensCalendar(event)) {
         showCalendar();
     } else if (event->key() == Qt::Key_Escape && typing_) {
-        typing_ = false;
-        hold(before_);
+        const QDate before = typing_->Held;
+        typing_.reset();
+        hold(before);
         showDate();
         selectField(0);
     } else if (steps != 0) {
         const int field =
-            typing_ ? (field_ >= 0 ? field_ : typed_.fieldAt(current(false).Text, cursorPosition()))
-                    : typed_.fieldAtOffset(date_, locale(), cursorPosition());
+            typing_ ? typingField() : rules_.fieldAtOffset(date_, locale(), cursorPosition());
         finishTyping();
         step(field, steps);
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -221,9 +191,9 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     } else {
         QLineEdit::keyPressEvent(event);
         if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
-            cursorPlaced_ = true;
+            placeCursor(true);
         } else if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
-            cursorPlaced_ = false;
+            placeCursor(false);
         }
         return;
     }
@@ -235,28 +205,10 @@ void DatePicker::stepBy(int steps) {
 }
 
 void DatePicker::step(int field, int steps) {
-    if (field >= 0 && field < typed_.fieldCount()) {
-        commit(std::clamp(typed_.step(date_, field, steps), first_, last_));
+    if (field >= 0 && field < rules_.fieldCount()) {
+        commit(std::clamp(rules_.step(date_, field, steps), first_, last_));
         selectField(field);
     }
-}
-
-bool DatePicker::event(QEvent* event) {
-    static constexpr std::array Edits{QEvent::KeyPress, QEvent::InputMethod, QEvent::Drop,
-                                      QEvent::MouseButtonRelease, QEvent::ContextMenu};
-    if (!typing_ && std::find(Edits.begin(), Edits.end(), event->type()) != Edits.end()) {
-        // The field an edit about to come replaces, if any, and the selection it replaces.
-        choice_ = chosenField();
-        choiceStart_ = hasSelectedText() ? selectionStart() : cursorPosition();
-        choiceLength_ = static_cast<int>(selectionLength());
-    }
-    return QLineEdit::event(event);
-}
-
-void DatePicker::contextMenuEvent(QContextMenuEvent* event) {
-    // Qt's own menu, held open until it is used, so that what it does is an edit like any other.
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    menu->exec(event->globalPos());
 }
 
 void DatePicker::focusInEvent(QFocusEvent* event) {
@@ -265,8 +217,8 @@ void DatePicker::focusInEvent(QFocusEvent* event) {
         event->reason() == Qt::PopupFocusReason) {
         return;
     }
-    cursorPlaced_ = false;
-    selectField(event->reason() == Qt::BacktabFocusReason ? typed_.fieldCount() - 1 : 0);
+    placeCursor(false);
+    selectField(event->reason() == Qt::BacktabFocusReason ? rules_.fieldCount() - 1 : 0);
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
@@ -281,8 +233,8 @@ void DatePicker::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (!typing_ && event->button() == Qt::LeftButton && !hasSelectedText()) {
         // The field clicked on is chosen, and shown so.
-        cursorPlaced_ = true;
-        selectField(typed_.fieldAtOffset(date_, locale(), cursorPosition()));
+        placeCursor(true);
+        selectField(rules_.fieldAtOffset(date_, locale(), cursorPosition()));
     }
 }
 
@@ -291,7 +243,7 @@ void DatePicker::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!typing_ && event->button() == Qt::LeftButton) {
         // A date is one word to Qt; here a double-click chooses the field.
         selectField(
-            typed_.fieldAtOffset(date_, locale(), cursorPositionAt(event->position().toPoint())));
+            rules_.fieldAtOffset(date_, locale(), cursorPositionAt(event->position().toPoint())));
     }
 }
 
@@ -331,7 +283,7 @@ void DatePicker::wheelEvent(QWheelEvent* event) {
     wheel_ += event->angleDelta().y();
     const int steps = wheel_ / QWheelEvent::DefaultDeltasPerStep;
     wheel_ %= QWheelEvent::DefaultDeltasPerStep;
-    step(typed_.fieldAtOffset(date_, locale(), cursorPositionAt(event->position().toPoint())),
+    step(rules_.fieldAtOffset(date_, locale(), cursorPositionAt(event->position().toPoint())),
          steps);
     event->accept();
 }
@@ -339,10 +291,6 @@ void DatePicker::wheelEvent(QWheelEvent* event) {
 void DatePicker::showCalendarIcon() {
     calendarButton_->setIcon(QIcon::fromTheme(QStringLiteral("x-office-calendar"),
                                               style()->standardIcon(QStyle::SP_ArrowDown)));
-}
-
-QCalendarWidget* DatePicker::calendarWidget() {
-    return calendar_->calendar();
 }
 
 void DatePicker::showCalendar() {

@@ -4,8 +4,9 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 class QAction;
-class QCalendarWidget;
 class QLabel;
 
 namespace app {
@@ -27,6 +28,10 @@ namespace app {
 // frame and a short note, an alert to assistive technology whose message also goes out as
 // dateRefused. Escape takes the typing back.
 //
+// What a text means is the typing rules' to say alone: the picker hands them the whole text after
+// each edit and, for the first edit of the held date's text, what the user had chosen in it (the
+// field and the selection or cursor), which it keeps from Qt's selection and cursor signals.
+//
 // Up, Down, Page Up and Page Down step the field the cursor is in, the wheel the field under the
 // pointer. The calendar button, F4 and Alt+Down open a calendar; a day picked there is the date,
 // Escape closes it and keeps the date from before it opened.
@@ -45,7 +50,6 @@ public:
     // Shows dates in pieces (numeric fields and the locale's texts, in display order) and reads
     // what is typed by them.
     void setDateFormat(std::vector<FormatPiece> pieces);
-    [[nodiscard]] QString displayFormat() const { return displayFormatOf(typed_.pieces()); }
     // How a year of one or two digits is read; around this year by default.
     void setShortYears(ShortYear window) { shortYears_ = window; }
 
@@ -54,8 +58,7 @@ public:
     // Steps the chosen field (the day if none) by steps, as Up and Down do.
     void stepBy(int steps);
 
-    // The drop-down calendar, made when first asked for.
-    QCalendarWidget* calendarWidget();
+    // Opens the drop-down calendar, made when first opened.
     void showCalendar();
 
     // The note shown while a typed text has been refused, or nullptr.
@@ -70,8 +73,6 @@ signals:
     void dateRefused(const QString& message);
 
 protected:
-    bool event(QEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -83,10 +84,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void noteChoice();
+    void placeCursor(bool placed);
     void readEdit(const QString& text);
-    void beginTyping(const QString& text);
     void rewrite(const QString& text, int cursor);
-    [[nodiscard]] TypedDate::Typing current(bool finished) const;
+    [[nodiscard]] TypedDate::Limits limits() const;
+    [[nodiscard]] int typingField() const;
     void selectField(int field);
     void step(int field, int steps);
     void hold(QDate date);
@@ -95,27 +98,20 @@ private:
     void showCalendarIcon();
     void commit(QDate date);
 
-    TypedDate typed_;
+    TypedDate rules_;
     ShortYear shortYears_ = ShortYear::NearThisYear;
     QDate date_;
     QDate first_;
     QDate last_;
 
-    // While typing: the date before, the field a number replaces (or -1) and the text shown
-    // around that field, which is no part of what was typed.
-    bool typing_ = false;
-    QDate before_;
-    int field_ = -1;
-    QString head_;
-    QString tail_;
-    // The text shown for the held date, which the first edit is measured against.
+    // While typing: what the text says, with the date from before.
+    std::optional<TypedDate::Typing> typing_;
+    // The text shown for the held date, and what the user has chosen in it, which the first edit
+    // of it replaces.
     QString shown_;
+    TypedDate::Choice choice_;
     // Whether the cursor was put into a field by a click or by Left or Right.
     bool cursorPlaced_ = false;
-    // The field chosen when the edit that began the typing came, and the selection then.
-    int choice_ = -1;
-    int choiceStart_ = 0;
-    int choiceLength_ = 0;
     bool rewriting_ = false;
     int wheel_ = 0;
 

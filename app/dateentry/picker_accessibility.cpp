@@ -13,8 +13,8 @@ namespace app {
 
 namespace {
 
-// A date picker: Qt's widget description as a spin box with the date as value; its text read
-// and edited through the line edit's public interface.
+// A date picker: Qt's widget description as a spin box with the date as value, named by the
+// caption whose buddy it is; its text read and edited through the line edit's public interface.
 class PickerAccessible : public QAccessibleWidget,
                          public QAccessibleValueInterface,
                          public LineEditText {
@@ -75,8 +75,8 @@ private:
 };
 
 QAccessibleInterface* pickerFactory(const QString& className, QObject* object) {
-    if (auto* picker = qobject_cast<DatePicker*>(object);
-        picker != nullptr && className == QLatin1String("app::DatePicker")) {
+    // Qt asks under the object's own class first, so a picker is met here before Qt's line edit.
+    if (auto* picker = qobject_cast<DatePicker*>(object)) {
         return new PickerAccessible(picker);
     }
     if (auto* note = qobject_cast<RefusalNote*>(object)) {

@@ -12,30 +12,6 @@ constexpr std::array IsoOrder{FormatPiece::Year, FormatPiece::Month, FormatPiece
 
 } // namespace
 
-QString displayFormatOf(const std::vector<FormatPiece>& pieces) {
-    QString format;
-    for (const FormatPiece& piece : pieces) {
-        if (piece.Type != FormatPiece::Text) {
-            format += piece.Letters;
-            continue;
-        }
-        // Only letters and the quote have a meaning of their own in Qt's date formats;
-        // separators such as ". /-" stay bare so the format reads as usual.
-        bool quote = false;
-        for (const QChar c : piece.Letters) {
-            quote = quote || c.isLetter() || c == QLatin1Char('\'');
-        }
-        if (quote) {
-            QString escaped = piece.Letters;
-            escaped.replace(QLatin1String("'"), QLatin1String("''"));
-            format += QLatin1Char('\'') + escaped + QLatin1Char('\'');
-        } else {
-            format += piece.Letters;
-        }
-    }
-    return format;
-}
-
 int fullYear(int shortYear, int thisYear, ShortYear window) {
     // The first year of the window of a hundred years, then the one year in it that ends in
     // shortYear.
@@ -177,6 +153,45 @@ std::optional<QDate> TypedDate::read(const Typing& typing, const Limits& limits)
         return std::nullopt;
     }
     return date;
+}
+
+TypedDate::Edit TypedDate::begin(QDate held, const Choice& choice, const QString& edited,
+                                 const QLocale& locale) const {
+    const QString shown = render(held, locale);
+    const QStringView before = QStringView(shown).left(choice.Start);
+    const QStringView after = QStringView(shown).mid(choice.Start + choice.Length);
+    const qsizetype written = edited.size() - before.size() - after.size();
+    if (written > 0 && edited.startsWith(before) && edited.endsWith(after)) {
+        // Keys, a paste or an input method's text in the place of the choice: that is what was
+        // typed, whatever of the held date's text stood around it.
+        return settled({edited.mid(choice.Start, written), choice.Field, held}, choice.Start);
+    }
+    return follow({QString(), choice.Field, held}, edited, locale);
+}
+
+TypedDate::Edit TypedDate::follow(const Typing& typing, const QString& edited,
+                                  const QLocale& locale) const {
+    if (typing.Field >= 0 && typing.Field < fieldCount()) {
+        const Shown around = show({QString(), typing.Field, typing.Held}, locale);
+        const QStringView head = QStringView(around.Text).left(around.Start);
+        const QStringView tail = QStringView(around.Text).mid(around.Start);
+        if (edited.size() >= head.size() + tail.size() && edited.startsWith(head) &&
+            edited.endsWith(tail)) {
+            return settled({edited.mid(head.size(), edited.size() - head.size() - tail.size()),
+                            typing.Field, typing.Held},
+                           around.Start);
+        }
+    }
+    // The text around the chosen field was edited too: the whole text is what counts now.
+    return {{edited, -1, typing.Held}, 0};
+}
+
+TypedDate::Edit TypedDate::settled(Typing typing, int at) const {
+    if (typing.Field >= 0 && !inField(typing)) {
+        // More than a number in the field: from now on the text is just what was typed.
+        typing.Field = -1;
+    }
+    return {std::move(typing), at};
 }
 
 TypedDate::Shown TypedDate::show(const Typing& typing, const QLocale& locale) const {

@@ -20,10 +20,6 @@ struct FormatPiece {
     QString Letters;
 };
 
-// The date format, in Qt's format language, that shows pieces, their texts quoted where they hold
-// letters or quotes.
-[[nodiscard]] QString displayFormatOf(const std::vector<FormatPiece>& pieces);
-
 // Which full year a year written with one or two digits stands for.
 enum class ShortYear {
     // The latest such year that is not after this year: a birth has happened.
@@ -53,6 +49,12 @@ enum class ShortYear {
 // when a separator follows it or the user leaves the edit. Anything else is no date; so is a day
 // the month cannot hold, or a date out of range. A date is never made of typed and held parts
 // except for the one chosen field.
+//
+// What was typed is read off the edit's whole text after each edit (begin, follow): what the
+// first edit wrote in the place of the user's choice (keys, a paste, an input method's text) is
+// what was typed, kept in the chosen field while it is a number that fits it; after any other
+// edit, such as Backspace, the held date's text is read as it now is, with the chosen field as
+// long as the text around it stays.
 class TypedDate {
 public:
     TypedDate() = default;
@@ -62,7 +64,6 @@ public:
     // Whether the format has a day, a month and a year that can be typed.
     bool usable() const { return usable_; }
     int fieldCount() const { return static_cast<int>(fields_.size()); }
-    const std::vector<FormatPiece>& pieces() const { return pieces_; }
 
     // What the user means when typing.
     struct Typing {
@@ -87,8 +88,34 @@ public:
     // The date the text means, if it is a whole date from limits.First to limits.Last.
     [[nodiscard]] std::optional<QDate> read(const Typing& typing, const Limits& limits) const;
 
-    // Whether typing.Text is a number that replaces typing.Field, and is shown in its place.
-    [[nodiscard]] bool inField(const Typing& typing) const;
+    // What the user had chosen in the held date's text when the first edit came: the field a
+    // number replaces (or -1) and the selection the edit went to, or the cursor (Length 0).
+    struct Choice {
+        int Field = -1;
+        int Start = 0;
+        int Length = 0;
+    };
+
+    // The typing an edit leaves, and where its Text begins in the edited text.
+    struct Edit {
+        Typing Typed;
+        int At;
+    };
+
+    // The typing that the first edit of the held date's text, render(held, locale), begins;
+    // edited is the whole text after it. What the edit wrote in the place of choice, where it
+    // changed nothing else, is what was typed; otherwise the held date's text as edited is. With
+    // the month of 08.08.2011 chosen by the cursor before it ({1, 3, 0}), "08.308.2011" is "3"
+    // typed into the month, shown as "08.3.2011"; with nothing chosen and the cursor at the end
+    // ({-1, 10, 0}), "08.08.20113" is "3", a text of its own.
+    [[nodiscard]] Edit begin(QDate held, const Choice& choice, const QString& edited,
+                             const QLocale& locale) const;
+    // The typing that a further edit leaves; edited is the whole text after it. In a chosen
+    // field: the number between the held date's texts around it while those stay and it fits the
+    // field; once it does not fit, the text between them, as a text of its own; once the texts
+    // around it are edited too, the whole text.
+    [[nodiscard]] Edit follow(const Typing& typing, const QString& edited,
+                              const QLocale& locale) const;
 
     // What the edit shows while typing: exactly the text, or, for a number in a chosen field,
     // the held date with that field's text replaced by it. Start is where the typed text begins.
@@ -126,6 +153,11 @@ private:
         QString Letters;
     };
 
+    // Whether typing.Text is a number that replaces typing.Field, and is shown in its place.
+    [[nodiscard]] bool inField(const Typing& typing) const;
+    // typing, from at in the edit's text, as a text of its own where it is no number for its
+    // field.
+    [[nodiscard]] Edit settled(Typing typing, int at) const;
     // Whether c may stand between the numbers of a date in this format.
     [[nodiscard]] bool isSeparator(QChar c) const;
     // The year a number of digits gives for field, if it is one: finished says whether the

@@ -157,9 +157,7 @@ void MainWindow::buildPickers() {
     targetDateEdit_ = picker("targetDateEdit", QPoint(400, 16), TargetLayoutValue);
     // A birth has happened: "68" is 1968, not 2068.
     birthDateEdit_->setShortYears(ShortYear::NotAfterThisYear);
-    // A screen reader names each picker by its caption.
-    birthDateEdit_->setAccessibleName(birthDateLabel_->text());
-    targetDateEdit_->setAccessibleName(targetDateLabel_->text());
+    // Qt names each picker for screen readers by the caption whose buddy it is.
     birthDateLabel_->setBuddy(birthDateEdit_);
     targetDateLabel_->setBuddy(targetDateEdit_);
     setTabOrder(birthDateEdit_, targetDateEdit_);

@@ -469,8 +469,9 @@ TEST_F(AccessibilityTest, EachWayOfCommittingTellsTheResult) {
              birthEdit_->setFocus();
              QTest::keyClick(birthEdit_, Qt::Key_F4);
              QApplication::processEvents();
-             QTest::keyClick(birthEdit_->calendarWidget()->findChild<QAbstractItemView*>(),
-                             Qt::Key_Right);
+             QTest::keyClick(
+                 birthEdit_->findChild<QCalendarWidget*>()->findChild<QAbstractItemView*>(),
+                 Qt::Key_Right);
          }},
     };
     for (const auto& way : ways) {
@@ -555,7 +556,7 @@ TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) 
 TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
     QTest::keyClick(birthEdit_, Qt::Key_F4);
     QApplication::processEvents();
-    QCalendarWidget* calendar = birthEdit_->calendarWidget();
+    QCalendarWidget* calendar = birthEdit_->findChild<QCalendarWidget*>();
     ASSERT_NE(calendar, nullptr);
     auto* days = calendar->findChild<QAbstractItemView*>();
     auto* year = calendar->findChild<QSpinBox*>();

@@ -57,7 +57,8 @@ TEST(CalendarColours, EveryTextLegibleInEveryScheme) {
     picker->setDate(QDate(2011, 8, 8));
     window.show();
     picker->showCalendar();
-    QCalendarWidget* calendar = picker->calendarWidget();
+    QCalendarWidget* calendar = picker->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
     ASSERT_TRUE(calendar->isVisible());
     for (const Scheme& scheme : Schemes) {
         SCOPED_TRACE(scheme.Name);

@@ -3,6 +3,7 @@
 #include "app/common/date_conversion.h"
 #include "app/dateentry/date_picker.h"
 #include "app/dateentry/picker_format.h"
+#include "app/tests/display_format.h"
 #include "app/tests/event_queue.h"
 #include "assets/resource_paths.h"
 #include "chart/tests/window_chart.h"
@@ -51,6 +52,12 @@ void PrintTo(const QDate& date, std::ostream* out) {
 namespace {
 
 using MainWindowTest = WindowFixture;
+
+// The pickers' format in Qt's format language: the window hands both pickers the pieces of the
+// date settings it draws the chart with.
+QString PickerFormat(const Composition& drawn) {
+    return displayFormatOf(pickerPieces(drawn.Settings));
+}
 
 TEST_F(MainWindowTest, StartsWithLayoutBirthDateTodayAndFocusInBirthDate) {
     QSignalSpy targetChanges(targetEdit_, &DatePicker::dateChanged);
@@ -165,7 +172,9 @@ TEST_F(MainWindowTest, TabGoesThroughBothPickersAndTheChart) {
 }
 
 TEST_F(MainWindowTest, PickersShowTheLocaleFormatWithFourDigitYears) {
-    EXPECT_EQ(birthEdit_->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+    ShowActive();
+    ASSERT_FALSE(compositions_.empty());
+    EXPECT_EQ(PickerFormat(compositions_.back()), QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(birthEdit_->text(), QStringLiteral("08.08.2011"));
     EXPECT_EQ(birthEdit_->actions().size(), 1) << "the calendar button";
     EXPECT_EQ(birthEdit_->minimumDate(), QDate(1601, 1, 1));
@@ -328,13 +337,13 @@ TEST_F(MainWindowTest, LocaleChangeTakesEffectFromTheNextDrawing) {
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(form_.get(), &change);
 
-    EXPECT_EQ(birthEdit_->displayFormat(), QStringLiteral("yyyy-MM-dd"));
     EXPECT_EQ(birthEdit_->text(), QStringLiteral("2011-08-08"));
     EXPECT_EQ(targetEdit_->text(), QDate::currentDate().toString(Qt::ISODate));
     EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
 
     chartView_->repaint();
     EXPECT_EQ(compositions_.back().Pattern, planets::FormatOf(settings_.Pieces));
+    EXPECT_EQ(PickerFormat(compositions_.back()), QStringLiteral("yyyy-MM-dd"));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 }
 
@@ -363,14 +372,14 @@ private:
 };
 
 // What a user of the picker's format types for a date given as day, month and year texts: the
-// fields in the picker's own order, joined by separator. The order comes from the picker, so
-// the keys follow whatever format the locale gives it.
-QString KeysFor(const DatePicker* picker, const QString& day, const QString& month,
+// fields in the order of the picker's format, joined by separator. The order comes from the
+// picker's format, so the keys follow whatever format the locale gives it.
+QString KeysFor(const QString& format, const QString& day, const QString& month,
                 const QString& year, const QString& separator) {
     QStringList fields;
     bool quoted = false;
     QChar last;
-    for (const QChar c : picker->displayFormat()) {
+    for (const QChar c : format) {
         quoted = c == QLatin1Char('\'') ? !quoted : quoted;
         if (quoted || c == last) {
             continue;
@@ -389,9 +398,9 @@ QString KeysFor(const DatePicker* picker, const QString& day, const QString& mon
 
 // The first character the picker's format writes between two fields that is not a letter,
 // which is what a user of the locale types; "/" where the format has only letters there.
-QString OwnSeparator(const DatePicker* picker) {
+QString OwnSeparator(const QString& format) {
     bool quoted = false;
-    for (QChar c : picker->displayFormat()) {
+    for (QChar c : format) {
         if (c == QLatin1Char('\'')) {
             quoted = !quoted;
             continue;
@@ -403,13 +412,16 @@ QString OwnSeparator(const DatePicker* picker) {
     return QStringLiteral("/");
 }
 
-// Keys as a user of the locale types them: the fields in the picker's order, with a separator.
+// Keys as a user of the locale types them: the fields in the picker's order, or the year first
+// as ISO 8601 writes dates, with a separator.
 struct TypingCase {
     const char* Name;
     QString Day, Month, Year;
     QString Separator; // null: the picker's own
+    bool YearFirst;    // in ISO 8601's order, whatever the picker's
     Qt::Key Leave;     // Qt::Key_unknown: the picker is not left
     QDate StartBirth;  // invalid: the layout's
+    bool HeldAsTyped;  // Birth is held before the picker is left
     QDate Birth;
 };
 
@@ -417,62 +429,37 @@ void PrintTo(const TypingCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
+// clang-format off
 const TypingCase TypingCases[] = {
-    {"one-digit fields, own separator",
-     "3",
-     "5",
-     "1980",
-     QString(),
-     Qt::Key_unknown,
-     {},
+    {"one-digit fields, own separator", "3", "5", "1980", QString(), false, Qt::Key_unknown, {},
+     true, QDate(1980, 5, 3)},
+    {"two-digit fields, full stop", "03", "05", "1980", QStringLiteral("."), false,
+     Qt::Key_unknown, {}, true, QDate(1980, 5, 3)},
+    {"slash", "3", "12", "1980", QStringLiteral("/"), false, Qt::Key_unknown, {}, true,
+     QDate(1980, 12, 3)},
+    {"hyphen", "25", "5", "1980", QStringLiteral("-"), false, Qt::Key_unknown, {}, true,
+     QDate(1980, 5, 25)},
+    {"space", "3", "5", "1980", QStringLiteral(" "), false, Qt::Key_unknown, {}, true,
      QDate(1980, 5, 3)},
-    {"two-digit fields, full stop",
-     "03",
-     "05",
-     "1980",
-     QStringLiteral("."),
-     Qt::Key_unknown,
-     {},
+    {"full stop and space", "3", "5", "1980", QStringLiteral(". "), false, Qt::Key_unknown, {},
+     true, QDate(1980, 5, 3)},
+    {"no separators", "03", "05", "1980", QStringLiteral(""), false, Qt::Key_unknown, {}, true,
      QDate(1980, 5, 3)},
-    {"slash", "3", "12", "1980", QStringLiteral("/"), Qt::Key_unknown, {}, QDate(1980, 12, 3)},
-    {"hyphen", "25", "5", "1980", QStringLiteral("-"), Qt::Key_unknown, {}, QDate(1980, 5, 25)},
-    {"space", "3", "5", "1980", QStringLiteral(" "), Qt::Key_unknown, {}, QDate(1980, 5, 3)},
-    {"full stop and space",
-     "3",
-     "5",
-     "1980",
-     QStringLiteral(". "),
-     Qt::Key_unknown,
-     {},
-     QDate(1980, 5, 3)},
-    {"no separators",
-     "03",
-     "05",
-     "1980",
-     QStringLiteral(""),
-     Qt::Key_unknown,
-     {},
-     QDate(1980, 5, 3)},
-    {"29 February",
-     "29",
-     "02",
-     "1980",
-     QStringLiteral(""),
-     Qt::Key_unknown,
-     {},
+    {"29 February", "29", "02", "1980", QStringLiteral(""), false, Qt::Key_unknown, {}, true,
      QDate(1980, 2, 29)},
-    {"31 May over 15 April", "31", "05", "2020", QStringLiteral(""), Qt::Key_unknown,
-     QDate(2020, 4, 15), QDate(2020, 5, 31)},
-    {"two-digit year, then Tab", "3", "5", "80", QString(), Qt::Key_Tab, {}, QDate(1980, 5, 3)},
-    {"two-digit year, then Enter",
-     "1",
-     "1",
-     "04",
-     QString(),
-     Qt::Key_Return,
-     {},
+    {"31 May over 15 April", "31", "05", "2020", QStringLiteral(""), false, Qt::Key_unknown,
+     QDate(2020, 4, 15), true, QDate(2020, 5, 31)},
+    // A two-digit year is finished by what follows it, so whether it is held before the picker
+    // is left depends on where the locale puts the year.
+    {"two-digit year, then Tab", "3", "5", "80", QString(), false, Qt::Key_Tab, {}, false,
+     QDate(1980, 5, 3)},
+    {"two-digit year, then Enter", "1", "1", "04", QString(), false, Qt::Key_Return, {}, false,
      QDate(2004, 1, 1)},
+    // A date written as ISO 8601 writes it, the year first, is that date in every locale.
+    {"ISO 8601, the year first, then Tab", "23", "05", "1980", QStringLiteral("-"), true,
+     Qt::Key_Tab, {}, true, QDate(1980, 5, 23)},
 };
+// clang-format on
 
 const char* const TypingLocales[] = {"de_DE.UTF-8", "en_US.UTF-8", "en_GB.UTF-8", "hu_HU.UTF-8",
                                      "cs_CZ.UTF-8", "sv_SE.UTF-8", "ko_KR.UTF-8", "ja_JP.UTF-8",
@@ -502,10 +489,13 @@ TEST_P(TypedInLocale, DatesTypedAsWritten) {
     const auto& [locale, c] = GetParam();
     const QDate today = QDate::currentDate();
     ShowActive();
-    const QString separator = c.Separator.isNull() ? OwnSeparator(birthEdit_) : c.Separator;
-    const QString keys = KeysFor(birthEdit_, c.Day, c.Month, c.Year, separator);
+    ASSERT_FALSE(compositions_.empty());
+    const QString format = PickerFormat(compositions_.back());
+    const QString separator = c.Separator.isNull() ? OwnSeparator(format) : c.Separator;
+    const QString keys = c.YearFirst ? QStringList{c.Year, c.Month, c.Day}.join(separator)
+                                     : KeysFor(format, c.Day, c.Month, c.Year, separator);
     SCOPED_TRACE(std::string(locale) + ", " + c.Name + ": \"" + keys.toStdString() + "\" into " +
-                 birthEdit_->displayFormat().toStdString());
+                 format.toStdString());
     if (c.StartBirth.isValid()) {
         birthEdit_->setDate(c.StartBirth);
     }
@@ -514,6 +504,9 @@ TEST_P(TypedInLocale, DatesTypedAsWritten) {
     const std::size_t before = compositions_.size();
 
     QTest::keyClicks(birthEdit_, keys);
+    if (c.HeldAsTyped) {
+        EXPECT_EQ(birthEdit_->date(), c.Birth) << "as the keys were typed";
+    }
     if (c.Leave != Qt::Key_unknown) {
         QTest::keyClick(birthEdit_, c.Leave);
     }
@@ -526,30 +519,13 @@ TEST_P(TypedInLocale, DatesTypedAsWritten) {
     // Written as the window writes dates in this locale, whatever that is.
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, today, compositions_.back().Settings));
     if (c.Leave != Qt::Key_unknown) {
-        EXPECT_EQ(birthEdit_->text(),
-                  birthEdit_->locale().toString(c.Birth, birthEdit_->displayFormat()));
+        EXPECT_EQ(birthEdit_->text(), birthEdit_->locale().toString(c.Birth, format));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TypedInLocale,
                          testing::Combine(testing::ValuesIn(TypingLocales),
                                           testing::ValuesIn(TypingCases)));
-
-// A date written as ISO 8601 writes it, the year first, is that date in every locale.
-class IsoTypedInLocale : public TypedInLocale {};
-
-TEST_P(IsoTypedInLocale, YearMonthDay) {
-    ShowActive();
-    SCOPED_TRACE(std::get<0>(GetParam()));
-    QTest::keyClicks(birthEdit_, "1980-05-23");
-    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 23));
-    QTest::keyClick(birthEdit_, Qt::Key_Tab);
-    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 23));
-}
-
-INSTANTIATE_TEST_SUITE_P(Locales, IsoTypedInLocale,
-                         testing::Combine(testing::ValuesIn(TypingLocales),
-                                          testing::Values(TypingCases[0])));
 
 // A year of one or two digits is a birth's year not after this one, and the target's year within
 // 50 years of this one; the picker then shows it with four digits.
@@ -637,8 +613,9 @@ TEST_F(MainWindowTest, TypedWithTheLocalesWords) {
         EXPECT_EQ(birthEdit_->text(), QString::fromUtf8(c.Keys));
         QTest::keyClick(birthEdit_, Qt::Key_Tab);
         EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
-        EXPECT_EQ(birthEdit_->text(),
-                  birthEdit_->locale().toString(QDate(1980, 5, 3), birthEdit_->displayFormat()));
+        ASSERT_FALSE(compositions_.empty());
+        EXPECT_EQ(birthEdit_->text(), birthEdit_->locale().toString(
+                                          QDate(1980, 5, 3), PickerFormat(compositions_.back())));
         QTest::keyClick(targetEdit_, Qt::Key_Backtab, Qt::ShiftModifier);
     }
 }
@@ -883,6 +860,113 @@ TEST_F(MainWindowTest, EscapeTakesTheTypingBack) {
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 }
 
+// The picker's signals as a contract, one user action to a row, each in a fresh window whose
+// birth date, 8 August 2011, has its day chosen: every date held on the way (dateChanged), each
+// date the user settles on (dateCommitted) and each refusal with the note's message
+// (dateRefused). Before is what the user did first, which is not counted.
+struct SignalCase {
+    const char* Name;
+    void (*Before)(DatePicker* birth);
+    void (*Action)(DatePicker* birth);
+    std::vector<QDate> Changed;
+    int Committed;
+    std::vector<const char*> Refused;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+// What the user does, before the action or as it.
+void Nothing(DatePicker*) {}
+void TypeADate(DatePicker* birth) {
+    QTest::keyClicks(birth, "3.5.1980");
+}
+void TypeAShortYear(DatePicker* birth) {
+    QTest::keyClicks(birth, "3.5.80");
+}
+void TypeNoDate(DatePicker* birth) {
+    QTest::keyClicks(birth, "31.02.2011");
+}
+void PressTab(DatePicker* birth) {
+    QTest::keyClick(birth, Qt::Key_Tab);
+}
+void PressEnter(DatePicker* birth) {
+    QTest::keyClick(birth, Qt::Key_Return);
+}
+void PressEscape(DatePicker* birth) {
+    QTest::keyClick(birth, Qt::Key_Escape);
+}
+void PressUp(DatePicker* birth) {
+    QTest::keyClick(birth, Qt::Key_Up);
+}
+void OpenTheCalendar(DatePicker* birth) {
+    QTest::keyClick(birth, Qt::Key_F4);
+}
+// In the open calendar, which has the keys.
+void PickTheNextDay(DatePicker*) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+void GoToTheNextDay(DatePicker* birth) {
+    OpenTheCalendar(birth);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+}
+void CloseTheCalendar(DatePicker*) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+}
+
+// clang-format off
+const SignalCase SignalCases[] = {
+    // The day alone, no date once the full stop makes the text one of its own, the whole date.
+    {"typing a date", Nothing, TypeADate,
+     {QDate(2011, 8, 3), QDate(2011, 8, 8), QDate(1980, 5, 3)}, 0, {}},
+    {"Tab after typing a date", TypeADate, PressTab, {}, 1, {}},
+    {"Enter after a two-digit year", TypeAShortYear, PressEnter, {QDate(1980, 5, 3)}, 1, {}},
+    {"Escape after typing a date", TypeADate, PressEscape, {QDate(2011, 8, 8)}, 0, {}},
+    {"a step with Up", Nothing, PressUp, {QDate(2011, 8, 9)}, 1, {}},
+    {"Tab without typing", Nothing, PressTab, {}, 0, {}},
+    {"a day picked in the calendar", OpenTheCalendar, PickTheNextDay, {QDate(2011, 8, 9)}, 1, {}},
+    {"the calendar closed with Escape after a day", GoToTheNextDay, CloseTheCalendar,
+     {QDate(2011, 8, 8)}, 1, {}},
+    {"a refused text, then Tab", TypeNoDate, PressTab, {}, 0,
+     {"„31.02.2011“ ist kein gültiges Datum; es bleibt beim 08.08.2011."}},
+};
+// clang-format on
+
+class PickerSignals : public MainWindowTest, public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(PickerSignals, OfEachUserAction) {
+    const SignalCase& c = GetParam();
+    ShowActive();
+    ASSERT_EQ(QApplication::focusWidget(), birthEdit_);
+    ASSERT_EQ(birthEdit_->chosenField(), 0);
+    c.Before(birthEdit_);
+    QSignalSpy changed(birthEdit_, &DatePicker::dateChanged);
+    QSignalSpy committed(birthEdit_, &DatePicker::dateCommitted);
+    QSignalSpy refused(birthEdit_, &DatePicker::dateRefused);
+
+    c.Action(birthEdit_);
+
+    std::vector<QDate> dates;
+    for (const QList<QVariant>& arguments : changed) {
+        dates.push_back(arguments.at(0).toDate());
+    }
+    EXPECT_EQ(dates, c.Changed);
+    EXPECT_EQ(committed.count(), c.Committed);
+    std::vector<QString> messages;
+    for (const QList<QVariant>& arguments : refused) {
+        messages.push_back(arguments.at(0).toString());
+    }
+    std::vector<QString> expected;
+    for (const char* message : c.Refused) {
+        expected.push_back(QString::fromUtf8(message));
+    }
+    EXPECT_EQ(messages, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, PickerSignals, testing::ValuesIn(SignalCases));
+
 // An input method or the compose key hands over a whole string at once.
 TEST_F(MainWindowTest, InputMethodTextFollowsTheSameRules) {
     ShowActive();
@@ -933,8 +1017,8 @@ TEST_F(MainWindowTest, TheContextMenusPasteIsTypedText) {
     ShowActive();
     QGuiApplication::clipboard()->setText(QStringLiteral("3. 5. 1980"));
     bool pasted = false;
-    // The menu runs its own event loop inside the event; it is used from there as a click on
-    // the entry uses it: the menu closes, then the action is triggered.
+    // Qt's menu opens from the event and is used, once it is up, as a click on the entry uses it:
+    // the menu closes, then the action is triggered.
     QTimer::singleShot(0, [&pasted] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr) {
@@ -951,7 +1035,7 @@ TEST_F(MainWindowTest, TheContextMenusPasteIsTypedText) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
                             birthEdit_->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(birthEdit_, &event);
-    ASSERT_TRUE(pasted);
+    ASSERT_TRUE(QTest::qWaitFor([&pasted] { return pasted; }));
     QTest::keyClick(birthEdit_, Qt::Key_Tab);
     EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
 }
@@ -975,7 +1059,7 @@ bool UseContextMenu(DatePicker* picker, const char* entry) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
                             picker->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(picker, &event);
-    return used;
+    return QTest::qWaitFor([&used] { return used; });
 }
 
 // Qt's own ways of editing a line edit go through the same rules as keys.
@@ -1129,7 +1213,9 @@ TEST_P(CalendarKeys, OpenTheCalendarAndPickInIt) {
     const CalendarKeysCase& c = GetParam();
     ShowActive();
     QTest::keyClick(birthEdit_, c.Open, c.Modifiers);
-    QWidget* popup = birthEdit_->calendarWidget()->window();
+    auto* calendar = birthEdit_->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    QWidget* popup = calendar->window();
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8)) << "the key stepped the date";
     QWidget* keys = QApplication::focusWidget();
@@ -1152,7 +1238,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, CalendarKeys, testing::ValuesIn(CalendarKeysCases
 TEST_F(MainWindowTest, AClickInTheCalendarPicksTheDate) {
     ShowActive();
     QTest::keyClick(birthEdit_, Qt::Key_F4);
-    QWidget* popup = birthEdit_->calendarWidget()->window();
+    auto* calendar = birthEdit_->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    QWidget* popup = calendar->window();
     ASSERT_TRUE(popup->isVisible());
     auto* view = popup->findChild<QTableView*>();
     ASSERT_NE(view, nullptr);

@@ -1,6 +1,7 @@
 #include "app/dateentry/picker_format.h"
 
 #include "app/common/date_conversion.h"
+#include "app/tests/display_format.h"
 #include "planets/locale_settings.h"
 
 #include <gtest/gtest.h>

@@ -115,7 +115,7 @@ TEST_F(ScaledWindowTest, FocusStaysWithThePickerAfterTheCalendarCloses) {
         mc1_->setFocus();
         ASSERT_TRUE(mc1_->hasFocus());
         QTest::keyClick(view_.get(), Qt::Key_F4);
-        const QWidget* calendar = mc1_->calendarWidget();
+        const QWidget* calendar = mc1_->findChild<QCalendarWidget*>();
         ASSERT_NE(calendar, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([calendar] { return calendar->isVisible(); }))
             << "F4 opens the calendar";

@@ -11,6 +11,7 @@
 #include "planets/age_arithmetic.h"
 #include "planets/calendar.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
@@ -531,8 +533,9 @@ void PrintTo(const MenuCase& c, std::ostream* os) {
 
 QStringList ContextMenuEntries(QWidget& widget) {
     QStringList entries;
-    // The menu runs its own event loop inside the event; it is read and closed from there.
-    QTimer::singleShot(0, [&entries] {
+    bool read = false;
+    // Qt's menu opens from the event; it is read and closed once it is up.
+    QTimer::singleShot(0, [&entries, &read] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr) {
             return;
@@ -542,11 +545,13 @@ QStringList ContextMenuEntries(QWidget& widget) {
                 entries << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
             }
         }
+        read = true;
         menu->close();
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
                             widget.mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(&widget, &event);
+    EXPECT_TRUE(QTest::qWaitFor([&read] { return read; })) << "no context menu came up";
     return entries;
 }
 
@@ -651,8 +656,9 @@ protected:
         const QLabel* Target;
         const QLabel* Description;
         const QWidget* Chart;
-        const QWidget* BirthPicker;
-        const QWidget* TargetPicker;
+        // Not const: Qt's accessibility is asked for their names.
+        QWidget* BirthPicker;
+        QWidget* TargetPicker;
         [[nodiscard]] bool Found() const {
             return Birth && Target && Description && Chart && BirthPicker && TargetPicker;
         }
@@ -675,8 +681,11 @@ TEST_P(WindowTexts, CaptionsDescriptionAndNames) {
     EXPECT_EQ(birth->text(), Text(c.BirthCaption));
     EXPECT_EQ(target->text(), Text(c.TargetCaption));
     EXPECT_EQ(description->text(), Text(c.Description));
-    EXPECT_EQ(birthPicker->accessibleName(), Text(c.BirthCaption));
-    EXPECT_EQ(targetPicker->accessibleName(), Text(c.TargetCaption));
+    // Qt names the pickers by the captions whose buddies they are.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(birthPicker)->text(QAccessible::Name),
+              Text(c.BirthCaption));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(targetPicker)->text(QAccessible::Name),
+              Text(c.TargetCaption));
     EXPECT_EQ(chart->accessibleName(), Text(c.ChartName));
     // Read as one sentence: the line break is only for the eye.
     EXPECT_EQ(chart->accessibleDescription(), Text(c.Description).remove(QLatin1Char('\n')));

@@ -1,6 +1,7 @@
 #include "app/dateentry/typed_date.h"
 
 #include "app/dateentry/picker_format.h"
+#include "app/tests/display_format.h"
 #include "planets/locale_settings.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +264,118 @@ TEST(TypedDate, ShowsExactlyWhatIsTyped) {
     }
 }
 
+// What the first edit of the shown 08.08.2011 typed, by what the user had chosen in it: Field is
+// the chosen field (-1 none), Start and Length the selection the edit went to (Length 0: the
+// cursor). Typed and Field are the typing that follows, Shown what the picker shows of it.
+TEST(TypedDate, BeginsWithWhatTheFirstEditWrote) {
+    const struct {
+        const char* Name;
+        const char* Format;
+        TypedDate::Choice Choice;
+        const char* Edited;
+        const char* Typed;
+        int Field;
+        const char* Shown;
+    } cases[] = {
+        {"a number over the selected day", German, {0, 0, 2}, "3.08.2011", "3", 0, "3.08.2011"},
+        {"a number at the cursor placed before the month",
+         German,
+         {1, 3, 0},
+         "08.308.2011",
+         "3",
+         1,
+         "08.3.2011"},
+        {"a number at the cursor placed in the month",
+         German,
+         {1, 4, 0},
+         "08.038.2011",
+         "3",
+         1,
+         "08.3.2011"},
+        {"a whole date pasted over the selected day",
+         German,
+         {0, 0, 2},
+         "3.5.1980.08.2011",
+         "3.5.1980",
+         -1,
+         "3.5.1980"},
+        {"a number at the end, nothing chosen", German, {-1, 10, 0}, "08.08.20113", "3", -1, "3"},
+        {"a number over a selection that is no field",
+         German,
+         {-1, 1, 3},
+         "038.2011",
+         "3",
+         -1,
+         "3"},
+        {"a number over the whole text", German, {-1, 0, 10}, "3", "3", -1, "3"},
+        {"Backspace over the selected day", German, {0, 0, 2}, ".08.2011", "", 0, ".08.2011"},
+        {"Delete in the year the cursor was placed in",
+         German,
+         {2, 7, 0},
+         "08.08.211",
+         "211",
+         2,
+         "08.08.211"},
+        {"Backspace at the end, nothing chosen",
+         German,
+         {-1, 10, 0},
+         "08.08.201",
+         "08.08.201",
+         -1,
+         "08.08.201"},
+        {"Korean, a number over the selected month",
+         Korean,
+         {1, 6, 2},
+         "2011년 5월 08일",
+         "5",
+         1,
+         "2011년 5월 08일"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TypedDate typed = Typed(c.Format);
+        const TypedDate::Edit edit =
+            typed.begin(Held, c.Choice, QString::fromUtf8(c.Edited), QLocale::c());
+        EXPECT_EQ(edit.Typed.Text.toStdString(), c.Typed);
+        EXPECT_EQ(edit.Typed.Field, c.Field);
+        EXPECT_EQ(Iso(edit.Typed.Held), "2011-08-08");
+        EXPECT_EQ(typed.show(edit.Typed, QLocale::c()).Text.toStdString(), c.Shown);
+    }
+}
+
+// How typing goes on over the held 8 August 2011, from a number in a chosen field (Field) or a
+// text of its own (-1); At is where the typing's text begins in the edited text.
+TEST(TypedDate, FollowsTheTyping) {
+    const struct {
+        const char* Name;
+        const char* Text;
+        int Field;
+        const char* Edited;
+        const char* Typed;
+        int TypedField;
+        int At;
+        const char* Shown;
+    } cases[] = {
+        {"a second digit in the day", "3", 0, "31.08.2011", "31", 0, 0, "31.08.2011"},
+        {"a separator after the day's number", "3", 0, "3..08.2011", "3.", -1, 0, "3."},
+        {"a third digit in the month", "30", 1, "08.305.2011", "305", -1, 3, "305"},
+        {"four digits in the year", "198", 2, "08.08.1980", "1980", 2, 6, "08.08.1980"},
+        {"the text around the field edited", "3", 1, "08.3.201", "08.3.201", -1, 0, "08.3.201"},
+        {"a text of its own goes on", "3.5", -1, "3.5.1980", "3.5.1980", -1, 0, "3.5.1980"},
+        {"a text of its own stays one", "3.", -1, "3", "3", -1, 0, "3"},
+    };
+    const TypedDate typed = Typed(German);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TypedDate::Edit edit = typed.follow({QString::fromUtf8(c.Text), c.Field, Held},
+                                                  QString::fromUtf8(c.Edited), QLocale::c());
+        EXPECT_EQ(edit.Typed.Text.toStdString(), c.Typed);
+        EXPECT_EQ(edit.Typed.Field, c.TypedField);
+        EXPECT_EQ(edit.At, c.At);
+        EXPECT_EQ(typed.show(edit.Typed, QLocale::c()).Text.toStdString(), c.Shown);
+    }
+}
+
 TEST(TypedDate, FieldUnderTheCursorInATypedText) {
     const TypedDate typed = Typed(German);
     const struct {
@@ -299,8 +412,10 @@ TEST(TypedDate, RendersWhatTheDisplayFormatShows) {
     for (const char* format : {German, Czech, Korean, Japanese, Persian, Thai, "%A %-d. %B %Y",
                                "Tag %-d.%-m.%y", "%d's %m %Y"}) {
         SCOPED_TRACE(format);
-        const TypedDate typed = Typed(format);
-        const QString displayFormat = displayFormatOf(typed.pieces());
+        const std::vector<FormatPiece> pieces =
+            pickerPieces(planets::DateSettingsFor(nullptr, format));
+        const TypedDate typed(pieces);
+        const QString displayFormat = displayFormatOf(pieces);
         for (const QLocale& locale :
              {QLocale::c(), QLocale(QLocale::German), QLocale(QLocale::Persian, QLocale::Iran)}) {
             EXPECT_EQ(typed.render(date, locale), locale.toString(date, displayFormat));
