@@ -3,6 +3,7 @@
 #include "app/common/date_conversion.h"
 #include "app/sharing/chart_export.h"
 #include "app/shell/ui_language.h"
+#include "app/tests/context_menu.h"
 #include "planets/calendar.h"
 #include "planets/locale_settings.h"
 
@@ -157,44 +158,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, CopyWithKeys, ::testing::Values(
 // ---------------------------------------------------------------------------------------------
 // The context menu: how it opens, what it offers, and what each entry puts on the clipboard.
 
-// Opens the chart's context menu with open, reads its entries as shown (without the mnemonic's
-// '&'; the shortcut after a tab) and chooses entry as the Return key does: the menu closes, then
-// the entry acts. Returns the entries; none when no menu opened.
-QStringList ChooseFromMenu(const std::function<void()>& open, const QString& entry) {
-    QStringList entries;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&entries, &entry, &poll] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr || !menu->isVisible()) {
-            return;
-        }
-        poll.stop();
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            const QString shown =
-                action->isSeparator()
-                    ? QStringLiteral("-")
-                    : action->text().remove(QLatin1Char('&')) +
-                          (action->shortcut().isEmpty()
-                               ? QString()
-                               : QLatin1Char('\t') + action->shortcut().toString());
-            entries << shown;
-            if (action->text().remove(QLatin1Char('&')) == entry) {
-                chosen = action;
-            }
-        }
-        if (chosen == nullptr) {
-            menu->close();
-            return;
-        }
-        menu->setActiveAction(chosen);
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    poll.start(10);
-    open();
-    return entries;
-}
-
 struct MenuCase {
     const char* Name;
     std::function<void(QWidget*)> Open;
@@ -221,7 +184,7 @@ class ContextMenu : public ChartExportTest, public ::testing::WithParamInterface
 TEST_P(ContextMenu, OffersCopyCopyAsTextCopyAsPictureAndSave) {
     ShowChart();
     const QStringList entries =
-        ChooseFromMenu([this] { GetParam().Open(chartView_); }, QStringLiteral("Kopieren"));
+        UseContextMenu([this] { GetParam().Open(chartView_); }, QStringLiteral("Kopieren"));
     EXPECT_EQ(entries,
               QStringList({QStringLiteral("Kopieren\tCtrl+C"), QStringLiteral("Als Text kopieren"),
                            QStringLiteral("Als Bild kopieren"), QStringLiteral("-"),
@@ -253,7 +216,7 @@ TEST_F(ChartExportTest, KeyboardMenuOpensAtThePlanetTheKeysAreOn) {
 
 TEST_F(ChartExportTest, CopyAsTextLeavesThePictureOut) {
     ShowChart();
-    ChooseFromMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+    UseContextMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
                    QStringLiteral("Als Text kopieren"));
     EXPECT_EQ(Lines(ClipboardText()).value(3),
               QStringLiteral("Erde\t44,08 Erdjahre\t16100 Erdtage\tJahrestag am\t03.05.2025"));
@@ -262,7 +225,7 @@ TEST_F(ChartExportTest, CopyAsTextLeavesThePictureOut) {
 
 TEST_F(ChartExportTest, CopyAsPictureLeavesTheTextOut) {
     ShowChart();
-    ChooseFromMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+    UseContextMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
                    QStringLiteral("Als Bild kopieren"));
     EXPECT_TRUE(ClipboardText().isNull());
     EXPECT_TRUE(ClipboardPicture() == Expected());
@@ -372,7 +335,7 @@ TEST_F(ChartExportTest, SavesThePictureUnderTheDatesAndRemembersTheFolder) {
     const QString first = folder.filePath(QStringLiteral("erster.png"));
     const DialogAnswer answer = AnswerFileDialog(
         [this] {
-            ChooseFromMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+            UseContextMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
                            QStringLiteral("Bild speichern …"));
         },
         first);

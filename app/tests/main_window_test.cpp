@@ -3,6 +3,7 @@
 #include "app/common/date_conversion.h"
 #include "app/dateentry/date_picker.h"
 #include "app/dateentry/picker_format.h"
+#include "app/tests/context_menu.h"
 #include "app/tests/display_format.h"
 #include "app/tests/event_queue.h"
 #include "assets/resource_paths.h"
@@ -1016,50 +1017,21 @@ TEST_F(MainWindowTest, APasteIsTypedText) {
 TEST_F(MainWindowTest, TheContextMenusPasteIsTypedText) {
     ShowActive();
     QGuiApplication::clipboard()->setText(QStringLiteral("3. 5. 1980"));
-    bool pasted = false;
-    // Qt's menu opens from the event and is used, once it is up, as a click on the entry uses it:
-    // the menu closes, then the action is triggered.
-    QTimer::singleShot(0, [&pasted] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        menu->close();
-        for (QAction* action : menu->actions()) {
-            if (action->text().startsWith(QStringLiteral("&Paste"))) {
-                action->trigger();
-                pasted = true;
-            }
-        }
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
-                            birthEdit_->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(birthEdit_, &event);
-    ASSERT_TRUE(QTest::qWaitFor([&pasted] { return pasted; }));
+    const QStringList entries =
+        UseContextMenu([this] { OpenWithMouse(*birthEdit_); }, QStringLiteral("Paste"));
+    ASSERT_TRUE(entries.join(QLatin1Char('\n')).contains(QStringLiteral("Paste")));
     QTest::keyClick(birthEdit_, Qt::Key_Tab);
     EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
 }
 
-// Chooses the entry of the picker's context menu whose text, as Qt writes it, starts with entry.
-bool UseContextMenu(DatePicker* picker, const char* entry) {
-    bool used = false;
-    QTimer::singleShot(0, [&used, entry] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        menu->close();
-        for (QAction* action : menu->actions()) {
-            if (!used && action->isEnabled() && action->text().startsWith(QLatin1String(entry))) {
-                action->trigger();
-                used = true;
-            }
-        }
+// Chooses the entry of the picker's context menu that Qt writes as entry (without the mnemonic's
+// '&'); whether it was there and could be chosen.
+bool ChooseFromMenu(DatePicker* picker, const char* entry) {
+    const QString wanted = QString::fromLatin1(entry);
+    const QStringList entries = UseContextMenu([picker] { OpenWithMouse(*picker); }, wanted);
+    return std::any_of(entries.begin(), entries.end(), [&wanted](const QString& shown) {
+        return shown.section(QLatin1Char('\t'), 0, 0) == wanted;
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
-                            picker->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(picker, &event);
-    return QTest::qWaitFor([&used] { return used; });
 }
 
 // Qt's own ways of editing a line edit go through the same rules as keys.
@@ -1100,7 +1072,7 @@ TEST_F(MainWindowTest, QtsOwnEditsFollowTheRules) {
          QDate(2011, 8, 8), false},
         {"the menu's Cut on the day, then a number",
          [](DatePicker* birth, DatePicker*) {
-             ASSERT_TRUE(UseContextMenu(birth, "Cu&t"));
+             ASSERT_TRUE(ChooseFromMenu(birth, "Cut"));
              EXPECT_EQ(birth->text(), QStringLiteral(".08.2011"));
              QTest::keyClicks(birth, "15");
          },
@@ -1108,10 +1080,10 @@ TEST_F(MainWindowTest, QtsOwnEditsFollowTheRules) {
         {"the menu's Cut, then its Paste",
          [](DatePicker* birth, DatePicker*) {
              QTest::keyClick(birth, Qt::Key_A, Qt::ControlModifier);
-             ASSERT_TRUE(UseContextMenu(birth, "Cu&t"));
+             ASSERT_TRUE(ChooseFromMenu(birth, "Cut"));
              EXPECT_TRUE(birth->text().isEmpty());
              QGuiApplication::clipboard()->setText(QStringLiteral("3.5.1980"));
-             ASSERT_TRUE(UseContextMenu(birth, "&Paste"));
+             ASSERT_TRUE(ChooseFromMenu(birth, "Paste"));
          },
          QDate(1980, 5, 3), false},
         // Undo takes back what was typed after the day, as far as the text "31..08.2011",
@@ -1119,14 +1091,14 @@ TEST_F(MainWindowTest, QtsOwnEditsFollowTheRules) {
         {"the menu's Undo after typing",
          [](DatePicker* birth, DatePicker*) {
              QTest::keyClicks(birth, "31.02.");
-             ASSERT_TRUE(UseContextMenu(birth, "&Undo"));
+             ASSERT_TRUE(ChooseFromMenu(birth, "Undo"));
              EXPECT_EQ(birth->text(), QStringLiteral("31..08.2011"));
          },
          QDate(2011, 8, 31), false},
         {"the menu's Cut leaving nothing",
          [](DatePicker* birth, DatePicker*) {
              QTest::keyClick(birth, Qt::Key_A, Qt::ControlModifier);
-             ASSERT_TRUE(UseContextMenu(birth, "Cu&t"));
+             ASSERT_TRUE(ChooseFromMenu(birth, "Cut"));
          },
          QDate(2011, 8, 8), true},
     };

@@ -3,6 +3,7 @@
 #include "app/dateentry/date_picker.h"
 #include "app/shell/main_window.h"
 #include "app/shell/ui_language.h"
+#include "app/tests/context_menu.h"
 #include "app/tests/german_dates.h"
 #include "assets/resource_paths.h"
 #include "chart/chart.h"
@@ -531,27 +532,17 @@ void PrintTo(const MenuCase& c, std::ostream* os) {
     *os << c.Language;
 }
 
+// The entries of widget's context menu as shown, without the mnemonic's '&', the shortcut and
+// the separators.
 QStringList ContextMenuEntries(QWidget& widget) {
+    const QStringList shown = UseContextMenu([&widget] { OpenWithMouse(widget); });
+    EXPECT_FALSE(shown.isEmpty()) << "no context menu came up";
     QStringList entries;
-    bool read = false;
-    // Qt's menu opens from the event; it is read and closed once it is up.
-    QTimer::singleShot(0, [&entries, &read] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
+    for (const QString& entry : shown) {
+        if (entry != QStringLiteral("-")) {
+            entries << entry.section(QLatin1Char('\t'), 0, 0);
         }
-        for (const QAction* action : menu->actions()) {
-            if (!action->isSeparator()) {
-                entries << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
-            }
-        }
-        read = true;
-        menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
-                            widget.mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(&widget, &event);
-    EXPECT_TRUE(QTest::qWaitFor([&read] { return read; })) << "no context menu came up";
+    }
     return entries;
 }
 
