@@ -11,7 +11,8 @@
 # wait_for_exit PID SECONDS, window_icon WINDOW (the icon property, once the window has one),
 # close_program CHECKER | --by WHAT COMMAND... (ends the program, by default as a window manager's
 # close button does, and waits for exit status 0), and wait_for [--steady] [--every SECONDS]
-# [--or-return] SECONDS WHAT COMMAND..., the one way every test waits for what it expects to see.
+# [--or-return] SECONDS WHAT COMMAND..., the one way every test waits for what it expects to see,
+# with running PID WHAT and ended PID among its conditions.
 # On failure the program's output and every file in extra_logs are shown.
 # With x_session_dbus set before sourcing, the sourcing script first runs itself again inside a
 # private D-Bus session of its own, where Debian's at-spi2-core starts the accessibility bus on
