@@ -85,12 +85,15 @@ def list_of(item):
     """The list ITEM stands in: how many items, how many of them missing or unnamed, the first
     name and the last."""
     days = item.parent
-    if item.getRole() != pyatspi.ROLE_LIST_ITEM or days is None or days.getRole() != pyatspi.ROLE_LIST:
+    if item.getRole() != pyatspi.ROLE_LIST_ITEM or days is None:
+        return None
+    if days.getRole() != pyatspi.ROLE_LIST:
         return None
     names = []
     for i in range(days.childCount):
         day = days.getChildAtIndex(i)
-        names.append(day.name if day is not None and day.getRole() == pyatspi.ROLE_LIST_ITEM else "")
+        listed = day is not None and day.getRole() == pyatspi.ROLE_LIST_ITEM
+        names.append(day.name if listed else "")
     return (len(names), sum(not name for name in names), names[0] if names else None,
             names[-1] if names else None)
 

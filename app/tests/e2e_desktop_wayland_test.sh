@@ -127,7 +127,8 @@ park_pointer() {
     xdotool mousemove --window "$output" $((shown_width - 1)) $((shown_height - 1))
 }
 park_pointer
-wait_for --steady --every 0.25 15 "the empty desktop did not settle" shot_pixels "$work/desktop.png"
+wait_for --steady --every 0.25 15 "the empty desktop did not settle" \
+    shot_pixels "$work/desktop.png"
 export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client
 start_program env -u DISPLAY "$app"
 
@@ -203,7 +204,8 @@ type_date() {
     local digits=$1 before=$2 chart=$3
     xdotool type --delay 100 "$digits"
     xdotool key Tab
-    wait_for --or-return --steady --every 0.25 30 "no new chart" chart_pixels "$chart" "$before" || {
+    wait_for --or-return --steady --every 0.25 30 "no new chart" \
+        chart_pixels "$chart" "$before" || {
         cp "$work/typed.png" "$out/e2e_${compositor}_scale${scale}_typed.png"
         fail "the chart did not change after typing $digits (screenshot in $out)"
     }

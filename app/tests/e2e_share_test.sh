@@ -73,7 +73,8 @@ echo "$test_name: Ctrl+C put the chart's picture and its nine lines on the clipb
 # opens with the suggested name selected in its name field, so typing replaces it.
 xdotool key Menu
 xdotool key Up Return
-wait_for 10 "no file dialog titled 'Bild speichern'" xdotool search --onlyvisible --name '^Bild speichern$'
+wait_for 10 "no file dialog titled 'Bild speichern'" \
+    xdotool search --onlyvisible --name '^Bild speichern$'
 saved="$work/Bilder/umlaufuhr.png"
 mkdir -p "$work/Bilder"
 xdotool type --delay 30 "$saved"

@@ -87,7 +87,8 @@ CONF
     wait_for 10 "no calendar opened under the $theme theme" popup_geometry
     read -r px py pw ph <<<"$waited"
     calendar="$out/e2e_theme_${theme}_calendar.png"
-    wait_for 20 "a text of the calendar below 4.5:1 under the $theme theme (screenshot: $calendar)" \
+    wait_for 20 \
+        "a text of the calendar below 4.5:1 under the $theme theme (screenshot: $calendar)" \
         screen_legible "$calendar" calendar "$calendar" "$px" "$py" "$pw" "$ph"
     sed "s/^/$theme calendar: /" "$calendar.txt"
     xdotool key Escape

@@ -49,7 +49,8 @@ chart_shown() {
     rm -f "$work"/shots/*.png
     (cd "$work/shots" && weston-screenshooter >/dev/null 2>&1) || fail "weston-screenshooter failed"
     shot=$(ls "$work"/shots/*.png 2>/dev/null | head -n1)
-    [ -n "$shot" ] && QT_QPA_PLATFORM=offscreen "$checker" find "$shot" 2011-08-08 "$today" 2>/dev/null
+    [ -n "$shot" ] &&
+        QT_QPA_PLATFORM=offscreen "$checker" find "$shot" 2011-08-08 "$today" 2>/dev/null
 }
 wait_for --or-return 20 "no chart" chart_shown || {
     [ -n "$shot" ] && cp "$shot" "$out/e2e_wayland_last.png"

@@ -93,7 +93,8 @@ wait_for() {
     while :; do
         if "$@" >"$wait_file"; then
             waited=$(<"$wait_file")
-            if [ -z "$wait_steady" ] || { [ -n "$wait_held" ] && [ "$waited" = "$wait_previous" ]; }; then
+            if [ -z "$wait_steady" ] ||
+                { [ -n "$wait_held" ] && [ "$waited" = "$wait_previous" ]; }; then
                 rm -f "$wait_file"
                 return 0
             fi
