@@ -83,8 +83,8 @@ QAccessibleInterface* pickerFactory(const QString& className, QObject* object) {
         // An alert, named by what it says (its accessible name).
         return new QAccessibleWidget(note, QAccessible::AlertMessage);
     }
-    // Qt's public class of the calendar's table, which the factory meets after the private one.
-    return className == QLatin1String("QTableView") ? calendarDaysInterface(object) : nullptr;
+    // The table of days of a drop-down calendar; null for any other object.
+    return calendarDaysInterface(object);
 }
 
 } // namespace

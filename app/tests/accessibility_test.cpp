@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -554,6 +556,8 @@ TEST_F(AccessibilityTest, TabReachesTheChartWhereTheArrowsGoFromPlanetToPlanet) 
 }
 
 TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
+    // The calendar speaks the language it shows, the user's when it is made.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTest::keyClick(birthEdit_, Qt::Key_F4);
     QApplication::processEvents();
     QCalendarWidget* calendar = birthEdit_->findChild<QCalendarWidget*>();
@@ -568,7 +572,6 @@ TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
               QStringLiteral("Jahr"));
 
     // Each arrow key's day is told by its full date, in the user's language.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     birthEdit_->setDate(QDate(1980, 5, 3));
     QApplication::processEvents();
     struct {
@@ -592,6 +595,99 @@ TEST_F(AccessibilityTest, CalendarIsNamedAndTellsEachDayAsAFullDate) {
     }
     QLocale::setDefault(QLocale::system());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+}
+
+// The calendar's days as a screen reader finds them, for months that begin on each day of the
+// week, where weeks begin on Monday (de_DE) and on Sunday (en_US), with and without the row of
+// weekday names and the column of week numbers: one list of the six weeks shown, each day named
+// by its full date in the calendar's language and none empty, the first and the last as written
+// here, and each the day that a click on it picks in Qt's calendar.
+TEST_F(AccessibilityTest, CalendarListsEveryDayShownByItsDate) {
+    const struct {
+        const char* Locale;
+        Qt::DayOfWeek WeekStarts;
+        int Year;
+        int Month;
+        const char* First;
+        const char* Last;
+    } months[] = {
+        // A month that begins on the first day of the week comes after a whole week of the
+        // month before.
+        {"de_DE", Qt::Monday, 2024, 1, "Montag, 25. Dezember 2023", "Sonntag, 4. Februar 2024"},
+        {"de_DE", Qt::Monday, 2024, 10, "Montag, 30. September 2024", "Sonntag, 10. November 2024"},
+        {"de_DE", Qt::Monday, 2024, 5, "Montag, 29. April 2024", "Sonntag, 9. Juni 2024"},
+        {"de_DE", Qt::Monday, 2024, 2, "Montag, 29. Januar 2024", "Sonntag, 10. März 2024"},
+        {"de_DE", Qt::Monday, 2024, 3, "Montag, 26. Februar 2024", "Sonntag, 7. April 2024"},
+        {"de_DE", Qt::Monday, 2024, 6, "Montag, 27. Mai 2024", "Sonntag, 7. Juli 2024"},
+        {"de_DE", Qt::Monday, 2024, 9, "Montag, 26. August 2024", "Sonntag, 6. Oktober 2024"},
+        {"en_US", Qt::Sunday, 2024, 1, "Sunday, December 31, 2023", "Saturday, February 10, 2024"},
+        {"en_US", Qt::Sunday, 2024, 10, "Sunday, September 29, 2024", "Saturday, November 9, 2024"},
+        {"en_US", Qt::Sunday, 2024, 5, "Sunday, April 28, 2024", "Saturday, June 8, 2024"},
+        {"en_US", Qt::Sunday, 2024, 2, "Sunday, January 28, 2024", "Saturday, March 9, 2024"},
+        {"en_US", Qt::Sunday, 2024, 3, "Sunday, February 25, 2024", "Saturday, April 6, 2024"},
+        {"en_US", Qt::Sunday, 2024, 6, "Sunday, May 26, 2024", "Saturday, July 6, 2024"},
+        {"en_US", Qt::Sunday, 2024, 9, "Sunday, August 25, 2024", "Saturday, October 5, 2024"},
+    };
+    const struct {
+        const char* Name;
+        QCalendarWidget::HorizontalHeaderFormat WeekdayNames;
+        QCalendarWidget::VerticalHeaderFormat WeekNumbers;
+    } layouts[] = {
+        {"weekday names, as the drop-down calendar", QCalendarWidget::ShortDayNames,
+         QCalendarWidget::NoVerticalHeader},
+        {"weekday names and week numbers", QCalendarWidget::ShortDayNames,
+         QCalendarWidget::ISOWeekNumbers},
+        {"week numbers", QCalendarWidget::NoHorizontalHeader, QCalendarWidget::ISOWeekNumbers},
+        {"the days alone", QCalendarWidget::NoHorizontalHeader, QCalendarWidget::NoVerticalHeader},
+    };
+
+    QCalendarWidget calendar;
+    calendar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
+    auto* view = calendar.findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    QDate picked;
+    QObject::connect(&calendar, &QCalendarWidget::clicked, [&picked](QDate day) { picked = day; });
+
+    for (const auto& month : months) {
+        for (const auto& layout : layouts) {
+            SCOPED_TRACE(std::string(month.Locale) + ", " + std::to_string(month.Year) + "-" +
+                         std::to_string(month.Month) + ", " + layout.Name);
+            const QLocale locale(QLatin1String(month.Locale));
+            calendar.setLocale(locale);
+            ASSERT_EQ(calendar.firstDayOfWeek(), month.WeekStarts);
+            calendar.setHorizontalHeaderFormat(layout.WeekdayNames);
+            calendar.setVerticalHeaderFormat(layout.WeekNumbers);
+            calendar.setCurrentPage(month.Year, month.Month);
+            QApplication::processEvents();
+
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+            ASSERT_EQ(table->childCount(), 1);
+            QAccessibleInterface* list = table->child(0);
+            ASSERT_EQ(list->role(), QAccessible::List);
+            EXPECT_EQ(list->parent(), table);
+            ASSERT_EQ(list->childCount(), 42);
+            EXPECT_EQ(list->child(0)->text(QAccessible::Name), QString::fromUtf8(month.First));
+            EXPECT_EQ(list->child(41)->text(QAccessible::Name), QString::fromUtf8(month.Last));
+            for (int i = 0; i < list->childCount(); ++i) {
+                QAccessibleInterface* day = list->child(i);
+                const QString name = day->text(QAccessible::Name);
+                EXPECT_FALSE(name.isEmpty()) << i;
+                EXPECT_EQ(day->role(), QAccessible::ListItem) << i;
+                EXPECT_EQ(day->parent(), list) << i;
+                EXPECT_EQ(list->indexOfChild(day), i);
+                // Where the day is shown: a click there picks the day it is named by.
+                const QPoint centre = day->rect().center();
+                EXPECT_EQ(list->childAt(centre.x(), centre.y()), day) << i;
+                picked = QDate();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                                  view->viewport()->mapFromGlobal(centre));
+                EXPECT_EQ(locale.toString(picked, QLocale::LongFormat), name) << i;
+                // A day of the month before or after turns the page.
+                calendar.setCurrentPage(month.Year, month.Month);
+            }
+        }
+    }
 }
 
 // The picker that has the keys must look different from the one that has not.

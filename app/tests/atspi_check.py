@@ -11,6 +11,11 @@
   atspi_check.py SECONDS announced PLANET EXPECTED_FILE COMMAND...
       runs COMMAND (the user's input), then waits until the bus announces that PLANET's text
       changed to the text in EXPECTED_FILE, and checks that it also reads so
+  atspi_check.py SECONDS day NAME COUNT FIRST LAST COMMAND...
+      runs COMMAND (the user's input), then waits until the bus announces that the element
+      named NAME has the keys, and checks that it is an item of a list of exactly COUNT items,
+      none missing or unnamed, the first named FIRST and the last LAST (the drop-down calendar
+      is a window of its own that the program's tree does not hold, and is met only so)
 
 Each waits up to SECONDS for the condition and exits 0 when it holds, 1 when it does not.
 """
@@ -76,6 +81,23 @@ def picker_value(name):
     return None
 
 
+def list_of(item):
+    """The list ITEM stands in: how many items, how many of them missing or unnamed, the first
+    name and the last."""
+    days = item.parent
+    if item.getRole() != pyatspi.ROLE_LIST_ITEM or days is None:
+        return None
+    if days.getRole() != pyatspi.ROLE_LIST:
+        return None
+    names = []
+    for i in range(days.childCount):
+        day = days.getChildAtIndex(i)
+        listed = day is not None and day.getRole() == pyatspi.ROLE_LIST_ITEM
+        names.append(day.name if listed else "")
+    return (len(names), sum(not name for name in names), names[0] if names else None,
+            names[-1] if names else None)
+
+
 def wait_for(seconds, probe, wanted):
     """Polls probe() until it returns wanted or the time is up; returns what it saw last."""
     deadline = time.monotonic() + seconds
@@ -128,6 +150,38 @@ def announced(seconds, name, wanted, command):
     return 1
 
 
+def focused_day(seconds, name, wanted, command):
+    heard = []
+    found = []
+
+    def on_focus(event):
+        if event.detail1 == 1 and event.source is not None:
+            heard.append(event.source.name)
+            if event.source.name == name:
+                found.append(list_of(event.source))
+                pyatspi.Registry.stop()
+
+    def run_command():
+        subprocess.run(command, check=True)
+        return False
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    # As in announced(): the program's bridge sends events only once it has heard of a listener.
+    GLib.timeout_add(1000, run_command)
+    GLib.timeout_add(int(seconds * 1000), give_up)
+    pyatspi.Registry.start()
+    if found and found[0] == wanted:
+        print(f"atspi: the keys went to {name!r}, one of (count, unnamed, first, last) {wanted!r}")
+        return 0
+    print(f"atspi: the keys went to {heard!r} in {found!r}, expected {name!r} in {wanted!r}",
+          file=sys.stderr)
+    return 1
+
+
 def expect(seconds, probe, wanted, what):
     """Waits for probe() to return wanted and reports what it saw as WHAT."""
     seen = wait_for(seconds, probe, wanted)
@@ -154,6 +208,9 @@ def main(argv):
         if what == "announced":
             return announced(seconds, name, wanted, argv[5:])
         return expect(seconds, lambda: planet_text(name), wanted, f"{name} reads")
+    if what == "day":
+        wanted = (int(argv[4]), 0, argv[5], argv[6])
+        return focused_day(seconds, argv[3], wanted, argv[7:])
     print(__doc__, file=sys.stderr)
     return 2
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server with a real accessibility bus, read through AT-SPI the way a
 # screen reader reads it: the names of both date pickers, and after a birth date typed on the
-# keyboard, Earth's four lines exactly as the chart draws them, announced as a change.
+# keyboard, Earth's four lines exactly as the chart draws them, announced as a change; the
+# calendar's days, each by its full date, and the day the arrow keys move to.
 #   e2e_atspi_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
 # Runs itself again inside a private D-Bus session (x_session.sh), where the accessibility bus is
 # started on demand by Debian's at-spi2-core.
@@ -46,5 +47,13 @@ xdotool windowfocus --sync "$win"
 "$checker" chart "$X" "$Y" 1980-05-03 "$today" 15 "$out/e2e_atspi_typed.png" ||
     fail "chart did not follow the typed birth date 3 May 1980"
 
+# The calendar, opened on 3 May 1980: a list of the six weeks shown, each day named by its full
+# date (the C locale's weeks begin on Monday), and the day the keys move to has them.
+xdotool key F4
+"${reader[@]}" 20 day "Sunday, 4 May 1980" 42 "Monday, 28 April 1980" "Sunday, 8 June 1980" \
+    xdotool key Right || fail "Right in the calendar did not give the keys to the next day"
+xdotool key Escape
+
 close_program "$checker"
-echo "e2e-atspi: pickers named, Earth's lines read and announced as drawn"
+echo "e2e-atspi: pickers named, Earth's lines read and announced as drawn, the calendar's days" \
+    "listed and focused by their dates"

@@ -83,18 +83,18 @@ wait_for_wayland_socket "$socket" "$compositor_pid" || {
 # The compositor's X window shows its screen: in logical pixels (mutter) or device pixels (KWin).
 # It is the one that is mapped: the compositor may create windows of its own before it, and maps
 # it a moment after creating it, when it cannot take the focus yet.
-output=
-for _ in $(seq 100); do
+mapped_window() {
+    local window
     for window in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
         if xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then
-            output=$window
-            break
+            echo "$window"
+            return
         fi
     done
-    [ -n "$output" ] && break
-    sleep 0.1
-done
-[ -n "$output" ] || fail "$compositor showed no window on the X screen"
+    return 1
+}
+wait_for 10 "$compositor showed no window on the X screen" mapped_window
+output=$waited
 read -r _ _ shown_width shown_height < <(client_geometry "$output")
 # Pixels on the screenshot per logical pixel.
 ratio=$((shown_width * scale / screen_width))
@@ -103,6 +103,12 @@ xdotool windowfocus "$output"
 # Screenshots of the compositor's screen.
 shot() {
     import -window "$output" "$1"
+}
+# Takes a screenshot into PICTURE and prints a digest of its pixels, so that wait_for --steady
+# can tell when the screen has stopped changing. The waits take them a quarter of a second
+# apart: a compositor may take a frame or two to show a change.
+shot_pixels() {
+    shot "$1" && identify -format '%#' "$1"
 }
 # True where two pictures have the same pixels (their files differ in the time they were made).
 same_picture() {
@@ -121,29 +127,21 @@ park_pointer() {
     xdotool mousemove --window "$output" $((shown_width - 1)) $((shown_height - 1))
 }
 park_pointer
-shot "$work/desktop.png"
-for _ in $(seq 60); do
-    sleep 0.25
-    shot "$work/again.png"
-    same_picture "$work/again.png" "$work/desktop.png" && break
-    cp "$work/again.png" "$work/desktop.png"
-done
+wait_for --steady --every 0.25 15 "the empty desktop did not settle" \
+    shot_pixels "$work/desktop.png"
 export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client
 start_program env -u DISPLAY "$app"
 
 # The window once it is drawn: whatever differs from the empty desktop, the same in two
 # screenshots in a row (the text cursor blinks inside it).
-box=
-for _ in $(seq 120); do
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended by itself"
-    sleep 0.25
+window_box() {
+    running "$app_pid" "the program" || return 1
     shot "$work/start.png"
-    same_picture "$work/start.png" "$work/desktop.png" && continue
-    previous=$box
-    box=$(differing_box "$work/desktop.png" "$work/start.png")
-    [ "$box" = "$previous" ] && break
-done
-[ -n "$box" ] && [ "$box" = "$previous" ] || fail "no window settled on the screen"
+    ! same_picture "$work/start.png" "$work/desktop.png" || return 1
+    differing_box "$work/desktop.png" "$work/start.png"
+}
+wait_for --steady --every 0.25 40 "no window settled on the screen" window_box
+box=$waited
 cp "$work/start.png" "$out/e2e_${compositor}_scale${scale}_start.png"
 read -r box_width box_height box_left box_top <<<"$box"
 
@@ -186,32 +184,31 @@ chart_height=$((box_height - (54 * client_height / 649 + 4) * ratio))
 chart_crop() {
     convert "$1" -crop "${box_width}x$chart_height+$box_left+$box_top" +repage "$2"
 }
+# Takes a screenshot into typed.png, crops its chart into CHART and prints a digest of the chart's
+# pixels; with BEFORE, false while the chart is the one in BEFORE.
+chart_pixels() {
+    shot "$work/typed.png"
+    chart_crop "$work/typed.png" "$1"
+    identify -format '%#' "$1"
+    [ -z "${2:-}" ] || ! same_picture "$1" "$2"
+}
 # The chart once two screenshots in a row show the same one, saved to CHART; the screenshot is
 # left in typed.png.
 settled_chart() {
-    chart_crop "$work/start.png" "$work/previous_chart.png"
-    for _ in $(seq 60); do
-        sleep 0.25
-        shot "$work/typed.png"
-        chart_crop "$work/typed.png" "$1"
-        same_picture "$1" "$work/previous_chart.png" && return 0
-        cp "$1" "$work/previous_chart.png"
-    done
-    fail "the chart did not settle"
+    wait_for --steady --every 0.25 15 "the chart did not settle" chart_pixels "$1"
 }
 settled_chart "$work/start_chart.png"
 # Types a date into the picker that has the keyboard and commits it with Tab; the chart must
-# then differ from the one in BEFORE, and is saved to CHART.
+# then differ from the one in BEFORE, and is saved to CHART once it has settled.
 type_date() {
     local digits=$1 before=$2 chart=$3
     xdotool type --delay 100 "$digits"
     xdotool key Tab
-    for _ in $(seq 40); do
-        settled_chart "$chart"
-        same_picture "$chart" "$before" || return 0
-    done
-    cp "$work/typed.png" "$out/e2e_${compositor}_scale${scale}_typed.png"
-    fail "the chart did not change after typing $digits (screenshot in $out)"
+    wait_for --or-return --steady --every 0.25 30 "no new chart" \
+        chart_pixels "$chart" "$before" || {
+        cp "$work/typed.png" "$out/e2e_${compositor}_scale${scale}_typed.png"
+        fail "the chart did not change after typing $digits (screenshot in $out)"
+    }
 }
 type_date 03051980 "$work/start_chart.png" "$work/birth.png"
 type_date 01062024 "$work/birth.png" "$work/target.png"
@@ -254,16 +251,17 @@ fi
 if [ "$compositor" = mutter ]; then
     xdotool mousemove --window "$output" $((box_left + box_width - 40)) $((box_top + 15)) click 1
     park_pointer
-    moved=
-    for _ in $(seq 20); do
-        sleep 0.25
+    # Prints where the window is on a new screenshot, and is false unless it is at BOX.
+    window_at() {
+        local moved
         shot "$work/maximised.png"
         moved=$(differing_box "$work/desktop.png" "$work/maximised.png")
-        [ "$moved" = "$box" ] && break
-    done
-    [ "$moved" = "$box" ] || {
+        echo "$moved"
+        [ "$moved" = "$1" ]
+    }
+    wait_for --or-return --steady --every 0.25 5 "moved" window_at "$box" || {
         cp "$work/maximised.png" "$out/e2e_${compositor}_scale${scale}_maximised.png"
-        fail "after Maximise the window is at ${moved:-nowhere}, not at $box (screenshot in $out)"
+        fail "after Maximise the window is at ${waited:-nowhere}, not at $box (screenshot in $out)"
     }
 fi
 
@@ -272,9 +270,7 @@ case $compositor in
 mutter) read -r close_x close_y < <(echo $((box_left + box_width - 17)) $((box_top + 15))) ;;
 kwin) read -r close_x close_y < <(echo $((box_left + box_width - 18 * ratio)) $((box_top + 18 * ratio))) ;;
 esac
-xdotool mousemove --window "$output" "$close_x" "$close_y" click 1
-wait_for_exit "$app_pid" 10
-[ "$exit_status" = 0 ] || fail "exit status $exit_status after the close button"
+close_program --by "the close button" xdotool mousemove --window "$output" "$close_x" "$close_y" click 1
 printed=$(grep -v '^\[ *[0-9.]*\] ' "$app_log" || true)
 [ -z "$printed" ] || fail "the program printed: $printed"
 echo "$test_name: window ${box_width}x$box_height at $box_left,$box_top of ${shown_width}x$shown_height, client ${client_width}x$client_height; pickers typed, chart redrawn, closed with 0"

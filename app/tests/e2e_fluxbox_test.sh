@@ -44,7 +44,5 @@ grep -q 'window state: Normal' <<<"$state" || fail "window not in its normal sta
 grep -Eq 'MAXIMIZED|HIDDEN' <<<"$state" && fail "window maximised or hidden: $state"
 
 xdotool windowactivate --sync "$win"
-xdotool key alt+F4
-wait_for_exit "$app_pid" 10
-[ "$exit_status" = 0 ] || fail "exit status $exit_status after Alt+F4"
+close_program --by Alt+F4 xdotool key alt+F4
 echo "e2e-fluxbox: no minimise, maximise or resize; chart drawn; Alt+F4 closes with 0"

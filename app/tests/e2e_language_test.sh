@@ -60,16 +60,12 @@ language_case() {
             fail "tesseract could not read the screenshot"
         grep -q "$menu_word" "$work/menu.txt"
     }
-    local read=
-    for _ in $(seq 10); do
+    menu_says_word() {
         import -window root "$out/$name.png"
-        if read_menu $((click_y - 5)) 80% || read_menu $((click_y - 375)) 80% ||
-            read_menu $((click_y - 5)) 60% || read_menu $((click_y - 375)) 60%; then
-            read=1
-            break
-        fi
-    done
-    [ -n "$read" ] ||
+        read_menu $((click_y - 5)) 80% || read_menu $((click_y - 375)) 80% ||
+            read_menu $((click_y - 5)) 60% || read_menu $((click_y - 375)) 60%
+    }
+    wait_for --or-return 30 "no menu" menu_says_word ||
         fail "the context menu does not say '$menu_word'; read: $(tr '\n' ' ' <"$work/menu.txt")"
     xdotool key Escape
 

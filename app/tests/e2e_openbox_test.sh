@@ -72,7 +72,5 @@ xdotool type --delay 60 01062024
 # The window with its frame, for the README.
 import -window root -crop "${fw}x${fh}+${fx}+${fy}" +repage "$out/screenshot.png"
 
-xdotool key alt+F4
-wait_for_exit "$app_pid" 10
-[ "$exit_status" = 0 ] || fail "exit status $exit_status after Alt+F4"
+close_program --by Alt+F4 xdotool key alt+F4
 echo "e2e-openbox: frame centred, no maximise or resize, charts drawn, Alt+F4 closes with 0"

@@ -37,13 +37,14 @@ xdotool key Tab
 xdotool key ctrl+c
 
 # xclip asks the program for each target as a pasting program does, and waits for its answer.
-targets=
-for _ in $(seq 50); do
-    targets=$(timeout 5 xclip -selection clipboard -t TARGETS -o 2>/dev/null || true)
-    grep -qx 'image/png' <<<"$targets" && break
-    sleep 0.1
-done
-grep -qx 'image/png' <<<"$targets" || fail "no image/png on the clipboard; targets: $targets"
+clipboard_targets() {
+    local targets
+    targets=$(timeout 5 xclip -selection clipboard -t TARGETS -o 2>/dev/null) || true
+    printf '%s\n' "$targets"
+    grep -qx 'image/png' <<<"$targets"
+}
+wait_for 10 "no image/png on the clipboard" clipboard_targets
+targets=$waited
 grep -qx 'UTF8_STRING' <<<"$targets" || fail "no UTF8_STRING on the clipboard; targets: $targets"
 
 timeout 10 xclip -selection clipboard -t image/png -o >"$out/share_clipboard.png" ||
@@ -71,24 +72,14 @@ echo "$test_name: Ctrl+C put the chart's picture and its nine lines on the clipb
 # The menu by the Menu key; Up goes round to its last entry, Save picture. Qt's file dialog
 # opens with the suggested name selected in its name field, so typing replaces it.
 xdotool key Menu
-wait_for_window() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
 xdotool key Up Return
-wait_for_window '^Bild speichern$' || fail "no file dialog titled 'Bild speichern'"
+wait_for 10 "no file dialog titled 'Bild speichern'" \
+    xdotool search --onlyvisible --name '^Bild speichern$'
 saved="$work/Bilder/umlaufuhr.png"
 mkdir -p "$work/Bilder"
 xdotool type --delay 30 "$saved"
 xdotool key Return
-for _ in $(seq 100); do
-    [ -s "$saved" ] && break
-    sleep 0.1
-done
-[ -s "$saved" ] || fail "no file $saved after the dialog"
+wait_for 10 "no file $saved after the dialog" test -s "$saved"
 cp "$saved" "$out/share_saved.png"
 
 # Shift+Tab takes the keys back to the target date's picker, so the screen shows the chart

@@ -92,15 +92,10 @@ cp "$work/typed.png" "$out/e2e_small_${manager}_$screen.png"
 read -r bx by < <(LC_ALL=C awk -v r="$ratio" -v cx="$cx" -v cy="$cy" \
     'BEGIN { printf "%d %d\n", cx + (128 + 160) * r, cy + (611 + 11) * r }')
 xdotool mousemove "$bx" "$by" click 1
-opened=
-for _ in $(seq 50); do
-    if ! chart 1980-05-03 "$today" 0 calendar >/dev/null 2>&1; then
-        opened=1
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$opened" ] || fail "a click on the picker's button opened no calendar over the chart"
+covered() {
+    ! chart 1980-05-03 "$today" 0 calendar >/dev/null 2>&1
+}
+wait_for 10 "a click on the picker's button opened no calendar over the chart" covered
 cp "$work/calendar.png" "$out/e2e_small_${manager}_${screen}_calendar.png"
 xdotool key Escape
 chart 1980-05-03 "$today" 15 closed || fail "the chart is not whole again after Escape closed the calendar"
@@ -113,7 +108,5 @@ xdotool type --delay 60 01062024
 chart 1980-05-04 2024-06-01 15 tab ||
     fail "Tab after the calendar did not go on to the target date: 1 June 2024 typed there not drawn"
 
-"$checker" close "$win" || fail "could not ask the window to close"
-wait_for_exit "$app_pid" 10
-[ "$exit_status" = 0 ] || fail "exit status $exit_status after closing the window"
+close_program "$checker"
 echo "$test_name: window at ratio $ratio inside the available area, pickers on screen, typed date drawn"

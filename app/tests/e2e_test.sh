@@ -29,12 +29,11 @@ today=$(date +%F)
 xev -root -event substructure -event property >"$work/xev.log" 2>&1 &
 extra_pids+=("$!")
 extra_logs+=("$work/xev.log")
-listening_since=$SECONDS
-until grep -q UMLAUFUHR_E2E "$work/xev.log"; do
-    [ $((SECONDS - listening_since)) -lt 60 ] || fail "xev did not start listening within 60 s"
+xev_listening() {
     xprop -root -f UMLAUFUHR_E2E 8s -set UMLAUFUHR_E2E listening
-    sleep 0.1
-done
+    grep -q UMLAUFUHR_E2E "$work/xev.log"
+}
+wait_for 60 "xev did not start listening" xev_listening
 start_program "$app"
 
 # No window manager runs, so the window is its own frame: its client area sits where the

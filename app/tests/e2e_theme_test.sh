@@ -24,48 +24,32 @@ export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME/qt6ct"
 
 # Prints the geometry (left top width height) of the program's visible window other than its
-# main window, the drop-down calendar, once there is one; nothing after 10 s.
+# main window, the drop-down calendar, and is false while there is none.
 popup_geometry() {
     local w
-    for _ in $(seq 100); do
-        for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-            if [ "$w" != "$win" ]; then
-                client_geometry "$w"
-                return
-            fi
-        done
-        sleep 0.1
+    for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+        if [ "$w" != "$win" ]; then
+            client_geometry "$w"
+            return
+        fi
     done
+    return 1
+}
+# True once the program shows no window but its main window.
+no_popup() {
+    ! popup_geometry
 }
 
-# Waits up to 10 s for the drop-down calendar to close.
-wait_for_popup_gone() {
-    local w open
-    for _ in $(seq 100); do
-        open=
-        for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-            [ "$w" != "$win" ] && open=1
-        done
-        [ -z "$open" ] && return 0
-        sleep 0.1
-    done
-    fail "the calendar did not close"
-}
-
-# Takes a screenshot into PICTURE and runs the contrast checker with ARGUMENTS on it, again and
-# again until it passes, for 10 s at most (the program may not have drawn yet); leaves the
-# checker's output in PICTURE.txt and its last exit status in checked.
-checked=
-check_screen() {
-    local picture=$1
+# Takes a screenshot into PICTURE and runs the contrast checker with ARGUMENTS on it: prints the
+# checker's output, also left in PICTURE.txt, and passes where the checker passes. The program
+# may not have drawn yet: wait_for takes screenshots until one passes.
+screen_legible() {
+    local picture=$1 status=0
     shift
-    for _ in $(seq 50); do
-        import -window root "$picture"
-        checked=0
-        "$contrast" "$@" >"$picture.txt" 2>&1 || checked=$?
-        [ "$checked" = 0 ] && return
-        sleep 0.2
-    done
+    import -window root "$picture"
+    "$contrast" "$@" >"$picture.txt" 2>&1 || status=$?
+    cat "$picture.txt"
+    return "$status"
 }
 
 for theme in light dark contrast; do
@@ -85,6 +69,7 @@ CONF
     esac
     ground=light
     [ "$theme" = light ] || ground=dark
+    test_name="e2e-theme ($theme)"
     start_program "$app"
     # The program's own checker only answers once the first chart is on the screen.
     "$checker" chart 162 187 2011-08-08 "$today" 15 "$work/$theme.png" ||
@@ -99,16 +84,15 @@ CONF
     # The birth date's picker has the keys; F4 opens its calendar on August 2011, whose first
     # and last weeks show days of July and September.
     xdotool key F4
-    read -r px py pw ph < <(popup_geometry) || fail "no calendar opened under the $theme theme"
+    wait_for 10 "no calendar opened under the $theme theme" popup_geometry
+    read -r px py pw ph <<<"$waited"
     calendar="$out/e2e_theme_${theme}_calendar.png"
-    check_screen "$calendar" calendar "$calendar" "$px" "$py" "$pw" "$ph"
-    [ "$checked" = 0 ] || {
-        cat "$calendar.txt" >&2
-        fail "a text of the calendar below 4.5:1 under the $theme theme (screenshot: $calendar)"
-    }
+    wait_for 20 \
+        "a text of the calendar below 4.5:1 under the $theme theme (screenshot: $calendar)" \
+        screen_legible "$calendar" calendar "$calendar" "$px" "$py" "$pw" "$ph"
     sed "s/^/$theme calendar: /" "$calendar.txt"
     xdotool key Escape
-    wait_for_popup_gone
+    wait_for 10 "the calendar did not close" no_popup
     # Without a window manager nobody hands the keys back to the window once the calendar, which
     # held them, has closed.
     xdotool windowfocus --sync "$win"
@@ -116,16 +100,11 @@ CONF
     # Tab, Tab: past the target date's picker to the chart, which frames Mercury.
     xdotool key Tab Tab
     frame="$out/e2e_theme_${theme}_frame.png"
-    check_screen "$frame" frame "$work/$theme.png" "$frame" 162 187
-    [ "$checked" = 0 ] || {
-        cat "$frame.txt" >&2
-        fail "no focus frame of 3:1 under the $theme theme (screenshot: $frame)"
-    }
+    wait_for 20 "no focus frame of 3:1 under the $theme theme (screenshot: $frame)" \
+        screen_legible "$frame" frame "$work/$theme.png" "$frame" 162 187
     sed "s/^/$theme: /" "$frame.txt"
 
-    "$checker" close "$win" || fail "could not ask the window to close"
-    wait_for_exit "$app_pid" 10
-    [ "$exit_status" = 0 ] || fail "exit status $exit_status under the $theme theme"
+    close_program "$checker"
 done
 echo "e2e-theme: every text at 4.5:1 or more and the focus frame at 3:1 or more under a light," \
     "a dark and a high-contrast theme"

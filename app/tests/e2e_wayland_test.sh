@@ -35,32 +35,28 @@ wait_for_wayland_socket umlaufuhr-test "$weston_pid" || fail "weston opened no s
 export WAYLAND_DISPLAY=umlaufuhr-test
 weston-debug -o "$work/protocol.log" proto >"$work/weston-debug.log" 2>&1 &
 extra_pids+=($!)
-for _ in $(seq 100); do
-    [ -e "$work/protocol.log" ] && break
-    sleep 0.1
-done
+wait_for 10 "weston-debug opened no protocol log" test -e "$work/protocol.log"
 
 export QT_QPA_PLATFORM=wayland
 start_program "$app"
 
+# Prints where on a screenshot of weston's output, left in shot, the first chart is, and is false
+# while it is not there.
 mkdir "$work/shots"
-found=
-for _ in $(seq 40); do
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended by itself"
+shot=
+chart_shown() {
+    running "$app_pid" "the program" || return 1
     rm -f "$work"/shots/*.png
     (cd "$work/shots" && weston-screenshooter >/dev/null 2>&1) || fail "weston-screenshooter failed"
     shot=$(ls "$work"/shots/*.png 2>/dev/null | head -n1)
-    if [ -n "$shot" ] &&
-        found=$(QT_QPA_PLATFORM=offscreen "$checker" find "$shot" 2011-08-08 "$today" 2>/dev/null); then
-        break
-    fi
-    found=
-    sleep 0.25
-done
-[ -n "$found" ] || {
-    [ -n "${shot:-}" ] && cp "$shot" "$out/e2e_wayland_last.png"
-    fail "the chart for 8 August 2011 and today never appeared (last screenshot: $out/e2e_wayland_last.png)"
+    [ -n "$shot" ] &&
+        QT_QPA_PLATFORM=offscreen "$checker" find "$shot" 2011-08-08 "$today" 2>/dev/null
 }
+wait_for --or-return 20 "no chart" chart_shown || {
+    [ -n "$shot" ] && cp "$shot" "$out/e2e_wayland_last.png"
+    fail "the chart for 8 August 2011 and today never appeared (${hopeless:-last screenshot: $out/e2e_wayland_last.png})"
+}
+found=$waited
 cp "$shot" "$out/e2e_wayland_start.png"
 
 # The window's requests are logged before its first frame can be shown.
@@ -71,7 +67,5 @@ for request in "set_app_id(\"$id\")" 'set_title("Umlaufuhr")' 'set_min_size(956,
     grep -qF ".$request" <<<"$requests" || fail "the window never sent $request"
 done
 
-kill -TERM "$app_pid"
-wait_for_exit "$app_pid" 10
-[ "$exit_status" = 0 ] || fail "exit status $exit_status after SIGTERM"
+close_program --by SIGTERM kill -TERM "$app_pid"
 echo "e2e-wayland: first chart at $found on weston's output, SIGTERM closes with 0"

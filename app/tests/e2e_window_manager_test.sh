@@ -56,19 +56,21 @@ xdotool type --delay 60 03051980
 # that bypasses it); the key for Close goes to the menu only once the menu is there.
 shown_windows() { xdotool search --onlyvisible --name '' | sort; }
 before=$(shown_windows)
-xdotool key alt+space
-menu=
-for _ in $(seq 100); do
+# Prints the window menu, a window shown since before that bypasses the window manager, and is
+# false while there is none.
+window_menu() {
+    local w
     for w in $(comm -13 <(echo "$before") <(shown_windows)); do
-        xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && menu=$w
+        if xwininfo -id "$w" | grep -q 'Override Redirect State: yes'; then
+            echo "$w"
+            return
+        fi
     done
-    [ -n "$menu" ] && break
-    sleep 0.1
-done
-[ -n "$menu" ] || fail "Alt+Space opened no window menu"
+    return 1
+}
+xdotool key alt+space
+wait_for 10 "Alt+Space opened no window menu" window_menu
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended when the window menu opened"
-xdotool key c
-wait_for_exit "$app_pid" 10
-[ "$exit_status" = 0 ] || fail "exit status $exit_status after Close in the window menu"
+close_program --by "Close in the window menu" xdotool key c
 echo "$test_name: frame centred on the available area, no maximise, chart drawn and redrawn," \
     "Close in the window menu ends with 0"

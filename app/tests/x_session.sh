@@ -9,7 +9,10 @@
 # NAME PID, switch_accessibility_on
 # (inside a D-Bus session), client_geometry WINDOW, resize_barrier WINDOW LEFT TOP WHAT,
 # wait_for_exit PID SECONDS, window_icon WINDOW (the icon property, once the window has one),
-# close_program CHECKER (closes win as a window manager would and waits for exit status 0).
+# close_program CHECKER | --by WHAT COMMAND... (ends the program, by default as a window manager's
+# close button does, and waits for exit status 0), and wait_for [--steady] [--every SECONDS]
+# [--or-return] SECONDS WHAT COMMAND..., the one way every test waits for what it expects to see,
+# with running PID WHAT and ended PID among its conditions.
 # On failure the program's output and every file in extra_logs are shown.
 # With x_session_dbus set before sourcing, the sourcing script first runs itself again inside a
 # private D-Bus session of its own, where Debian's at-spi2-core starts the accessibility bus on
@@ -56,6 +59,59 @@ fail() {
     exit 1
 }
 
+# Runs COMMAND [ARGUMENT...] again and again, a tenth of a second apart (or --every SECONDS),
+# until it succeeds; with --steady, until it succeeds twice in a row printing the same both times
+# (a screenshot, or the part of one, that has stopped changing). Leaves what COMMAND printed the
+# last time in waited; what it says on stderr is shown as it comes. COMMAND runs in this shell: it
+# may fail the test itself, or set hopeless to say why waiting on is of no use (a server that has
+# ended). Past SECONDS, or once hopeless, the test fails with WHAT and what COMMAND printed last;
+# with --or-return, wait_for returns 1 instead, for a caller that has more to show or skips.
+waited=
+hopeless=
+wait_for() {
+    # The names are wait_for's own: COMMAND sees them, and a script's names such as out must
+    # keep their meaning there.
+    local wait_steady= wait_soft= wait_every=0.1
+    while [[ ${1:-} == --* ]]; do
+        case $1 in
+        --steady) wait_steady=1 ;;
+        --or-return) wait_soft=1 ;;
+        --every)
+            wait_every=$2
+            shift
+            ;;
+        *) fail "wait_for: no option $1" ;;
+        esac
+        shift
+    done
+    local wait_seconds=$1 wait_what=$2 wait_file wait_previous= wait_held= wait_deadline wait_now
+    shift 2
+    wait_file=$(mktemp -p "$work" waited.XXXXXX)
+    wait_now=${EPOCHREALTIME//[!0-9]/}
+    wait_deadline=$((wait_now + wait_seconds * 1000000))
+    hopeless=
+    while :; do
+        if "$@" >"$wait_file"; then
+            waited=$(<"$wait_file")
+            if [ -z "$wait_steady" ] ||
+                { [ -n "$wait_held" ] && [ "$waited" = "$wait_previous" ]; }; then
+                rm -f "$wait_file"
+                return 0
+            fi
+            wait_previous=$waited wait_held=1
+        else
+            waited=$(<"$wait_file")
+            wait_held=
+        fi
+        wait_now=${EPOCHREALTIME//[!0-9]/}
+        [ -z "$hopeless" ] && [ "$wait_now" -lt "$wait_deadline" ] || break
+        sleep "$wait_every"
+    done
+    rm -f "$wait_file"
+    [ -z "$wait_soft" ] || return 1
+    fail "$wait_what (${hopeless:-not within $wait_seconds s})${waited:+; last: $waited}"
+}
+
 # Starts the program with its output in app_log; on X11 waits for its window and sets win.
 start_program() {
     app_log="$work/app.log"
@@ -81,16 +137,28 @@ switch_accessibility_on() {
         variant:boolean:true >/dev/null || fail "could not switch accessibility on"
 }
 
+# True while the process PID runs; once it has ended, false, with hopeless saying that WHAT
+# ended (for a COMMAND of wait_for).
+running() {
+    kill -0 "$1" 2>/dev/null && return 0
+    hopeless="$2 ended"
+    return 1
+}
+
+# True once the process PID, a child of this shell, has ended.
+ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
 # Waits for the Wayland compositor with process PID to open its socket NAME in XDG_RUNTIME_DIR;
 # false if it has not within 10 s or has ended.
 wait_for_wayland_socket() {
-    local name=$1 pid=$2
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/$name" ] && return 0
-        kill -0 "$pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    [ -S "$XDG_RUNTIME_DIR/$name" ]
+    wait_for --or-return 10 "no socket $1" socket_open "$1" "$2"
+}
+socket_open() {
+    [ -S "$XDG_RUNTIME_DIR/$1" ] && return 0
+    running "$2" "the compositor"
+    return 1
 }
 
 # Xvfb picks a display nobody uses and writes its number once it accepts connections. The screen
@@ -98,31 +166,32 @@ wait_for_wayland_socket() {
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb reported no display"
+    wait_for 10 "Xvfb reported no display" xvfb_ready
     export DISPLAY=":$(head -n1 "$work/display")"
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY XAUTHORITY
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
+# True once Xvfb has written its display's number; fails the test where Xvfb has ended.
+xvfb_ready() {
+    [ -s "$work/display" ] && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    return 1
+}
 
 # The program gives its window the icon right after the first picture; prints the property as
 # xprop shows it, or nothing after 10 s without one.
 window_icon() {
+    if wait_for --or-return 10 "no icon" icon_property "$1"; then
+        printf '%s\n' "$waited"
+    fi
+}
+# Prints the icon property of WINDOW where it holds an icon, and is false where not.
+icon_property() {
     local icon
-    for _ in $(seq 100); do
-        icon=$(xprop -len 1000000 -id "$1" _NET_WM_ICON)
-        if [[ $icon == *"Icon ("* ]]; then
-            printf '%s\n' "$icon"
-            return
-        fi
-        sleep 0.1
-    done
+    icon=$(xprop -len 1000000 -id "$1" _NET_WM_ICON)
+    [[ $icon == *"Icon ("* ]] && printf '%s\n' "$icon"
 }
 
 # Waits up to SECONDS for PID, a child of this shell, to end and sets exit_status to its exit
@@ -130,21 +199,28 @@ window_icon() {
 exit_status=
 wait_for_exit() {
     local pid=$1 seconds=$2
-    for _ in $(seq $((seconds * 10))); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "still running $seconds s after the window was closed"
+    wait_for "$seconds" "still running after it was asked to end" ended "$pid"
     exit_status=0
     wait "$pid" || exit_status=$?
 }
 
-# Asks the window win to close the way a window manager does, through the chart checker CHECKER,
-# and waits for the program to end with exit status 0.
+# Ends the program and waits for it to end with exit status 0: by default by asking the window
+# win to close the way a window manager's close button does, through the chart checker CHECKER;
+# with --by, by running COMMAND [ARGUMENT...], the user's or the session's way WHAT of ending it
+# (a key, a menu entry, a signal).
+#   close_program CHECKER
+#   close_program --by WHAT COMMAND [ARGUMENT...]
 close_program() {
-    "$1" close "$win" || fail "could not ask the window to close"
+    local how="closing the window"
+    if [ "$1" = --by ]; then
+        how=$2
+        shift 2
+        "$@" || fail "could not end the program by $how"
+    else
+        "$1" close "$win" || fail "could not ask the window to close"
+    fi
     wait_for_exit "$app_pid" 10
-    [ "$exit_status" = 0 ] || fail "exit status $exit_status after closing the window"
+    [ "$exit_status" = 0 ] || fail "exit status $exit_status after $how"
 }
 
 # An EWMH window manager announces itself on the root window once it manages the screen; true
@@ -152,15 +228,13 @@ close_program() {
 # (xprop's output is read whole before searching: grep -q would stop reading early and, under
 # pipefail, xprop's broken pipe would count as a failure.)
 wait_for_window_manager() {
-    local pid=${1:-} check
-    for _ in $(seq 100); do
-        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
-        grep -q 'window id' <<<"$check" && return 0
-        if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
-            return 1
-        fi
-        sleep 0.1
-    done
+    wait_for --or-return 10 "no window manager" window_manager_announced "${1:-}"
+}
+window_manager_announced() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+    grep -q 'window id' <<<"$check" && return 0
+    [ -z "$1" ] || running "$1" "the window manager"
     return 1
 }
 
@@ -287,22 +361,20 @@ client_geometry() {
 resize_barrier() {
     local win=$1 left=$2 top=$3 what=$4 x y w h
     xdotool windowmove "$win" $((left + 40)) $((top + 30))
-    for _ in $(seq 100); do
-        read -r x y _ _ < <(client_geometry "$win")
-        [ "$x" = $((left + 40)) ] && [ "$y" = $((top + 30)) ] && break
-        sleep 0.05
-    done
-    [ "$x" = $((left + 40)) ] && [ "$y" = $((top + 30)) ] || fail "window did not move after $what"
+    wait_for 5 "window did not move after $what" placed_at "$win" $((left + 40)) $((top + 30))
     xdotool windowmove "$win" "$left" "$top"
-    for _ in $(seq 100); do
-        read -r x y _ _ < <(client_geometry "$win")
-        [ "$x" = "$left" ] && [ "$y" = "$top" ] && break
-        sleep 0.05
-    done
+    wait_for --or-return 5 "window did not move back" placed_at "$win" "$left" "$top" || true
     read -r x y w h < <(client_geometry "$win")
     [ "$w" = 956 ] && [ "$h" = 649 ] || fail "client area ${w}x$h after $what"
     [ "$x" = "$left" ] && [ "$y" = "$top" ] || fail "window at $x,$y after $what"
     local state
     state=$(xwininfo -id "$win")
     grep -q 'Map State: IsViewable' <<<"$state" || fail "window not viewable after $what"
+}
+
+# True where the client area of WINDOW has its top left corner at LEFT, TOP.
+placed_at() {
+    local x y
+    read -r x y _ _ < <(client_geometry "$1")
+    [ "$x" = "$2" ] && [ "$y" = "$3" ]
 }
