@@ -74,7 +74,7 @@ private:
     DatePicker* picker() const { return static_cast<DatePicker*>(widget()); }
 };
 
-QAccessibleInterface* pickerFactory(const QString& className, QObject* object) {
+QAccessibleInterface* pickerFactory(const QString& /*className*/, QObject* object) {
     // Qt asks under the object's own class first, so a picker is met here before Qt's line edit.
     if (auto* picker = qobject_cast<DatePicker*>(object)) {
         return new PickerAccessible(picker);
