@@ -15,6 +15,8 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -46,6 +48,10 @@ namespace app {
 
 void PrintTo(const QDate& date, std::ostream* out) {
     *out << date.toString(Qt::ISODate).toStdString();
+}
+
+void PrintTo(const QFont& font, std::ostream* out) {
+    *out << font.toString().toStdString();
 }
 
 namespace {
@@ -144,6 +150,79 @@ TEST_F(MainWindowTest, TextsAndFontsOfTheBar) {
     auto* bar = form_->findChild<QWidget*>(QStringLiteral("dateBar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(240, 240, 240));
+}
+
+// The bar's face stays inside the window: the error box, the context menus and the file dialog,
+// windows of their own, keep the desktop's font as Qt gives it to every program.
+TEST_F(MainWindowTest, BoxesMenusAndDialogsKeepTheDesktopsFont) {
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    ASSERT_NE(form_->font(), desktop) << "the bar's face must differ from the desktop's font";
+    const planets::SerialDate failingBirth = dateTimeFromDate(QDate(2011, 8, 3));
+    fail_ = [failingBirth](const chart::ChartInputs& in) {
+        if (in.Birth == failingBirth) {
+            throw planets::DateEncodingError();
+        }
+    };
+    ShowActive();
+    EXPECT_EQ(QApplication::font(), desktop);
+
+    // Menus and dialogs run their own event loops inside the event that opens them; each is read
+    // from there and closed.
+    auto fontOfWindowOpenedBy = [](const std::function<void()>& open) {
+        std::optional<QFont> font;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&font, &poll] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                poll.stop();
+                font = menu->font();
+                menu->close();
+            } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                       dialog != nullptr && dialog->isVisible()) {
+                poll.stop();
+                font = dialog->font();
+                dialog->reject();
+            }
+        });
+        poll.start(10);
+        open();
+        return font;
+    };
+    auto contextMenu = [](QWidget* widget) {
+        return [widget] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                    widget->mapToGlobal(QPoint(10, 10)));
+            QApplication::sendEvent(widget, &event);
+        };
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Open;
+    } windows[] = {
+        {"the picker's context menu", contextMenu(birthEdit_)},
+        {"the chart's context menu", contextMenu(chartView_)},
+        {"the file dialog",
+         [this] {
+             chartView_->setFocus();
+             QTest::keyClick(chartView_, Qt::Key_S, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.Name);
+        const std::optional<QFont> font = fontOfWindowOpenedBy(w.Open);
+        ASSERT_TRUE(font.has_value()) << "nothing opened";
+        EXPECT_EQ(*font, desktop);
+    }
+
+    // The offscreen platform gives the window no activation back when the dialog closes, as a
+    // window manager does.
+    QApplication::setActiveWindow(form_.get());
+    birthEdit_->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(SettleEvents());
+    QTest::keyClicks(birthEdit_, "03");
+    ASSERT_EQ(birthEdit_->date(), QDate(2011, 8, 3));
+    const std::vector<SeenBox> boxes = SettledBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << "no error box";
+    EXPECT_EQ(boxes[0].Font, desktop);
 }
 
 TEST_F(MainWindowTest, TabGoesThroughBothPickersAndTheChart) {

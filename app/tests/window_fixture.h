@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -35,6 +36,7 @@ struct SeenBox {
     QMessageBox::Icon Icon;
     int ButtonCount;
     bool HasOk;
+    QFont Font;
 };
 
 // What one composition was asked for.
@@ -91,7 +93,7 @@ protected:
             }
             boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
                               static_cast<int>(box->buttons().size()),
-                              box->button(QMessageBox::Ok) != nullptr});
+                              box->button(QMessageBox::Ok) != nullptr, box->font()});
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
                 ok->click();
             } else {
