@@ -103,11 +103,14 @@ protected:
         boxCloser_.start(10);
     }
 
-    void ShowActive() {
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        QApplication::setActiveWindow(form_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    void ShowActive() { ShowActive(*form_); }
+
+    // Shows window, the program's window or a window that holds it, as the active one.
+    static void ShowActive(QWidget& window) {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QApplication::processEvents();
     }
 
