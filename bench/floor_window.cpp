@@ -38,8 +38,9 @@ protected:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setFont(Font(12, false));
     QWidget window;
+    // The program's own font for the window's widgets; the application keeps the desktop's.
+    window.setFont(Font(12, false));
     window.setFixedSize(956, 649);
     auto* area = new WhiteArea;
     auto* bar = new QWidget;

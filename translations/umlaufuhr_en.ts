@@ -304,6 +304,11 @@
         <source>Die Anzeige %1 lässt sich nicht öffnen: Dort läuft kein X-Server.</source>
         <translation>The display %1 cannot be opened: no X server is running there.</translation>
     </message>
+    <message>
+        <source>Die Anzeige %1 lässt sich nicht öffnen: Der X-Server dort verweigert die Verbindung (%2).</source>
+        <extracomment>Printed on the terminal when the X server at the display (%1, in quotation marks) answered and refused the connection, for instance for want of the right authorization; %2 is what Qt and the X server said, in English.</extracomment>
+        <translation>The display %1 cannot be opened: the X server there refuses the connection (%2).</translation>
+    </message>
 </context>
 <context>
     <name>app::ChartResult</name>

@@ -304,6 +304,11 @@
         <source>Die Anzeige %1 lässt sich nicht öffnen: Dort läuft kein X-Server.</source>
         <translation>Impossible d’ouvrir l’affichage %1&#xa0;: aucun serveur X n’y tourne.</translation>
     </message>
+    <message>
+        <source>Die Anzeige %1 lässt sich nicht öffnen: Der X-Server dort verweigert die Verbindung (%2).</source>
+        <extracomment>Printed on the terminal when the X server at the display (%1, in quotation marks) answered and refused the connection, for instance for want of the right authorization; %2 is what Qt and the X server said, in English.</extracomment>
+        <translation>Impossible d’ouvrir l’affichage %1&#xa0;: le serveur X qui s’y trouve refuse la connexion (%2).</translation>
+    </message>
 </context>
 <context>
     <name>app::ChartResult</name>

@@ -304,6 +304,11 @@
         <source>Die Anzeige %1 lässt sich nicht öffnen: Dort läuft kein X-Server.</source>
         <translation>Het beeldscherm %1 kan niet worden geopend: daar draait geen X-server.</translation>
     </message>
+    <message>
+        <source>Die Anzeige %1 lässt sich nicht öffnen: Der X-Server dort verweigert die Verbindung (%2).</source>
+        <extracomment>Printed on the terminal when the X server at the display (%1, in quotation marks) answered and refused the connection, for instance for want of the right authorization; %2 is what Qt and the X server said, in English.</extracomment>
+        <translation>Het beeldscherm %1 kan niet worden geopend: de X-server daar weigert de verbinding (%2).</translation>
+    </message>
 </context>
 <context>
     <name>app::ChartResult</name>

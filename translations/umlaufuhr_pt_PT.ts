@@ -304,6 +304,11 @@
         <source>Die Anzeige %1 lässt sich nicht öffnen: Dort läuft kein X-Server.</source>
         <translation>Não é possível abrir o display %1: não há nenhum servidor X em execução nele.</translation>
     </message>
+    <message>
+        <source>Die Anzeige %1 lässt sich nicht öffnen: Der X-Server dort verweigert die Verbindung (%2).</source>
+        <extracomment>Printed on the terminal when the X server at the display (%1, in quotation marks) answered and refused the connection, for instance for want of the right authorization; %2 is what Qt and the X server said, in English.</extracomment>
+        <translation>Não é possível abrir o display %1: o servidor X nele recusa a ligação (%2).</translation>
+    </message>
 </context>
 <context>
     <name>app::ChartResult</name>

@@ -288,6 +288,11 @@
         <source>Die Anzeige %1 lässt sich nicht öffnen: Dort läuft kein X-Server.</source>
         <translation>无法打开显示 %1：那里没有运行 X 服务器。</translation>
     </message>
+    <message>
+        <source>Die Anzeige %1 lässt sich nicht öffnen: Der X-Server dort verweigert die Verbindung (%2).</source>
+        <extracomment>Printed on the terminal when the X server at the display (%1, in quotation marks) answered and refused the connection, for instance for want of the right authorization; %2 is what Qt and the X server said, in English.</extracomment>
+        <translation>无法打开显示 %1：那里的 X 服务器拒绝了连接（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>app::ChartResult</name>

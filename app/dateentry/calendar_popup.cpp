@@ -21,6 +21,9 @@ QCalendarWidget* CalendarPopup::calendar() {
     }
     calendar_ = new QCalendarWidget(picker_);
     calendar_->setWindowFlags(Qt::Popup);
+    // A window of its own takes no font from the picker by itself; the calendar drops down from
+    // the picker and shows its days in the picker's letters.
+    calendar_->setFont(picker_->font());
     // Weeks are counted nowhere else in the program.
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     //: The calendar button's tip, and the drop-down calendar as a screen reader names it.

@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace app {
 
 namespace {
@@ -29,20 +32,90 @@ std::vector<HeldMessage>& heldMessages() {
     return held;
 }
 
-[[noreturn]] void exitForMissingDisplay() {
+// An X server that refuses the connection says why, and libxcb writes that answer straight to
+// the standard error output, past Qt's message handler. While the guard lives, that output goes
+// to a file in memory instead, so that the answer can go into the one line, and everything else
+// is handed on once the display is open.
+class KeptErrorOutput {
+public:
+    void start() {
+        std::fflush(stderr);
+        file_ = memfd_create("umlaufuhr-stderr", MFD_CLOEXEC);
+        original_ = file_ >= 0 ? dup(STDERR_FILENO) : -1;
+        if (original_ < 0 || dup2(file_, STDERR_FILENO) < 0) {
+            // Without a place to keep it, the output goes where it always went.
+            stop();
+        }
+    }
+
+    // Puts the standard error output back and returns what was written to it meanwhile.
+    QByteArray finish() {
+        QByteArray kept;
+        if (original_ >= 0) {
+            std::fflush(stderr);
+            dup2(original_, STDERR_FILENO);
+            const off_t size = lseek(file_, 0, SEEK_END);
+            if (size > 0) {
+                kept.resize(static_cast<qsizetype>(size));
+                const ssize_t read = pread(file_, kept.data(), static_cast<std::size_t>(size), 0);
+                kept.resize(read > 0 ? static_cast<qsizetype>(read) : 0);
+            }
+        }
+        stop();
+        return kept;
+    }
+
+private:
+    void stop() {
+        for (int* fd : {&original_, &file_}) {
+            if (*fd >= 0) {
+                close(*fd);
+                *fd = -1;
+            }
+        }
+    }
+
+    int file_ = -1;
+    int original_ = -1;
+};
+
+KeptErrorOutput& keptErrorOutput() {
+    static KeptErrorOutput kept;
+    return kept;
+}
+
+void writeToStandardError(const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+// Qt's first warning names the cause, the platform plugin's own (what follows, such as "Could
+// not load the Qt platform plugin", are its consequences); the fatal message where there is none.
+QString firstComplaint(const QString& fatal) {
+    for (const HeldMessage& message : heldMessages()) {
+        if (message.Type != QtDebugMsg && message.Type != QtInfoMsg) {
+            return message.Text.simplified();
+        }
+    }
+    return fatal.simplified();
+}
+
+[[noreturn]] void exitForMissingDisplay(const QString& fatal) {
+    const QString answer = QString::fromLocal8Bit(keptErrorOutput().finish()).simplified();
     // The application object already exists, far enough for translations: the message is in
     // the user's language like every other text.
     const auto translations = installTranslations();
-    const QByteArray line = noDisplayText(currentDisplayEnvironment()).toLocal8Bit() + '\n';
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
-    std::fflush(stderr);
+    const QByteArray line =
+        noDisplayText(currentDisplayEnvironment(), {firstComplaint(fatal), answer}).toLocal8Bit() +
+        '\n';
+    writeToStandardError(line);
     // Qt is half made: no destructor, no exit handler may run now.
     std::_Exit(1);
 }
 
 void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        exitForMissingDisplay();
+        exitForMissingDisplay(text);
     }
     auto copy = [](const char* text) { return std::string(text != nullptr ? text : ""); };
     heldMessages().push_back({type, copy(context.category), copy(context.file),
@@ -85,7 +158,7 @@ DisplayEnvironment currentDisplayEnvironment() {
     return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
 }
 
-QString noDisplayText(const DisplayEnvironment& environment) {
+QString noDisplayText(const DisplayEnvironment& environment, const DisplayFailure& failure) {
     const QString program = QStringLiteral("umlaufuhr: ");
     const AskedFor asked = askedFor(environment.Platform);
     if (!asked.X11 && !asked.Wayland) {
@@ -94,6 +167,22 @@ QString noDisplayText(const DisplayEnvironment& environment) {
                              .arg(quoted(asked.Other));
     }
     const bool x11 = asked.X11 && !environment.Display.isEmpty();
+    // Only an X server answers a connection it refuses; where one did, that is the reason, also
+    // where a Wayland display was tried before it.
+    if (x11 && !failure.ServerAnswer.isEmpty()) {
+        const QString reason =
+            failure.QtMessage.isEmpty()
+                ? failure.ServerAnswer
+                : failure.QtMessage + QStringLiteral(": ") + failure.ServerAnswer;
+        //: Printed on the terminal when the X server at the display (%1, in quotation marks)
+        //: answered and refused the connection, for instance for want of the right
+        //: authorization; %2 is what Qt and the X server said, in English.
+        return program + QCoreApplication::translate("app",
+                                                     "Die Anzeige %1 lässt sich nicht öffnen: "
+                                                     "Der X-Server dort verweigert die "
+                                                     "Verbindung (%2).")
+                             .arg(quoted(environment.Display), reason);
+    }
     // Asked for by name, Wayland has a display even where WAYLAND_DISPLAY names none: the
     // Wayland library's default, wayland-0.
     const bool wayland =
@@ -128,10 +217,13 @@ QString noDisplayText(const DisplayEnvironment& environment) {
                                                  "braucht eine grafische Sitzung.");
 }
 
-DisplayFailureGuard::DisplayFailureGuard() : previous_(qInstallMessageHandler(holdOrExit)) {}
+DisplayFailureGuard::DisplayFailureGuard() : previous_(qInstallMessageHandler(holdOrExit)) {
+    keptErrorOutput().start();
+}
 
 DisplayFailureGuard::~DisplayFailureGuard() {
     qInstallMessageHandler(previous_);
+    writeToStandardError(keptErrorOutput().finish());
     std::vector<HeldMessage> held;
     held.swap(heldMessages());
     for (const HeldMessage& message : held) {

@@ -3,7 +3,7 @@
 namespace app {
 
 QString errorBoxText(const QString& message) {
-    if (message.isEmpty() || message.back() <= QLatin1Char('.')) {
+    if (message.isEmpty() || message.back().isPunct() || message.back().isSpace()) {
         return message;
     }
     return message + QLatin1Char('.');

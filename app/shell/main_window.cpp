@@ -11,7 +11,6 @@
 #include "app/shell/error_text.h"
 #include "app/shell/window_placement.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -63,9 +62,8 @@ MainWindow::MainWindow(LayOutFunction layOut, LocaleReader readLocale)
       readLocale_(std::move(readLocale)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(Title);
-    // Widgets that Qt makes before they have a parent, such as the pickers' line edits, take the
-    // application's font; with the window's font there too, start-up loads one family, not two.
-    QApplication::setFont(layoutFont(false));
+    // The bar's face for every widget inside the window; windows of their own (dialogs, menus,
+    // pop-ups) keep the desktop's font, as in every other program.
     setFont(layoutFont(false));
     setFixedSize(ClientSize);
     // Read once: the chart's text size follows the density the program started with.

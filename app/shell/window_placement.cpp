@@ -40,10 +40,20 @@ QMargins expectedLogicalFrame(qreal ratio) {
             logical(ExpectedFrame.right()), logical(ExpectedFrame.bottom())};
 }
 
-// Centres the window it watches by its real frame, as Qt knows it from the window manager once
-// the window is on the screen (or knows that there is none), where that frame differs from the
-// one the window was centred by. Ends once the user has the window: from then on it stays where
-// the user puts it.
+// Qt reads the frame from the window manager's announcement or, before there is one, measures
+// the window the window manager has put the window into, which while it is still being built may
+// be a pixel small or hold the window in its corner. The window asks for a title bar, so only a
+// frame with one above it and no side below zero is the frame the window manager keeps.
+bool isWholeFrame(const QMargins& frame) {
+    return frame.top() > 0 && frame.left() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+}
+
+// Centres the window it watches once more, by its real frame, as soon as Qt knows it, and then
+// leaves it alone. Qt learns the frame by the first move, resize or picture after the window
+// manager has put its frame round the window: before the window is mapped (openbox, IceWM,
+// xfwm4) or with a second picture after (Fluxbox). Where no window manager runs, no frame comes
+// and the window stays where it was put. Once the user has the window (a click, a key), it stays
+// where the user puts it.
 class Recentring : public QObject {
 public:
     Recentring(QWindow& window, const QMargins& frame)
@@ -58,22 +68,18 @@ protected:
         }
         switch (event->type()) {
         case QEvent::Expose:
-            exposed_ = true;
-            centre();
-            break;
         case QEvent::Move:
         case QEvent::Resize:
-            if (exposed_) {
-                centre();
+            // Only a frame other than the one the window was centred by moves it.
+            if (const QMargins margins = window_.frameMargins();
+                margins != frame_ && isWholeFrame(margins)) {
+                centre(margins);
+                finish();
             }
             break;
-        case QEvent::FocusIn:
         case QEvent::MouseButtonPress:
         case QEvent::KeyPress:
-            if (exposed_) {
-                window_.removeEventFilter(this);
-                deleteLater();
-            }
+            finish();
             break;
         default:
             break;
@@ -82,14 +88,7 @@ protected:
     }
 
 private:
-    void centre() {
-        // Only a frame other than the one the window was centred by moves it: a window manager
-        // that keeps the frame from where it was asked to go is not asked again and again.
-        const QMargins margins = window_.frameMargins();
-        if (margins == frame_) {
-            return;
-        }
-        frame_ = margins;
+    void centre(const QMargins& margins) {
         const QScreen* screen = window_.screen();
         // By its client area, as Qt placed it first: the window keeps static gravity, with which
         // a move names where the client area goes, whoever asks for it.
@@ -98,9 +97,13 @@ private:
             QPoint(margins.left(), margins.top()));
     }
 
+    void finish() {
+        window_.removeEventFilter(this);
+        deleteLater();
+    }
+
     QWindow& window_;
     QMargins frame_;
-    bool exposed_ = false;
 };
 
 } // namespace

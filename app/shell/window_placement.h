@@ -43,9 +43,9 @@ namespace app {
 // Puts a top-level widget that is about to be shown for the first time where centredTopLeft says
 // on the primary screen's available area, by the frame Qt knows or, before a window manager has
 // told Qt its frame, by the client area alone. Where no window manager runs, or Qt knows the
-// frame, this is the only placement; under a window manager the window is centred once more by
-// its real frame as soon as Qt learns it, at the first picture at the latest, without waiting
-// for anything. Where the user moves the window, it stays where the user put it.
+// frame, this is the only placement; under a window manager the window is centred once more, and
+// only once, by its real frame as soon as Qt learns it, without waiting for anything. Where the
+// user moves the window, it stays where the user put it.
 void placeOnPrimaryScreen(QWidget& window);
 
 } // namespace app

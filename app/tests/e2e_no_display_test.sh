@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The real program where there is no display to open: an X display nobody serves, no display
-# named at all, and Wayland asked for without a compositor. Each time it must print one line
-# naming what is missing, in the user's language, and exit with status 1: no abort, no core
+# named at all, Wayland asked for without a compositor, and an X server that refuses the
+# program for want of the right cookie. Each time it must print one line naming what is missing
+# or what the server said, in the user's language, and exit with status 1: no abort, no core
 # dump.
 #   e2e_no_display_test.sh UMLAUFUHR
 set -euo pipefail
 
 app=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+test_name=e2e-no-display
+source "$(dirname "$0")/x_session.sh"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export LC_ALL=C.UTF-8
@@ -50,4 +51,26 @@ check "German before French" "Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt" \
     LANGUAGE=de:fr LC_ALL=fr_FR.UTF-8
 check "Quebec French" "ni DISPLAY ni WAYLAND_DISPLAY n’est défini" \
     LC_ALL=fr_CA.UTF-8
+
+# An X server that lets in only the clients with its cookie, from the authority file it was
+# started with: a client that has it gets in, the program without it or with another one is
+# refused, and its line says so with what Qt and the server said. The server reads every cookie
+# of the file, whatever display it names; a client looks its cookie up by the display's name,
+# which Xvfb chooses as it starts. (xauth warns about a file that is not there yet.)
+cookie=$(mcookie)
+for file in server right wrong empty; do
+    : >"$work/$file.auth"
+done
+xauth -f "$work/server.auth" add :0 . "$cookie"
+start_xvfb 1280x1024 -auth "$work/server.auth"
+xauth -f "$work/right.auth" add "$DISPLAY" . "$cookie"
+XAUTHORITY="$work/right.auth" xwininfo -root >/dev/null ||
+    fail "the X server at $DISPLAY refuses its own cookie"
+check "X server refuses a program without a cookie" \
+    "Die Anzeige \"$DISPLAY\" lässt sich nicht öffnen: Der X-Server dort verweigert die Verbindung (could not connect to display $DISPLAY: Authorization required, but no authorization protocol specified)." \
+    DISPLAY="$DISPLAY" XAUTHORITY="$work/empty.auth"
+xauth -f "$work/wrong.auth" add "$DISPLAY" . "$(mcookie)"
+check "X server refuses another cookie, in English" \
+    "The display \"$DISPLAY\" cannot be opened: the X server there refuses the connection (could not connect to display $DISPLAY: Invalid MIT-MAGIC-COOKIE-1 key)." \
+    DISPLAY="$DISPLAY" XAUTHORITY="$work/wrong.auth" LC_ALL=en_US.UTF-8
 [ "$failures" = 0 ]

@@ -17,6 +17,8 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <new>
@@ -48,6 +51,10 @@ namespace app {
 
 void PrintTo(const QDate& date, std::ostream* out) {
     *out << date.toString(Qt::ISODate).toStdString();
+}
+
+void PrintTo(const QFont& font, std::ostream* out) {
+    *out << font.toString().toStdString();
 }
 
 namespace {
@@ -76,51 +83,83 @@ TEST_F(MainWindowTest, NoChartIsEverDrawnForTheTargetLayoutDate) {
     ASSERT_FALSE(compositions_.empty());
     for (const Composition& c : compositions_) {
         EXPECT_NE(c.Target, 28781) << "drawn with the layout's 18 October 1978";
-        EXPECT_EQ(c.Size, QSize(956, 595));
+        EXPECT_EQ(c.Size, chartView_->size()) << "composed at another size than it is shown";
     }
     EXPECT_EQ(compositions_.front().Birth, 40763);
     EXPECT_EQ(compositions_.front().Target, dateTimeFromDate(QDate::currentDate()));
     EXPECT_EQ(ChartOnScreen(), ExpectedChart(QDate(2011, 8, 8), QDate::currentDate()));
 }
 
+// The window has one size, the one the screen's fit is reckoned for. The chart fills it above
+// the bar, which runs along its bottom edge; in the bar each caption stands left of its picker,
+// clear of it and centred on its line, the pairs one after the other, and the description right
+// of them, all inside the bar. (Where each lies to the pixel the end-to-end tests see on their
+// screenshots.)
 TEST_F(MainWindowTest, LayoutIsFixed) {
     ShowActive();
-    const struct {
-        const char* Name;
-        QRect Geometry; // relative to the window's client area; width or height 0: not checked
-    } controls[] = {
-        {"chartView", QRect(0, 0, 956, 595)},         {"dateBar", QRect(0, 595, 956, 54)},
-        {"birthDateLabel", QRect(20, 615, 0, 0)},     {"targetDateLabel", QRect(320, 615, 0, 0)},
-        {"descriptionLabel", QRect(592, 607, 0, 0)},  {"birthDateEdit", QRect(128, 611, 169, 22)},
-        {"targetDateEdit", QRect(400, 611, 169, 22)},
-    };
-    for (const auto& c : controls) {
-        SCOPED_TRACE(c.Name);
-        auto* widget = form_->findChild<QWidget*>(QLatin1String(c.Name));
-        ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(widget->isVisible());
-        const QPoint topLeft = widget->mapTo(form_.get(), QPoint(0, 0));
-        EXPECT_EQ(topLeft, c.Geometry.topLeft());
-        if (c.Geometry.width() > 0) {
-            EXPECT_EQ(widget->size(), c.Geometry.size());
+    EXPECT_EQ(form_->size(), MainWindow::ClientSize);
+    EXPECT_EQ(form_->minimumSize(), form_->size());
+    EXPECT_EQ(form_->maximumSize(), form_->size());
+    // Where a control is, relative to the window's client area.
+    auto placed = [this](const char* name) {
+        const auto* widget = form_->findChild<QWidget*>(QLatin1String(name));
+        if (widget == nullptr || !widget->isVisible()) {
+            ADD_FAILURE() << name << " is not shown";
+            return QRect();
         }
+        return QRect(widget->mapTo(form_.get(), QPoint(0, 0)), widget->size());
+    };
+    const QRect window = form_->rect();
+    const QRect chart = placed("chartView");
+    const QRect bar = placed("dateBar");
+    EXPECT_EQ(chart.topLeft(), window.topLeft());
+    EXPECT_EQ(chart.width(), window.width());
+    EXPECT_EQ(bar.width(), window.width());
+    EXPECT_EQ(bar.top(), chart.bottom() + 1);
+    EXPECT_EQ(bar.bottom(), window.bottom());
+
+    const struct {
+        const char* Caption;
+        const char* Picker;
+    } pairs[] = {{"birthDateLabel", "birthDateEdit"}, {"targetDateLabel", "targetDateEdit"}};
+    int pairsEnd = bar.left();
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.Picker);
+        const QRect caption = placed(pair.Caption);
+        const QRect picker = placed(pair.Picker);
+        EXPECT_TRUE(bar.contains(caption)) << "caption outside the bar";
+        EXPECT_TRUE(bar.contains(picker)) << "picker outside the bar";
+        EXPECT_GT(caption.left(), pairsEnd) << "overlaps the pair before";
+        EXPECT_LT(caption.right(), picker.left()) << "caption not left of its picker";
+        // Twice the centres, so that half pixels count.
+        EXPECT_LE(std::abs((caption.top() + caption.bottom()) - (picker.top() + picker.bottom())),
+                  2)
+            << "caption not on its picker's line";
+        pairsEnd = picker.right();
     }
-    EXPECT_EQ(form_->size(), QSize(956, 649));
-    EXPECT_EQ(form_->minimumSize(), QSize(956, 649));
-    EXPECT_EQ(form_->maximumSize(), QSize(956, 649));
+    const QRect description = placed("descriptionLabel");
+    EXPECT_TRUE(bar.contains(description)) << "description outside the bar";
+    EXPECT_GT(description.left(), pairsEnd) << "description not right of the pickers";
 }
 
+// The window with its frame lies inside the screen's available area, with as much room left as
+// right and above as below; an odd pixel goes to the right or the bottom.
 TEST_F(MainWindowTest, CentredOnThePrimaryScreensAvailableArea) {
     ShowActive();
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_EQ(screen, QRect(0, 0, 1280, 1024)) << "the test screen of offscreen.json";
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect frame = form_->frameGeometry();
-    ASSERT_EQ(frame.size(), QSize(960, 653)) << "the offscreen platform's frame is 2 pixels";
-    // (1280 - 960) / 2 and (1024 - 653) / 2, truncated.
-    EXPECT_EQ(frame.topLeft(), QPoint(160, 185));
+    ASSERT_GT(frame.width(), form_->width()) << "no frame to centre by";
+    ASSERT_GT(frame.height(), form_->height()) << "no frame to centre by";
+    EXPECT_TRUE(area.contains(frame));
+    const int left = frame.left() - area.left();
+    const int right = area.right() - frame.right();
+    const int top = frame.top() - area.top();
+    const int bottom = area.bottom() - frame.bottom();
+    EXPECT_TRUE(right == left || right == left + 1) << left << " left, " << right << " right";
+    EXPECT_TRUE(bottom == top || bottom == top + 1) << top << " above, " << bottom << " below";
     // Guards against a test screen too small to tell centring from clamping.
-    EXPECT_GT(frame.left(), 0);
-    EXPECT_GT(frame.top(), 0);
+    EXPECT_GT(left, 0);
+    EXPECT_GT(top, 0);
 }
 
 TEST_F(MainWindowTest, TextsAndFontsOfTheBar) {
@@ -152,6 +191,80 @@ TEST_F(MainWindowTest, TextsAndFontsOfTheBar) {
     auto* bar = form_->findChild<QWidget*>(QStringLiteral("dateBar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(240, 240, 240));
+}
+
+// The bar's face stays inside the window: the error box, the context menus and the file dialog,
+// windows of their own, keep the desktop's font as Qt gives it to every program.
+TEST_F(MainWindowTest, BoxesMenusAndDialogsKeepTheDesktopsFont) {
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    ASSERT_NE(form_->font(), desktop) << "the bar's face must differ from the desktop's font";
+    const planets::SerialDate failingBirth = dateTimeFromDate(QDate(2011, 8, 3));
+    fail_ = [failingBirth](const chart::ChartInputs& in) {
+        if (in.Birth == failingBirth) {
+            throw planets::DateEncodingError();
+        }
+    };
+    ShowActive();
+    EXPECT_EQ(QApplication::font(), desktop);
+
+    // Menus and dialogs come up from the event that opens them, some running their own event
+    // loops inside it; each is read once it is up, and closed.
+    auto fontOfWindowOpenedBy = [](const std::function<void()>& open) {
+        std::optional<QFont> font;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&font, &poll] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                poll.stop();
+                font = menu->font();
+                menu->close();
+            } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                       dialog != nullptr && dialog->isVisible()) {
+                poll.stop();
+                font = dialog->font();
+                dialog->reject();
+            }
+        });
+        poll.start(10);
+        open();
+        QTest::qWaitFor([&font] { return font.has_value(); });
+        return font;
+    };
+    auto contextMenu = [](QWidget* widget) {
+        return [widget] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                    widget->mapToGlobal(QPoint(10, 10)));
+            QApplication::sendEvent(widget, &event);
+        };
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Open;
+    } windows[] = {
+        {"the picker's context menu", contextMenu(birthEdit_)},
+        {"the chart's context menu", contextMenu(chartView_)},
+        {"the file dialog",
+         [this] {
+             chartView_->setFocus();
+             QTest::keyClick(chartView_, Qt::Key_S, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.Name);
+        const std::optional<QFont> font = fontOfWindowOpenedBy(w.Open);
+        ASSERT_TRUE(font.has_value()) << "nothing opened";
+        EXPECT_EQ(*font, desktop);
+    }
+
+    // The offscreen platform gives the window no activation back when the dialog closes, as a
+    // window manager does.
+    QApplication::setActiveWindow(form_.get());
+    birthEdit_->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(SettleEvents());
+    QTest::keyClicks(birthEdit_, "03");
+    ASSERT_EQ(birthEdit_->date(), QDate(2011, 8, 3));
+    const std::vector<SeenBox> boxes = SettledBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << "no error box";
+    EXPECT_EQ(boxes[0].Font, desktop);
 }
 
 TEST_F(MainWindowTest, TabGoesThroughBothPickersAndTheChart) {

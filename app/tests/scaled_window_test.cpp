@@ -1,9 +1,6 @@
 #include "app/shell/scaled_window.h"
 
-#include "app/dateentry/date_picker.h"
-#include "app/shell/main_window.h"
-#include "app/tests/german_dates.h"
-#include "chart/chart.h"
+#include "app/tests/window_fixture.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -13,46 +10,48 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace app {
 
 namespace {
 
-// The program's window, with German dates, inside a view at the factor an 800 x 600 screen under
-// Fluxbox asks for.
-class ScaledWindowTest : public ::testing::Test {
+// The program's window of the shared fixture, with German dates, inside a view at the factor an
+// 800 x 600 screen under Fluxbox asks for.
+class ScaledWindowTest : public WindowFixture {
 protected:
     static constexpr double Scale = 0.82;
 
     void SetUp() override {
-        form_ = std::make_unique<MainWindow>(chart::LayOutChart, [] { return GermanDates(); });
+        WindowFixture::SetUp();
         view_ = std::make_unique<ScaledWindow>(*form_, Scale);
-        mc1_ = form_->findChild<DatePicker*>(QStringLiteral("birthDateEdit"));
-        mc2_ = form_->findChild<DatePicker*>(QStringLiteral("targetDateEdit"));
-        ASSERT_NE(mc1_, nullptr);
-        ASSERT_NE(mc2_, nullptr);
-        view_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
-        QApplication::setActiveWindow(view_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(view_.get()));
-        QApplication::processEvents();
+        ShowActive(*view_);
     }
 
     void TearDown() override {
         view_.reset();
-        form_.reset();
+        WindowFixture::TearDown();
     }
 
-    std::unique_ptr<MainWindow> form_;
+    // The view is as large as the window at scale, to the nearest pixel, of one size only, and
+    // the window's corners are the view's: all of the window is shown and nothing else.
+    void ExpectTheWholeWindowAt(double scale) const {
+        EXPECT_LE(std::abs(view_->width() - form_->width() * scale), 0.5);
+        EXPECT_LE(std::abs(view_->height() - form_->height() * scale), 0.5);
+        EXPECT_EQ(view_->minimumSize(), view_->size());
+        EXPECT_EQ(view_->maximumSize(), view_->size());
+        EXPECT_EQ(view_->mapFromScene(QPointF(0, 0)), QPoint(0, 0));
+        EXPECT_EQ(view_->mapFromScene(QPointF(form_->width(), form_->height())),
+                  QPoint(view_->width(), view_->height()));
+    }
+
     std::unique_ptr<ScaledWindow> view_;
-    DatePicker* mc1_ = nullptr;
-    DatePicker* mc2_ = nullptr;
 };
 
 TEST_F(ScaledWindowTest, ShowsTheWholeWindowAsAWindowOfTheScaledSize) {
-    // 956 x 649 at 0.82: 783.92 x 532.18.
-    EXPECT_EQ(view_->size(), QSize(784, 532));
+    ExpectTheWholeWindowAt(Scale);
+    EXPECT_LT(view_->width(), form_->width());
     EXPECT_EQ(view_->windowTitle(), form_->windowTitle());
     EXPECT_EQ(view_->windowFlags(), form_->windowFlags());
     // The window placed itself on the screen when it was embedded; in the scene it is at the
@@ -60,42 +59,37 @@ TEST_F(ScaledWindowTest, ShowsTheWholeWindowAsAWindowOfTheScaledSize) {
     ASSERT_NE(form_->graphicsProxyWidget(), nullptr);
     EXPECT_EQ(form_->graphicsProxyWidget()->pos(), QPointF(0, 0));
     EXPECT_EQ(form_->pos(), QPoint(0, 0));
-    EXPECT_EQ(view_->mapFromScene(QPointF(956, 649)), QPoint(784, 532));
 }
 
 // Fitted again once the frame is known: the whole window at the new factor, keys still going in.
 TEST_F(ScaledWindowTest, TakesAnotherScaleAsAWhole) {
     view_->setScale(0.54);
-    // 956 x 649 at 0.54: 516.24 x 350.46.
-    EXPECT_EQ(view_->size(), QSize(516, 350));
-    EXPECT_EQ(view_->minimumSize(), view_->maximumSize());
-    EXPECT_EQ(view_->mapFromScene(QPointF(956, 649)), QPoint(516, 350));
+    ExpectTheWholeWindowAt(0.54);
     QTest::keyClicks(view_.get(), "03051980");
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
 }
 
 TEST_F(ScaledWindowTest, KeysReachTheBirthDateFirstAndTabGoesOn) {
-    EXPECT_TRUE(mc1_->hasFocus());
+    EXPECT_TRUE(birthEdit_->hasFocus());
     ASSERT_EQ(QApplication::focusWidget(), view_.get());
     QTest::keyClicks(view_.get(), "03051980");
-    EXPECT_EQ(mc1_->date(), QDate(1980, 5, 3));
+    EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
     QTest::keyClick(view_.get(), Qt::Key_Tab);
-    EXPECT_TRUE(mc2_->hasFocus());
-    EXPECT_FALSE(mc1_->hasFocus());
+    EXPECT_TRUE(targetEdit_->hasFocus());
+    EXPECT_FALSE(birthEdit_->hasFocus());
 }
 
 // The order of the window's own: birth date, target date, chart, and round again both ways.
 TEST_F(ScaledWindowTest, TabComesRoundInsideTheWindowBothWays) {
-    auto* chart = form_->findChild<QWidget*>(QStringLiteral("chartView"));
-    ASSERT_NE(chart, nullptr);
     const struct {
         Qt::Key Key;
         QWidget* Focus;
     } steps[] = {
-        {Qt::Key_Backtab, chart}, {Qt::Key_Backtab, mc2_}, {Qt::Key_Backtab, mc1_},
-        {Qt::Key_Tab, mc2_},      {Qt::Key_Tab, chart},    {Qt::Key_Tab, mc1_},
+        {Qt::Key_Backtab, chartView_}, {Qt::Key_Backtab, targetEdit_},
+        {Qt::Key_Backtab, birthEdit_}, {Qt::Key_Tab, targetEdit_},
+        {Qt::Key_Tab, chartView_},     {Qt::Key_Tab, birthEdit_},
     };
-    ASSERT_EQ(form_->focusWidget(), mc1_);
+    ASSERT_EQ(form_->focusWidget(), birthEdit_);
     for (const auto& step : steps) {
         QTest::keyClick(view_.get(), step.Key,
                         step.Key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
@@ -107,15 +101,13 @@ TEST_F(ScaledWindowTest, TabComesRoundInsideTheWindowBothWays) {
 // The calendar opens as an item of its own in the scene; once it closes, by Escape or by a date
 // chosen with Enter, the keys go to the picker that opened it again, and Tab goes on from there.
 TEST_F(ScaledWindowTest, FocusStaysWithThePickerAfterTheCalendarCloses) {
-    auto* chart = form_->findChild<QWidget*>(QStringLiteral("chartView"));
-    ASSERT_NE(chart, nullptr);
     for (const Qt::Key closing : {Qt::Key_Escape, Qt::Key_Return}) {
         SCOPED_TRACE(closing == Qt::Key_Escape ? "Escape" : "Enter");
-        mc1_->setDate(QDate(2011, 8, 8));
-        mc1_->setFocus();
-        ASSERT_TRUE(mc1_->hasFocus());
+        birthEdit_->setDate(QDate(2011, 8, 8));
+        birthEdit_->setFocus();
+        ASSERT_TRUE(birthEdit_->hasFocus());
         QTest::keyClick(view_.get(), Qt::Key_F4);
-        const QWidget* calendar = mc1_->findChild<QCalendarWidget*>();
+        const QWidget* calendar = birthEdit_->findChild<QCalendarWidget*>();
         ASSERT_NE(calendar, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([calendar] { return calendar->isVisible(); }))
             << "F4 opens the calendar";
@@ -124,15 +116,15 @@ TEST_F(ScaledWindowTest, FocusStaysWithThePickerAfterTheCalendarCloses) {
         ASSERT_TRUE(QTest::qWaitFor([calendar] { return !calendar->isVisible(); }));
         QApplication::processEvents();
         EXPECT_NE(view_->scene()->focusItem(), nullptr);
-        EXPECT_TRUE(mc1_->hasFocus());
+        EXPECT_TRUE(birthEdit_->hasFocus());
         EXPECT_EQ(QApplication::focusWidget(), view_.get());
         // Up steps the day in dd.MM.yyyy, whose first field has the cursor.
         QTest::keyClick(view_.get(), Qt::Key_Up);
-        EXPECT_EQ(mc1_->date(), QDate(2011, 8, 9));
+        EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 9));
         QTest::keyClick(view_.get(), Qt::Key_Tab);
-        EXPECT_TRUE(mc2_->hasFocus());
+        EXPECT_TRUE(targetEdit_->hasFocus());
         QTest::keyClick(view_.get(), Qt::Key_Tab);
-        EXPECT_TRUE(chart->hasFocus());
+        EXPECT_TRUE(chartView_->hasFocus());
     }
 }
 
@@ -140,7 +132,7 @@ TEST_F(ScaledWindowTest, HandsTheWindowBackHiddenWhenItGoes) {
     view_.reset();
     EXPECT_EQ(form_->graphicsProxyWidget(), nullptr);
     EXPECT_FALSE(form_->isVisible());
-    EXPECT_EQ(mc1_->date(), QDate(2011, 8, 8));
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
 }
 
 } // namespace

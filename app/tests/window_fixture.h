@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -36,6 +37,7 @@ struct SeenBox {
     QMessageBox::Icon Icon;
     int ButtonCount;
     bool HasOk;
+    QFont Font;
 };
 
 // What one composition was asked for.
@@ -92,7 +94,7 @@ protected:
             }
             boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
                               static_cast<int>(box->buttons().size()),
-                              box->button(QMessageBox::Ok) != nullptr});
+                              box->button(QMessageBox::Ok) != nullptr, box->font()});
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
                 ok->click();
             } else {
@@ -102,11 +104,14 @@ protected:
         boxCloser_.start(10);
     }
 
-    void ShowActive() {
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        QApplication::setActiveWindow(form_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    void ShowActive() { ShowActive(*form_); }
+
+    // Shows window, the program's window or a window that holds it, as the active one.
+    static void ShowActive(QWidget& window) {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QApplication::processEvents();
     }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 
 #include <QMargins>
 
@@ -12,6 +14,11 @@ namespace app {
 
 void PrintTo(const QPoint& point, std::ostream* out) {
     *out << "(" << point.x() << ", " << point.y() << ")";
+}
+
+void PrintTo(const QMargins& frame, std::ostream* out) {
+    *out << "(" << frame.left() << ", " << frame.top() << ", " << frame.right() << ", "
+         << frame.bottom() << ")";
 }
 
 namespace {
@@ -43,7 +50,24 @@ TEST(centredTopLeft, CentresOnTheAvailableAreaAndKeepsTheTitleBarIn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(centredTopLeft(c.Frame, c.Available), c.TopLeft);
+        const QPoint topLeft = centredTopLeft(c.Frame, c.Available);
+        EXPECT_EQ(topLeft, c.TopLeft);
+        // Whatever the sizes: the title bar and the left edge in the area; a frame that fits
+        // inside it with as much room left as right and above as below, give or take the odd
+        // pixel on the right and at the bottom.
+        EXPECT_TRUE(c.Available.contains(topLeft));
+        const QRect placed(topLeft, c.Frame);
+        for (const auto& [before, after, fits] :
+             {std::tuple(placed.left() - c.Available.left(), c.Available.right() - placed.right(),
+                         c.Frame.width() <= c.Available.width()),
+              std::tuple(placed.top() - c.Available.top(), c.Available.bottom() - placed.bottom(),
+                         c.Frame.height() <= c.Available.height())}) {
+            if (fits) {
+                EXPECT_TRUE(after == before || after == before + 1) << before << " / " << after;
+            } else {
+                EXPECT_EQ(before, 0);
+            }
+        }
     }
 }
 
@@ -77,29 +101,64 @@ TEST(fittingScale, ShrinksTheWindowWithItsFrameIntoTheAvailableArea) {
         {"1366x768 at 200 % under mutter", QMargins(3, 30, 3, 3), QRect(0, 0, 683, 384), 0.54},
         {"1366x768 at 200 % under KWin", QMargins(3, 37, 3, 3), QRect(0, 0, 683, 384), 0.53},
     };
+    // Whether the window at a scale fits into the area with its frame.
+    auto fits = [&client](double scale, const QMargins& frame, const QRect& available) {
+        return client.width() * scale + frame.left() + frame.right() <= available.width() &&
+               client.height() * scale + frame.top() + frame.bottom() <= available.height();
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(fittingScale(client, c.Frame, c.Available), c.Scale);
+        const double scale = fittingScale(client, c.Frame, c.Available);
+        EXPECT_EQ(scale, c.Scale);
+        // The largest step that fits: the window never runs past the area, and is never
+        // smaller than it has to be.
+        EXPECT_TRUE(fits(scale, c.Frame, c.Available));
+        if (scale < 1) {
+            EXPECT_FALSE(fits(scale + 1 / 100.0, c.Frame, c.Available));
+        }
     }
 }
 
-// Frames expected before the window system tells, in the window's logical pixels: an X11 window
-// manager draws in device pixels, a Wayland frame (Qt's own or the compositor's) is drawn at the
-// screen's scale.
-TEST(expectedFrame, CountsX11FramesInDevicePixelsAndWaylandFramesInLogicalOnes) {
-    const struct {
-        const char* Platform;
-        qreal Ratio;
-        QMargins Frame;
-    } cases[] = {
-        {"xcb", 1, QMargins(1, 22, 1, 1)},       {"xcb", 1.5, QMargins(1, 15, 1, 1)},
-        {"xcb", 2, QMargins(1, 11, 1, 1)},       {"wayland", 1, QMargins(3, 37, 3, 3)},
-        {"wayland", 2, QMargins(3, 37, 3, 3)},   {"wayland-egl", 2, QMargins(3, 37, 3, 3)},
-        {"offscreen", 1, QMargins(1, 22, 1, 1)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.Platform) + " at " + std::to_string(c.Ratio));
-        EXPECT_EQ(expectedFrame(QString::fromLatin1(c.Platform), c.Ratio), c.Frame);
+// Frames expected before the window system tells, in the window's logical pixels: the smallest
+// that hold the frames that may come, so that a window fitted by them never runs past the screen
+// and is never made smaller than it must. An X11 window manager draws in device pixels, so its
+// frame takes fewer logical pixels at a higher ratio, the fewest that still hold it; a Wayland
+// frame, Qt's own title bar or the compositor's, is drawn at the screen's scale, the same at
+// every ratio, and before the window is shown either may come.
+TEST(expectedFrame, HoldsTheFramesThatComeInTheWindowsPixels) {
+    // openbox's default theme, the window manager of the small-screen tests, in device pixels.
+    const QMargins openbox(1, 22, 1, 1);
+    // Qt's own title bar (mutter, weston) and KWin's Breeze, in logical pixels.
+    const QMargins qtTitleBar(3, 30, 3, 3);
+    const QMargins breeze(0, 37, 0, 0);
+    const QMargins eitherTitleBar(std::max(qtTitleBar.left(), breeze.left()),
+                                  std::max(qtTitleBar.top(), breeze.top()),
+                                  std::max(qtTitleBar.right(), breeze.right()),
+                                  std::max(qtTitleBar.bottom(), breeze.bottom()));
+
+    const QMargins x11 = expectedFrame(QStringLiteral("xcb"), 1);
+    EXPECT_EQ(x11, openbox);
+    // Neither Wayland nor X11: the window system is taken to draw as an X11 window manager does.
+    EXPECT_EQ(expectedFrame(QStringLiteral("offscreen"), 1), x11);
+    for (const qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE("xcb at " + std::to_string(ratio));
+        const QMargins logical = expectedFrame(QStringLiteral("xcb"), ratio);
+        const int sides[][2] = {{logical.left(), x11.left()},
+                                {logical.top(), x11.top()},
+                                {logical.right(), x11.right()},
+                                {logical.bottom(), x11.bottom()}};
+        for (const auto& [pixels, devicePixels] : sides) {
+            EXPECT_GE(pixels * ratio, devicePixels);
+            EXPECT_LT((pixels - 1) * ratio, devicePixels);
+        }
+    }
+    const QMargins wayland = expectedFrame(QStringLiteral("wayland"), 1);
+    EXPECT_EQ(wayland, eitherTitleBar);
+    for (const char* platform : {"wayland", "wayland-egl"}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(std::string(platform) + " at " + std::to_string(ratio));
+            EXPECT_EQ(expectedFrame(QString::fromLatin1(platform), ratio), wayland);
+        }
     }
 }
 

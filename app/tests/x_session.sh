@@ -1,6 +1,6 @@
 # Sourced by the tests that run the real program in a display server of their own, and by the
 # start-up benchmark.
-# Provides: work (a scratch folder), fail MESSAGE, start_xvfb [WIDTHxHEIGHT],
+# Provides: work (a scratch folder), fail MESSAGE, start_xvfb [WIDTHxHEIGHT [OPTIONS...]],
 # wait_for_window_manager, start_window_manager openbox|fluxbox|icewm|xfwm4 (with
 # skip_without_window_manager set, a window manager that cannot start skips the test instead of
 # failing it), read_frame WINDOW, frame_centred WINDOW, framed_and_centred, stays_unmaximised
@@ -162,9 +162,11 @@ socket_open() {
 }
 
 # Xvfb picks a display nobody uses and writes its number once it accepts connections. The screen
-# is 1280x1024 unless another size is given.
+# is 1280x1024 unless another size is given; further OPTIONS go to Xvfb (-auth FILE).
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    local size=${1:-1280x1024}
+    shift $(($# > 0 ? 1 : 0))
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_for 10 "Xvfb reported no display" xvfb_ready
     export DISPLAY=":$(head -n1 "$work/display")"
