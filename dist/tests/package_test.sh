@@ -98,8 +98,8 @@ unfortified=$(awk -v src="$source/" '
             print file
     }' "$work/commands.json")
 [ -z "$unfortified" ] || fail "compiled without -O2 -D_FORTIFY_SOURCE=2: $unfortified"
-grep -q '"file": *"'"$source"'/app/main.cpp"' "$work/commands.json" ||
-    fail "no compile command for app/main.cpp in $build/compile_commands.json"
+grep -q '"file": *"'"$source"'/app/shell/main.cpp"' "$work/commands.json" ||
+    fail "no compile command for app/shell/main.cpp in $build/compile_commands.json"
 
 start_xvfb
 export LC_ALL=C.UTF-8
