@@ -12,12 +12,33 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 class QPainter;
 
 namespace chart {
 
 class TextFont;
+
+// The chart's two fonts at one resolution, regular and bold, with every glyph and advance they
+// have looked up. Whoever lays out and paints chart after chart at one resolution keeps one, so
+// that the letters of a chart are looked up once, not once more for each drawing. Not
+// thread-safe.
+class ChartFonts {
+public:
+    explicit ChartFonts(double pixelsPerInch);
+    ~ChartFonts();
+    ChartFonts(const ChartFonts&) = delete;
+    ChartFonts& operator=(const ChartFonts&) = delete;
+
+    [[nodiscard]] double PixelsPerInch() const { return pixelsPerInch_; }
+    [[nodiscard]] TextFont& Font(bool bold) const { return bold ? *bold_ : *regular_; }
+
+private:
+    double pixelsPerInch_;
+    std::unique_ptr<TextFont> bold_;
+    std::unique_ptr<TextFont> regular_;
+};
 
 // The texts of one planet as the chart draws them: its name and the four lines of its block,
 // from top to bottom.
@@ -62,6 +83,9 @@ struct ChartInputs {
     // Optional. It travels with the inputs so that whoever composes a chart for the screen can
     // hand the very same lines to the accessibility layer.
     ChartText* Text = nullptr;
+    // Fonts kept from drawing to drawing; optional, and used only at their own resolution. Without
+    // them the drawing makes its own.
+    ChartFonts* Fonts = nullptr;
 };
 
 // Paints the complete chart on a white ground over the Width x Height surface of painter, whose

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace chart {
 
@@ -21,6 +22,23 @@ using layout::TileSize;
 // from this ratio on.
 constexpr int FineSheetRatio = 2;
 constexpr double FineSheetFromRatio = 1.5;
+// The fonts the inputs bring where they are of the inputs' resolution, otherwise fonts of the
+// drawing's own.
+class FontsFor {
+public:
+    explicit FontsFor(const ChartInputs& in) {
+        if (in.Fonts == nullptr || in.Fonts->PixelsPerInch() != in.PixelsPerInch) {
+            own_.emplace(in.PixelsPerInch);
+        }
+        fonts_ = own_ ? &*own_ : in.Fonts;
+    }
+    TextFont& Font(bool bold) const { return fonts_->Font(bold); }
+
+private:
+    std::optional<ChartFonts> own_;
+    const ChartFonts* fonts_ = nullptr;
+};
+
 // Device lengths within this of a whole pixel count as that pixel.
 constexpr double DeviceLengthTolerance = 1e-6;
 
@@ -129,14 +147,22 @@ int DeviceLength(int logical, double ratio) {
 
 } // namespace
 
+ChartFonts::ChartFonts(double pixelsPerInch)
+    : pixelsPerInch_(pixelsPerInch),
+      bold_(std::make_unique<TextFont>(ChartFont(pixelsPerInch, true))),
+      regular_(std::make_unique<TextFont>(ChartFont(pixelsPerInch, false))) {}
+
+ChartFonts::~ChartFonts() = default;
+
 ChartText LayOutChart(const ChartInputs& in) {
     const double ageDays = planets::AgeDays(in.Birth, in.Target);
     const BlockContext ctx{ageDays, in.Target, in.Birth, in.DateSettings};
     const Qt::LayoutDirection dateDirection = DateDirection(in.DateSettings);
     const int columnWidth = in.Width / layout::WidthDivisor;
     const int rowUnit = in.Height / layout::HeightDivisor;
-    TextFont bold(ChartFont(in.PixelsPerInch, true));
-    TextFont regular(ChartFont(in.PixelsPerInch, false));
+    const FontsFor fonts(in);
+    TextFont& bold = fonts.Font(true);
+    TextFont& regular = fonts.Font(false);
     ChartText text;
     for (std::size_t i = 0; i < planets::PlanetTable.size(); ++i) {
         const planets::Planet& planet = planets::PlanetTable[i];
@@ -191,10 +217,9 @@ void PaintChart(QPainter& painter, const ChartInputs& in, const ChartText& text)
                      Qt::white);
     painter.setWorldTransform(given);
 
-    // The drawing owns its font set: the few dozen characters of a chart are looked up
-    // again in every drawing (2 % of it) rather than kept anywhere between drawings.
-    TextFont bold(ChartFont(in.PixelsPerInch, true));
-    TextFont regular(ChartFont(in.PixelsPerInch, false));
+    const FontsFor fonts(in);
+    TextFont& bold = fonts.Font(true);
+    TextFont& regular = fonts.Font(false);
     for (int column = 0; column < layout::GridColumns; ++column) {
         const int x = layout::ColumnCentre(columnWidth, column);
         const int tileLeft = x - layout::TileLeftOfCentre;
@@ -220,13 +245,19 @@ void PaintChart(QPainter& painter, const ChartInputs& in, const ChartText& text)
 }
 
 void ComposeChart(QPainter& painter, const ChartInputs& in) {
+    // Laid out and painted with one set of fonts.
+    ChartInputs with = in;
+    std::optional<ChartFonts> own;
+    if (with.Fonts == nullptr || with.Fonts->PixelsPerInch() != with.PixelsPerInch) {
+        with.Fonts = &own.emplace(with.PixelsPerInch);
+    }
     // Every text is written before the first pixel, so that an error of the arithmetic leaves
     // the surface as it was: on the screen, the last good chart stays.
-    const ChartText text = LayOutChart(in);
+    const ChartText text = LayOutChart(with);
     if (in.Width <= 0 || in.Height <= 0) {
         return;
     }
-    PaintChart(painter, in, text);
+    PaintChart(painter, with, text);
     if (in.Text != nullptr) {
         *in.Text = text;
     }

@@ -59,6 +59,10 @@ void ChartResult::work() {
     chart::ChartInputs in(inputs.Chosen.Birth, inputs.Chosen.Target, inputs.Surface, noSheet,
                           inputs.DateSettings);
     in.PixelsPerInch = inputs.PixelsPerInch;
+    if (!fonts_ || fonts_->PixelsPerInch() != inputs.PixelsPerInch) {
+        fonts_ = std::make_unique<chart::ChartFonts>(inputs.PixelsPerInch);
+    }
+    in.Fonts = fonts_.get();
     QString failure;
     try {
         chart::ChartText text = layOut_(in);
@@ -99,6 +103,7 @@ chart::ChartInputs ChartResult::chartInputs(const QImage& sheet, const QImage* s
     in.PixelsPerInch = done.PixelsPerInch;
     in.DevicePixelRatio = devicePixelRatio;
     in.Sheet2x = sheet2x;
+    in.Fonts = fonts_.get();
     return in;
 }
 

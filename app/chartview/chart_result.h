@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -93,6 +94,9 @@ private:
     void work();
 
     LayOutFunction layOut_;
+    // The fonts of the texts at pixelsPerInch_, kept from one result to the next and lent to
+    // the painting of each.
+    std::unique_ptr<chart::ChartFonts> fonts_;
     std::optional<Dates> chosen_;
     planets::LocaleDateSettings dateSettings_;
     QSize surface_;

@@ -136,8 +136,12 @@ void DatePicker::hold(QDate date) {
     }
 }
 
+QString DatePicker::dateText() const {
+    return rules_.render(date_, locale());
+}
+
 void DatePicker::showDate() {
-    shown_ = rules_.render(date_, locale());
+    shown_ = dateText();
     if (text() != shown_) {
         setText(shown_);
     }

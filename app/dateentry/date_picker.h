@@ -42,6 +42,8 @@ public:
     explicit DatePicker(QWidget* parent = nullptr);
 
     [[nodiscard]] QDate date() const { return date_; }
+    // The date as the picker shows it once the typing is over.
+    [[nodiscard]] QString dateText() const;
     void setDate(QDate date);
     void setDateRange(QDate first, QDate last);
     [[nodiscard]] QDate minimumDate() const { return first_; }

@@ -154,9 +154,4 @@ QLocale pickerLocale(const planets::LocaleDateSettings& settings, const QLocale&
     return QLocale::c();
 }
 
-QString pickerDateText(QDate date, const planets::LocaleDateSettings& settings) {
-    // The same pieces and digits the window gives its pickers.
-    return TypedDate(pickerPieces(settings)).render(date, pickerLocale(settings, QLocale()));
-}
-
 } // namespace app

@@ -32,8 +32,4 @@ namespace app {
 [[nodiscard]] QLocale pickerLocale(const planets::LocaleDateSettings& settings,
                                    const QLocale& user);
 
-// The date as a picker shows it under settings (the chart's date settings, fitted to the chart):
-// "03.05.1980" for German dates, "05/03/1980" for US ones.
-[[nodiscard]] QString pickerDateText(QDate date, const planets::LocaleDateSettings& settings);
-
 } // namespace app

@@ -212,8 +212,8 @@ void MainWindow::showDates() {
     // The target date is read before the birth date.
     const QDate target = targetDateEdit_->date();
     const QDate birth = birthDateEdit_->date();
-    result_->choose({dateTimeFromDate(birth), dateTimeFromDate(target),
-                     pickerDateText(birth, dateSettings_), pickerDateText(target, dateSettings_)},
+    result_->choose({dateTimeFromDate(birth), dateTimeFromDate(target), birthDateEdit_->dateText(),
+                     targetDateEdit_->dateText()},
                     dateSettings_);
 }
 
