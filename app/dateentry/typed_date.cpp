@@ -1,5 +1,8 @@
 #include "app/dateentry/typed_date.h"
 
+#include <QRegularExpression>
+#include <QTime>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -9,6 +12,45 @@ namespace app {
 namespace {
 
 constexpr std::array IsoOrder{FormatPiece::Year, FormatPiece::Month, FormatPiece::Day};
+
+// The number digits of any script write, or -1 where there are none.
+int numberOf(QStringView digits) {
+    if (digits.isEmpty()) {
+        return -1;
+    }
+    int value = 0;
+    for (const QChar c : digits) {
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+// The text before a time of day that ends it, as a spreadsheet's date-time cell or ISO 8601 writes
+// one: a space (or ISO's T) after the date, hours and minutes, maybe seconds and their fractions,
+// AM or PM, and an offset from UTC. Where text ends in no valid time of day, nothing.
+std::optional<QStringView> beforeTimeOfDay(QStringView text) {
+    static const QRegularExpression time(
+        QStringLiteral(
+            R"(^(.*?)(?:,?\s+|T)(\d{1,2}):(\d{2})(?::(\d{2})(?:[.,]\d+)?)?)"
+            R"((?:\s*([AP])\.?\s*M\.?)?\s*(?:Z|[+\-\x{2212}](\d{2})(?::?(\d{2}))?)?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption |
+            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = time.match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const int hour = numberOf(match.capturedView(2));
+    const bool twelveHours = match.capturedLength(5) > 0;
+    const bool validHour = twelveHours ? hour >= 1 && hour <= 12 : hour <= 23;
+    const int seconds = std::max(numberOf(match.capturedView(4)), 0);
+    const bool validOffset =
+        numberOf(match.capturedView(6)) <= 23 && numberOf(match.capturedView(7)) <= 59;
+    if (!validHour || !validOffset ||
+        !QTime::isValid(hour % 24, numberOf(match.capturedView(3)), seconds)) {
+        return std::nullopt;
+    }
+    return match.capturedView(1);
+}
 
 } // namespace
 
@@ -74,6 +116,19 @@ std::optional<QDate> TypedDate::read(const Typing& typing, const Limits& limits)
     if (!usable_) {
         return std::nullopt;
     }
+    // The program's dates have no time of day, so one after a whole date is left out. Only a
+    // whole date: a single number before a time would otherwise go into the chosen field.
+    if (const std::optional<QStringView> date = beforeTimeOfDay(typing.Text)) {
+        const std::optional<QDate> read =
+            readDate({date->toString(), -1, typing.Held, true}, limits);
+        if (read) {
+            return read;
+        }
+    }
+    return readDate(typing, limits);
+}
+
+std::optional<QDate> TypedDate::readDate(const Typing& typing, const Limits& limits) const {
     // The numbers in the text, as ASCII digits, and whether a separator follows each.
     std::vector<std::pair<QString, bool>> numbers;
     QString number;

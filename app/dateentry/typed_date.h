@@ -45,6 +45,8 @@ enum class ShortYear {
 //   four for the year, in the fields' order.
 // - One run of digits alone, where the user chose a field, replaces that field of the held
 //   date if it fits it: one or two digits for day and month, one, two or four for the year.
+// - A whole date may be followed by a time of day, as a spreadsheet's date-time cell or ISO 8601
+//   writes one (03.05.1980 14:30:00, 1980-05-03T14:30+02:00, 5/3/1980 2:30 PM); it is left out.
 // A year of one or two digits becomes a full year by fullYear, around today, once it is finished:
 // when a separator follows it or the user leaves the edit. Anything else is no date; so is a day
 // the month cannot hold, or a date out of range. A date is never made of typed and held parts
@@ -153,6 +155,8 @@ private:
         QString Letters;
     };
 
+    // The date typing.Text means, read without a time of day after it.
+    [[nodiscard]] std::optional<QDate> readDate(const Typing& typing, const Limits& limits) const;
     // Whether typing.Text is a number that replaces typing.Field, and is shown in its place.
     [[nodiscard]] bool inField(const Typing& typing) const;
     // typing, from at in the edit's text, as a text of its own where it is no number for its

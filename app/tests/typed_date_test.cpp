@@ -181,6 +181,57 @@ TEST(TypedDate, ReadsTheTextAsTyped) {
     }
 }
 
+// A whole date with a time of day after it, as a spreadsheet's date-time cell or ISO 8601 writes
+// it, is that date, in the pickers of the locales' own formats; a time that is none, or one after
+// less than a whole date, is no date.
+TEST(TypedDate, ReadsADateBeforeATimeOfDay) {
+    const struct {
+        const char* Locale;
+        const char* Text;
+        const char* Date;
+    } cases[] = {
+        {"en_US.UTF-8", "05/03/1980 00:00:00", "1980-05-03"},
+        {"en_US.UTF-8", "05/03/1980 2:30 PM", "1980-05-03"},
+        {"en_US.UTF-8", "5/3/80, 2:30\u202fpm", "1980-05-03"},
+        {"en_US.UTF-8", "05/03/1980 2:30 a.m.", "1980-05-03"},
+        {"en_US.UTF-8", "1980-05-03T14:30", "1980-05-03"},
+        {"en_US.UTF-8", "05/03/1980 13:30 PM", "none"},
+        {"en_US.UTF-8", "05/03/1980 0:30 AM", "none"},
+        {"de_DE.UTF-8", "03.05.1980 14:30:00", "1980-05-03"},
+        {"de_DE.UTF-8", "03.05.1980 14:30", "1980-05-03"},
+        {"de_DE.UTF-8", "1980-05-03 14:30:00+02:00", "1980-05-03"},
+        {"de_DE.UTF-8", "1980-05-03T14:30:00.250Z", "1980-05-03"},
+        {"de_DE.UTF-8", "1980-05-03T14:30:00-0500", "1980-05-03"},
+        {"de_DE.UTF-8", "03.05.1980\t14:30\n", "1980-05-03"},
+        {"de_DE.UTF-8", "03.05.1980 24:00", "none"},
+        {"de_DE.UTF-8", "03.05.1980 14:60", "none"},
+        {"de_DE.UTF-8", "03.05.1980 14:30:61", "none"},
+        {"de_DE.UTF-8", "03.05.1980 14:30+25:00", "none"},
+        {"de_DE.UTF-8", "03.05.1980 14:30 Uhr", "none"},
+        {"de_DE.UTF-8", "03.05 14:30", "none"},
+        {"de_DE.UTF-8", "31.02.1980 14:30", "none"},
+        {"fr_FR.UTF-8", "03/05/1980 14:30:00", "1980-05-03"},
+        {"ru_RU.UTF-8", "03.05.1980 14:30", "1980-05-03"},
+        {"es_ES.UTF-8", "03/05/80 14:30", "1980-05-03"},
+        {"nb_NO.UTF-8", "03.05.1980 14:30", "1980-05-03"},
+        {"ja_JP.UTF-8", "1980年05月03日 14:30:00", "1980-05-03"},
+        {"ja_JP.UTF-8", "1980/05/03 14:30", "1980-05-03"},
+        {"ja_JP.UTF-8", "１９８０年５月３日 １４:３０", "1980-05-03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Locale) + ": " + c.Text);
+        const auto queries = planets::GlibcLocaleQueries(c.Locale);
+        ASSERT_NE(queries, nullptr);
+        const TypedDate typed(pickerPieces(planets::ReadLocaleDateSettingsFrom(queries)));
+        const QString text = QString::fromUtf8(c.Text);
+        EXPECT_EQ(Iso(typed.read({text, -1, Held, false}, Around(Today))), c.Date);
+        EXPECT_EQ(Iso(typed.read({text, -1, Held, true}, Around(Today))), c.Date);
+    }
+    // The field the user chose does not take a single number before a time.
+    EXPECT_EQ(Iso(Typed(German).read({QStringLiteral("3 14:30"), 0, Held, true}, Around(Today))),
+              "none");
+}
+
 // A year of one or two digits in the birth picker is the latest that is not after this year, in
 // the target picker the one within 50 years of it; however the date is typed.
 TEST(TypedDate, ReadsShortYearsAroundToday) {
