@@ -2,6 +2,7 @@
 
 #include "planets/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstddef>
@@ -272,6 +273,51 @@ LocaleDateSettings ReadLocaleDateSettingsFrom(std::shared_ptr<const LocaleQuerie
         return CLocaleDefault();
     }
     return settings;
+}
+
+LocaleNames ReadLocaleNamesFrom(const std::shared_ptr<const LocaleQueries>& queries) {
+    LocaleNames names;
+    const std::optional<std::string> codeset = queries ? CodesetOf(*queries) : std::nullopt;
+    if (!codeset) {
+        return names;
+    }
+    const auto add = [&](std::vector<std::string>& forms, nl_item item) {
+        const std::optional<std::string> raw = queries->LangInfo(item);
+        if (!raw || raw->size() > MaxFormatBytes) {
+            return;
+        }
+        std::optional<std::string> name = CleanUtf8(*queries, *raw, *codeset);
+        if (!name) {
+            return;
+        }
+        // ja_JP pads its short month names to the width of two digits.
+        const std::size_t first = name->find_first_not_of(' ');
+        const std::size_t last = name->find_last_not_of(' ');
+        if (first == std::string::npos) {
+            return;
+        }
+        *name = name->substr(first, last - first + 1);
+        if (std::find(forms.begin(), forms.end(), *name) == forms.end()) {
+            forms.push_back(std::move(*name));
+        }
+    };
+    for (int month = 0; month < 12; ++month) {
+        std::vector<std::string>& forms = names.Months.at(month);
+        for (const nl_item first : {MON_1, ABMON_1, ALTMON_1, _NL_ABALTMON_1}) {
+            add(forms, static_cast<nl_item>(first + month));
+        }
+    }
+    for (int day = 0; day < 7; ++day) {
+        for (const nl_item first : {DAY_1, ABDAY_1}) {
+            add(names.Weekdays.at(day), static_cast<nl_item>(first + day));
+        }
+    }
+    return names;
+}
+
+LocaleNames ReadLocaleNames() {
+    const char* current = std::setlocale(LC_TIME, nullptr);
+    return ReadLocaleNamesFrom(GlibcLocaleQueries(current != nullptr ? current : "C"));
 }
 
 LocaleDateSettings ReadLocaleDateSettings() {

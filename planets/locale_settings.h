@@ -2,6 +2,7 @@
 
 #include "planets/date_text.h"
 
+#include <array>
 #include <ctime>
 #include <langinfo.h>
 #include <memory>
@@ -51,6 +52,22 @@ ReadLocaleDateSettingsFrom(std::shared_ptr<const LocaleQueries> queries);
 // The settings of the C library's current LC_TIME locale (so after the program's
 // setlocale(LC_ALL, "")); the C locale's when that locale cannot be opened.
 [[nodiscard]] LocaleDateSettings ReadLocaleDateSettings();
+
+// The names a locale has for the months and weekdays, in UTF-8, each form once and without the
+// spaces some locales pad them with; a name that cannot be converted is left out.
+struct LocaleNames {
+    // January to December, every form glibc keeps: full and abbreviated, nominative and
+    // genitive (MON_1, ABMON_1, ALTMON_1 and _NL_ABALTMON_1 for January).
+    std::array<std::vector<std::string>, 12> Months;
+    // Sunday to Saturday, full and abbreviated (DAY_1, ABDAY_1 for Sunday).
+    std::array<std::vector<std::string>, 7> Weekdays;
+};
+
+// The names of the locale queries answers for; none where it has no codeset.
+[[nodiscard]] LocaleNames ReadLocaleNamesFrom(const std::shared_ptr<const LocaleQueries>& queries);
+
+// The names of the C library's current LC_TIME locale.
+[[nodiscard]] LocaleNames ReadLocaleNames();
 
 // Whether text is well-formed UTF-8 without control characters (what a date text may hold).
 [[nodiscard]] bool IsCleanUtf8(std::string_view text);

@@ -4,6 +4,7 @@
 #include "app/dateentry/calendar_popup.h"
 #include "app/dateentry/picker_keys.h"
 #include "app/dateentry/refusal_note.h"
+#include "planets/locale_settings.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -53,7 +54,9 @@ void DatePicker::setDateRange(QDate first, QDate last) {
 }
 
 void DatePicker::setDateFormat(std::vector<FormatPiece> pieces) {
-    rules_ = TypedDate(std::move(pieces));
+    // The names are the process's locale's, as the chart writes them.
+    rules_ =
+        TypedDate(std::move(pieces), QCalendar(), dateWords(planets::ReadLocaleNames(), locale()));
     typing_.reset();
     showDate();
 }

@@ -1,5 +1,7 @@
 #include "app/dateentry/typed_date.h"
 
+#include "planets/locale_settings.h"
+
 #include <QRegularExpression>
 #include <QTime>
 
@@ -54,6 +56,64 @@ std::optional<QStringView> beforeTimeOfDay(QStringView text) {
 
 } // namespace
 
+QString foldedWord(QStringView word) {
+    if (word.endsWith(u'.')) {
+        word.chop(1);
+    }
+    return word.toString().normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+DateWords dateWords(const planets::LocaleNames& names, const QLocale& locale) {
+    DateWords words;
+    const auto add = [](std::vector<QString>& forms, QStringView name) {
+        QString folded = foldedWord(name.trimmed());
+        if (!folded.isEmpty() && std::find(forms.begin(), forms.end(), folded) == forms.end()) {
+            forms.push_back(std::move(folded));
+        }
+    };
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (int month = 1; month <= 12; ++month) {
+        std::vector<QString>& forms = words.Months.at(month - 1);
+        for (const std::string& name : names.Months.at(month - 1)) {
+            add(forms, QString::fromStdString(name));
+        }
+        for (const QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            add(forms, english.monthName(month, type));
+        }
+    }
+    for (int day = 1; day <= 7; ++day) {
+        std::vector<QString>& forms = words.Weekdays.at(day - 1);
+        // glibc counts from Sunday, Qt from Monday.
+        for (const std::string& name : names.Weekdays.at(day % 7)) {
+            add(forms, QString::fromStdString(name));
+        }
+        for (const QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            add(forms, english.dayName(day, type));
+        }
+    }
+    // The quoted texts of Qt's date formats for the locale hold its words between fields.
+    for (const QLocale::FormatType type :
+         {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat}) {
+        const QString format = locale.dateFormat(type);
+        bool quoted = false;
+        QString word;
+        for (const QChar c : format) {
+            if (c == u'\'') {
+                quoted = !quoted;
+            }
+            if (quoted && (c.isLetter() || c.isMark())) {
+                word += c;
+            } else if (!word.isEmpty()) {
+                add(words.Separators, std::exchange(word, QString()));
+            }
+        }
+        if (!word.isEmpty()) {
+            add(words.Separators, word);
+        }
+    }
+    return words;
+}
+
 int fullYear(int shortYear, int thisYear, ShortYear window) {
     // The first year of the window of a hundred years, then the one year in it that ends in
     // shortYear.
@@ -61,8 +121,8 @@ int fullYear(int shortYear, int thisYear, ShortYear window) {
     return first + (((shortYear - first) % 100) + 100) % 100;
 }
 
-TypedDate::TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar)
-    : pieces_(std::move(pieces)), calendar_(calendar) {
+TypedDate::TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar, DateWords words)
+    : pieces_(std::move(pieces)), words_(std::move(words)), calendar_(calendar) {
     int kinds = 0;
     for (const FormatPiece& piece : pieces_) {
         if (piece.Type == FormatPiece::Text) {
@@ -80,6 +140,29 @@ bool TypedDate::isSeparator(QChar c) const {
     // The format's own texts count whole, so that a date shown by the edit and then edited
     // with Backspace still reads.
     return c.isSpace() || c.isPunct() || c.isSymbol() || separatorChars_.contains(c);
+}
+
+TypedDate::Word TypedDate::wordOf(const QString& word) const {
+    Word read;
+    // The format's own letters (年, 월) separate as they always have, even where they are a
+    // weekday's name too (日 in Japanese).
+    read.Separates = std::all_of(word.begin(), word.end(),
+                                 [this](QChar c) { return separatorChars_.contains(c); });
+    if (read.Separates) {
+        return read;
+    }
+    const QString folded = foldedWord(word);
+    const auto named = [&folded](const auto& names) {
+        const auto found = std::find_if(names.begin(), names.end(), [&](const auto& forms) {
+            return std::find(forms.begin(), forms.end(), folded) != forms.end();
+        });
+        return found == names.end() ? 0 : static_cast<int>(found - names.begin()) + 1;
+    };
+    read.Month = named(words_.Months);
+    read.Weekday = named(words_.Weekdays);
+    read.Separates = std::find(words_.Separators.begin(), words_.Separators.end(), folded) !=
+                     words_.Separators.end();
+    return read;
 }
 
 std::optional<int> TypedDate::yearOf(const Field& field, QStringView digits, bool finished,
@@ -131,14 +214,33 @@ std::optional<QDate> TypedDate::read(const Typing& typing, const Limits& limits)
 std::optional<QDate> TypedDate::readDate(const Typing& typing, const Limits& limits) const {
     // The numbers in the text, as ASCII digits, and whether a separator follows each.
     std::vector<std::pair<QString, bool>> numbers;
+    // The words in the text that are no separators: a month's or a weekday's name.
+    std::vector<Word> names;
     QString number;
+    QString word;
     bool separated = false;
+    auto endWord = [&] {
+        if (word.isEmpty()) {
+            return true;
+        }
+        const Word read = wordOf(std::exchange(word, QString()));
+        if (!read.Separates) {
+            names.push_back(read);
+        }
+        return read.Separates || read.Month > 0 || read.Weekday > 0;
+    };
     for (const QChar c : typing.Text) {
         if (c.isDigit()) {
+            if (!endWord()) {
+                return std::nullopt;
+            }
             number += QChar(u'0' + c.digitValue());
             continue;
         }
-        if (!isSeparator(c)) {
+        const bool letter = c.isLetter() || c.isMark();
+        if (letter) {
+            word += c;
+        } else if (!endWord() || !isSeparator(c)) {
             return std::nullopt;
         }
         separated = true;
@@ -146,8 +248,34 @@ std::optional<QDate> TypedDate::readDate(const Typing& typing, const Limits& lim
             numbers.emplace_back(std::exchange(number, QString()), true);
         }
     }
+    if (!endWord()) {
+        return std::nullopt;
+    }
     if (!number.isEmpty()) {
         numbers.emplace_back(number, false);
+    }
+    // A month's name goes with two numbers; every other name must be the weekday, and there is
+    // one at most. A name that is both (mar in Spanish) is the month where one is wanted.
+    int namedMonth = 0;
+    int weekday = 0;
+    if (numbers.size() == 2) {
+        auto month = std::find_if(names.begin(), names.end(),
+                                  [](const Word& w) { return w.Month > 0 && w.Weekday == 0; });
+        if (month == names.end()) {
+            month =
+                std::find_if(names.begin(), names.end(), [](const Word& w) { return w.Month > 0; });
+        }
+        if (month == names.end()) {
+            return std::nullopt;
+        }
+        namedMonth = month->Month;
+        names.erase(month);
+    }
+    if (names.size() > 1 || (names.size() == 1 && names[0].Weekday == 0)) {
+        return std::nullopt;
+    }
+    if (names.size() == 1) {
+        weekday = names[0].Weekday;
     }
 
     int year = typing.Held.year(calendar_);
@@ -168,8 +296,27 @@ std::optional<QDate> TypedDate::readDate(const Typing& typing, const Limits& lim
         return true;
     };
 
+    auto fieldOf = [this](FormatPiece::Kind kind) {
+        const auto found = std::find_if(fields_.begin(), fields_.end(),
+                                        [kind](const Field& f) { return f.Type == kind; });
+        return static_cast<int>(found - fields_.begin());
+    };
     bool whole = false;
-    if (numbers.size() == 1 && !separated && inField(typing)) {
+    if (namedMonth > 0) {
+        // The year first where it alone has four digits, as in ISO 8601; else the fields' order.
+        const qsizetype first = numbers[0].first.size();
+        const qsizetype second = numbers[1].first.size();
+        const bool yearFirst = first == 4 && second <= 2 ? true
+                               : second == 4 && first <= 2
+                                   ? false
+                                   : fieldOf(FormatPiece::Year) < fieldOf(FormatPiece::Day);
+        const auto& yearNumber = numbers[yearFirst ? 0 : 1];
+        const auto& dayNumber = numbers[yearFirst ? 1 : 0];
+        month = namedMonth;
+        whole = assign(fieldOf(FormatPiece::Year), yearNumber.first,
+                       typing.Finished || yearNumber.second) &&
+                assign(fieldOf(FormatPiece::Day), dayNumber.first, true);
+    } else if (numbers.size() == 1 && !separated && inField(typing)) {
         whole = assign(typing.Field, numbers[0].first, typing.Finished);
     } else if (numbers.size() == 1 &&
                (numbers[0].first.size() == 6 || numbers[0].first.size() == 8)) {
@@ -189,11 +336,6 @@ std::optional<QDate> TypedDate::readDate(const Typing& typing, const Limits& lim
         // ISO 8601's order goes before the format's: the fields' order read with a first number
         // of four digits would be a day or month of four digits, which no format writes.
         const bool iso = numbers.size() == IsoOrder.size() && numbers[0].first.size() == 4;
-        auto fieldOf = [this](FormatPiece::Kind kind) {
-            const auto found = std::find_if(fields_.begin(), fields_.end(),
-                                            [kind](const Field& f) { return f.Type == kind; });
-            return static_cast<int>(found - fields_.begin());
-        };
         whole = true;
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             const int field = iso ? fieldOf(IsoOrder[i]) : static_cast<int>(i);
@@ -204,7 +346,8 @@ std::optional<QDate> TypedDate::readDate(const Typing& typing, const Limits& lim
         return std::nullopt;
     }
     const QDate date(year, month, day, calendar_);
-    if (!date.isValid() || date < limits.First || date > limits.Last) {
+    if (!date.isValid() || date < limits.First || date > limits.Last ||
+        (weekday > 0 && date.dayOfWeek() != weekday)) {
         return std::nullopt;
     }
     return date;

@@ -6,8 +6,13 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 #include <vector>
+
+namespace planets {
+struct LocaleNames;
+}
 
 namespace app {
 
@@ -31,6 +36,22 @@ enum class ShortYear {
 // The full year shortYear (0-99) stands for, read around thisYear.
 [[nodiscard]] int fullYear(int shortYear, int thisYear, ShortYear window);
 
+// The words a date may be written with besides its numbers, each folded by foldedWord.
+struct DateWords {
+    // Every name of each month, January first, and of each weekday, Monday first.
+    std::array<std::vector<QString>, 12> Months;
+    std::array<std::vector<QString>, 7> Weekdays;
+    // The words a locale writes between the fields of its dates, such as "de" in Spanish.
+    std::vector<QString> Separators;
+};
+
+// word as names are compared: in any letter case, without a final full stop.
+[[nodiscard]] QString foldedWord(QStringView word);
+
+// The locale's names in every form glibc has, the English names, and the words between the
+// fields of locale's own date formats.
+[[nodiscard]] DateWords dateWords(const planets::LocaleNames& names, const QLocale& locale);
+
 // The rules by which the text typed into a date edit is a date. A date edit shows its pieces in
 // display order; while the user types, it shows exactly what was typed, and what that text is
 // depends on the text alone (and, for one number, on the field the user chose), never on where
@@ -39,6 +60,10 @@ enum class ShortYear {
 //   the year of one, two or four, with any run of separator characters between them (spaces,
 //   tabs and line breaks, punctuation, symbols, and the letters the format itself writes between
 //   its fields, such as 년 or 年) and an optional run at the end. Digits of any script count.
+// - A month's name (of the locale, or English) in place of its number, with the day and the year
+//   in the fields' order, or the year first where it alone has four digits: 3. Mai 1980, May 3,
+//   1980. The words the locale writes between its fields separate; any other word is no date.
+// - A weekday's name before or after any of these, which must be the date's.
 // - Three numbers of which the first has four digits are year, month and day, as ISO 8601 writes
 //   them, whatever the order of the fields: no format writes a day of four digits.
 // - One run of six or eight digits is a whole date too: two digits for day and month, two or
@@ -61,7 +86,8 @@ class TypedDate {
 public:
     TypedDate() = default;
     // Day, month and year are counted in calendar, as the edit shows them.
-    explicit TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar = QCalendar());
+    explicit TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar = QCalendar(),
+                       DateWords words = {});
 
     // Whether the format has a day, a month and a year that can be typed.
     bool usable() const { return usable_; }
@@ -169,8 +195,17 @@ private:
     std::optional<int> yearOf(const Field& field, QStringView digits, bool finished,
                               const Limits& limits) const;
 
+    // The month (1-12) and weekday (1-7, Monday first) word may be, or 0; whether it separates.
+    struct Word {
+        int Month = 0;
+        int Weekday = 0;
+        bool Separates = false;
+    };
+    [[nodiscard]] Word wordOf(const QString& word) const;
+
     std::vector<FormatPiece> pieces_;
     std::vector<Field> fields_;
+    DateWords words_;
     QString separatorChars_;
     bool usable_ = false;
     QCalendar calendar_;

@@ -129,6 +129,9 @@ typed_case de_DE.UTF-8 start 'paste:3\t5\t1980' 1980-05-03
 typed_case de_DE.UTF-8 start 'paste:1\n2.3.1980' 2011-08-08 note
 # A time of day after a whole date is left out, as the program's dates have none.
 typed_case de_DE.UTF-8 start 03.05.1980_14:30:00 1980-05-03
+# A month's name in place of its number; a weekday that is not the date's refuses it.
+typed_case de_DE.UTF-8 start 3._Mai_1980 1980-05-03
+typed_case de_DE.UTF-8 click-after Montag,_3._Mai_1980 2011-08-08 note
 # One number in the field clicked on.
 typed_case de_DE.UTF-8 click-month 12 2011-12-08
 for keys in 29.02.1900 31.12.1600 1.1.198 31.02.2011; do
@@ -143,10 +146,13 @@ typed_case en_US.UTF-8 start 'paste:5\t3\t1980' 1980-05-03
 # A spreadsheet's date-time cell pasted; \x20 is its space.
 typed_case en_US.UTF-8 click-after 'paste:05/03/1980\x2000:00:00' 1980-05-03
 typed_case en_US.UTF-8 start 05/03/1980_2:30_PM 1980-05-03
+typed_case en_US.UTF-8 start Saturday,_May_3,_1980 1980-05-03
 
 typed_case en_GB.UTF-8 click-month 1980-05-03 1980-05-03
 typed_case en_GB.UTF-8 start 'paste:3\r\n5\r\n1980' 1980-05-03
 
+# The very text the chart writes for the date in Norwegian.
+typed_case nb_NO.UTF-8 start 03._mai_1980 1980-05-03
 typed_case sv_SE.UTF-8 click-after 1980-05-03 1980-05-03
 typed_case cs_CZ.UTF-8 start 3._5._1980 1980-05-03
 typed_case ko_KR.UTF-8 end 1980년_5월_3일 1980-05-03

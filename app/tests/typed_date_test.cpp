@@ -232,6 +232,102 @@ TEST(TypedDate, ReadsADateBeforeATimeOfDay) {
               "none");
 }
 
+// The date rules of a locale as the picker has them: its format, names and words.
+TypedDate TypedIn(const char* name) {
+    const auto queries = planets::GlibcLocaleQueries(name);
+    if (queries == nullptr) {
+        ADD_FAILURE() << "no locale " << name;
+        return {};
+    }
+    const QLocale locale(QString::fromUtf8(name).section(u'.', 0, 0));
+    return TypedDate(pickerPieces(planets::ReadLocaleDateSettingsFrom(queries)), QCalendar(),
+                     dateWords(planets::ReadLocaleNamesFrom(queries), locale));
+}
+
+// A month's name in place of its number, in any of the locale's forms or in English, in any
+// letter case, with the words the locale writes between fields; a weekday's name that must be the
+// date's. 3 May 1980 was a Saturday, 4 March 1980 a Tuesday.
+TEST(TypedDate, ReadsMonthAndWeekdayNames) {
+    const struct {
+        const char* Locale;
+        const char* Text;
+        const char* Date;
+    } cases[] = {
+        {"de_DE.UTF-8", "3. Mai 1980", "1980-05-03"},
+        {"de_DE.UTF-8", "3. Jan. 1980", "1980-01-03"},
+        {"de_DE.UTF-8", "3. Januar 1980", "1980-01-03"},
+        {"de_DE.UTF-8", "3. MÄRZ 1980", "1980-03-03"},
+        {"de_DE.UTF-8", "3. mär 1980", "1980-03-03"},
+        {"de_DE.UTF-8", "3. May 1980", "1980-05-03"},
+        {"de_DE.UTF-8", "1980 Mai 3", "1980-05-03"},
+        {"de_DE.UTF-8", "Samstag, 3. Mai 1980", "1980-05-03"},
+        {"de_DE.UTF-8", "Sa 03.05.1980", "1980-05-03"},
+        {"de_DE.UTF-8", "03.05.1980 Sa.", "1980-05-03"},
+        {"de_DE.UTF-8", "Montag, 3. Mai 1980", "none"},
+        {"de_DE.UTF-8", "Mo 03.05.1980", "none"},
+        {"de_DE.UTF-8", "Samstag Sonntag 03.05.1980", "none"},
+        {"de_DE.UTF-8", "3. Maix 1980", "none"},
+        {"de_DE.UTF-8", "3. Mai Uhr 1980", "none"},
+        {"de_DE.UTF-8", "3. Mai 5. 1980", "none"},
+        {"de_DE.UTF-8", "3. Mai Juni 1980", "none"},
+        {"de_DE.UTF-8", "31. Februar 1980", "none"},
+        {"de_DE.UTF-8", "3. Mai", "none"},
+        {"de_DE.UTF-8", "3. Mai 1980 14:30", "1980-05-03"},
+        {"en_US.UTF-8", "May 3, 1980", "1980-05-03"},
+        {"en_US.UTF-8", "3 May 1980", "1980-05-03"},
+        {"en_US.UTF-8", "may 3 1980", "1980-05-03"},
+        {"en_US.UTF-8", "Sep. 3, 1980", "1980-09-03"},
+        {"en_US.UTF-8", "Saturday, May 3, 1980", "1980-05-03"},
+        {"en_US.UTF-8", "Sat May 3 1980", "1980-05-03"},
+        {"en_US.UTF-8", "Sunday, May 3, 1980", "none"},
+        {"en_US.UTF-8", "Mai 3, 1980", "none"},
+        {"en_US.UTF-8", "May the 3rd, 1980", "none"},
+        {"fr_FR.UTF-8", "3 mai 1980", "1980-05-03"},
+        {"fr_FR.UTF-8", "samedi 3 mai 1980", "1980-05-03"},
+        {"fr_FR.UTF-8", "3 févr. 1980", "1980-02-03"},
+        {"fr_FR.UTF-8", "3 FÉVRIER 1980", "1980-02-03"},
+        {"fr_FR.UTF-8", "mar. 4 mars 1980", "1980-03-04"},
+        {"fr_FR.UTF-8", "lundi 3 mai 1980", "none"},
+        {"ru_RU.UTF-8", "3 мая 1980", "1980-05-03"},
+        {"ru_RU.UTF-8", "3 мая 1980 г.", "1980-05-03"},
+        {"ru_RU.UTF-8", "3 Май 1980", "1980-05-03"},
+        {"ru_RU.UTF-8", "сб, 3 мая 1980 г.", "1980-05-03"},
+        {"ru_RU.UTF-8", "3 мая 1980 года", "none"},
+        {"ru_RU.UTF-8", "вс, 3 мая 1980 г.", "none"},
+        {"es_ES.UTF-8", "3 de mayo de 1980", "1980-05-03"},
+        {"es_ES.UTF-8", "3 mayo 1980", "1980-05-03"},
+        {"es_ES.UTF-8", "sábado, 3 de mayo de 1980", "1980-05-03"},
+        {"es_ES.UTF-8", "4 de mar de 1980", "1980-03-04"},
+        {"es_ES.UTF-8", "mar 4 de marzo de 1980", "1980-03-04"},
+        {"es_ES.UTF-8", "mar 4/3/1980", "1980-03-04"},
+        {"es_ES.UTF-8", "3 del mayo 1980", "none"},
+        {"es_ES.UTF-8", "lunes 3 de mayo de 1980", "none"},
+        {"nb_NO.UTF-8", "03. mai 1980", "1980-05-03"},
+        {"nb_NO.UTF-8", "3. jan. 1980", "1980-01-03"},
+        {"nb_NO.UTF-8", "lørdag 3. mai 1980", "1980-05-03"},
+        {"nb_NO.UTF-8", "søndag 3. mai 1980", "none"},
+        {"ja_JP.UTF-8", "1980年5月3日", "1980-05-03"},
+        {"ja_JP.UTF-8", "May 3, 1980", "1980-05-03"},
+        {"ja_JP.UTF-8", "1980年5月3日 土曜日", "1980-05-03"},
+        {"ja_JP.UTF-8", "1980年5月3日(土)", "1980-05-03"},
+        {"ja_JP.UTF-8", "1980年5月3日(月曜日)", "none"},
+        {"ja_JP.UTF-8", "1980年5月3日 午後", "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Locale) + ": " + c.Text);
+        const TypedDate typed = TypedIn(c.Locale);
+        const QString text = QString::fromUtf8(c.Text);
+        EXPECT_EQ(Iso(typed.read({text, -1, Held, false}, Around(Today))), c.Date);
+        EXPECT_EQ(Iso(typed.read({text, 1, Held, true}, Around(Today))), c.Date);
+    }
+    // A short year after a month's name finishes as any other: when something follows it.
+    const TypedDate german = TypedIn("de_DE.UTF-8");
+    EXPECT_EQ(Iso(german.read({QStringLiteral("3. Mai 80"), -1, Held, false}, Around(Today))),
+              "none");
+    EXPECT_EQ(Iso(german.read({QStringLiteral("3. Mai 80"), -1, Held, true}, Around(Today))),
+              "1980-05-03");
+}
+
 // A year of one or two digits in the birth picker is the latest that is not after this year, in
 // the target picker the one within 50 years of it; however the date is typed.
 TEST(TypedDate, ReadsShortYearsAroundToday) {

@@ -225,4 +225,47 @@ TEST(ReadLocaleDateSettings, EqualsStrftimeOfGlibcLocales) {
 }
 
 } // namespace
+// Every form glibc has for a month, each once, in UTF-8 (de_DE alone is ISO-8859-1): the
+// genitive only where it differs.
+TEST(ReadLocaleNames, EveryFormOfTheLocalesNames) {
+    using Forms = std::vector<std::string>;
+    const struct {
+        const char* Locale;
+        int Month;
+        Forms Months;
+        int Weekday;
+        Forms Weekdays;
+    } cases[] = {
+        {"de_DE.UTF-8", 5, {"Mai"}, 0, {"Sonntag", "So"}},
+        {"de_DE.UTF-8", 1, {"Januar", "Jan"}, 6, {"Samstag", "Sa"}},
+        {"ru_RU.UTF-8", 5, {"мая", "Май", "май"}, 1, {"Понедельник", "Пн"}},
+        {"nb_NO.UTF-8", 5, {"mai"}, 3, {"onsdag", "on."}},
+        {"fr_FR.UTF-8", 1, {"janvier", "janv."}, 0, {"dimanche", "dim."}},
+        {"ja_JP.UTF-8", 5, {"5月"}, 0, {"日曜日", "日"}},
+        {"de_DE", 3, {"März", "Mär"}, 0, {"Sonntag", "So"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Locale);
+        const auto queries = GlibcLocaleQueries(c.Locale);
+        ASSERT_NE(queries, nullptr);
+        const LocaleNames names = ReadLocaleNamesFrom(queries);
+        EXPECT_EQ(names.Months.at(c.Month - 1), c.Months);
+        EXPECT_EQ(names.Weekdays.at(c.Weekday), c.Weekdays);
+    }
+}
+
+TEST(ReadLocaleNames, LeavesOutWhatCannotBeRead) {
+    auto fake = Fake();
+    fake->Items[MON_1] = "Jan";
+    fake->Items[ABMON_1] = std::string("J\x01n");
+    fake->Items[ALTMON_1] = std::nullopt;
+    fake->Items[DAY_1] = "  ";
+    const LocaleNames names = ReadLocaleNamesFrom(fake);
+    EXPECT_EQ(names.Months[0], std::vector<std::string>{"Jan"});
+    EXPECT_TRUE(names.Weekdays[0].empty());
+    fake->Items[CODESET] = "";
+    EXPECT_TRUE(ReadLocaleNamesFrom(fake).Months[0].empty());
+    EXPECT_TRUE(ReadLocaleNamesFrom(nullptr).Months[0].empty());
+}
+
 } // namespace planets
