@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Dates typed into the real program in Xvfb with real key and mouse events, however the cursor
 # got where it is: a whole date typed is that date, in several locales, also with a two-digit
-# year or in ISO 8601's order; what is no date leaves the date before, whole, with a note under
-# the picker; text from the compose key, and a paste with tabs or line breaks, follow the same
+# year, in ISO 8601's order, with a month's name or with a time of day after it; what is no date
+# (a weekday that is not the date's too) leaves the date before, whole, with a note under the
+# picker; text from the compose key, and a paste with tabs or line breaks, follow the same
 # rules. The program starts once per locale, at 8 August 2011; before each further case in that
 # locale the birth date is typed back to that day and the keys come back into its picker by Tab,
 # as they are there at the start.
