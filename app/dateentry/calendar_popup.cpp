@@ -24,7 +24,8 @@ QCalendarWidget* CalendarPopup::calendar() {
     }
     // The calendar opens over the white chart, which is the colour of its days: without an edge
     // it would run into the chart. The frame is the one the style draws around a combo box's
-    // list, the pop-up the desktop's users know.
+    // list, the pop-up the desktop's users know; it is the only edge, no platform is to add
+    // decorations of its own around it.
     popup_ = new QFrame(picker_, Qt::Popup | Qt::FramelessWindowHint);
     popup_->setFrameStyle(
         popup_->style()->styleHint(QStyle::SH_ComboBox_PopupFrameStyle, nullptr, popup_));
@@ -33,8 +34,8 @@ QCalendarWidget* CalendarPopup::calendar() {
     calendar_ = new QCalendarWidget(popup_);
     layout->addWidget(calendar_);
     popup_->setFocusProxy(calendar_);
-    // A window of its own takes no font from the picker by itself; the calendar drops down from
-    // the picker and shows its days in the picker's letters.
+    // The pop-up, a window of its own, takes no font from the picker by itself; the calendar
+    // drops down from the picker and shows its days in the picker's letters.
     calendar_->setFont(picker_->font());
     // Weeks are counted nowhere else in the program.
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
