@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Bild &amp;speichern …</source>
-        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a PNG picture. The ellipsis says that a dialog follows.</extracomment>
+        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a picture (PNG, JPEG …). The ellipsis says that a dialog follows.</extracomment>
         <translation>Afbeelding op&amp;slaan…</translation>
     </message>
     <message>
@@ -386,9 +386,14 @@
         <translation>Afbeelding opslaan</translation>
     </message>
     <message>
-        <source>PNG-Bilder (*.png)</source>
-        <extracomment>File type offered in the dialog that saves the chart&apos;s picture; keep &quot;(*.png)&quot;.</extracomment>
-        <translation>PNG-afbeeldingen (*.png)</translation>
+        <source>%1-Bilder (%2)</source>
+        <extracomment>File type offered in the dialog that saves the chart&apos;s picture; %1 is the type&apos;s name (PNG, JPEG …), %2 its file endings (*.jpg *.jpeg). Keep &quot;(%2)&quot; at the end.</extracomment>
+        <translation>%1-afbeeldingen (%2)</translation>
+    </message>
+    <message>
+        <source>Ein Bild mit der Endung „.%1“ kann nicht geschrieben werden. Das Bild wurde nicht gespeichert; bitte eine dieser Endungen wählen: %2.</source>
+        <extracomment>Message box after saving the chart&apos;s picture under a name whose ending names no picture type the program can write; %1 is the ending, %2 the endings it can write.</extracomment>
+        <translation>Een afbeelding met de extensie ‘.%1’ kan niet worden geschreven. De afbeelding is niet opgeslagen; kies een van deze extensies: %2.</translation>
     </message>
 </context>
 <context>

@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Bild &amp;speichern …</source>
-        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a PNG picture. The ellipsis says that a dialog follows.</extracomment>
+        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save the chart as a picture (PNG, JPEG …). The ellipsis says that a dialog follows.</extracomment>
         <translation>&amp;Сохранить изображение…</translation>
     </message>
     <message>
@@ -402,9 +402,14 @@
         <translation>Сохранить изображение</translation>
     </message>
     <message>
-        <source>PNG-Bilder (*.png)</source>
-        <extracomment>File type offered in the dialog that saves the chart&apos;s picture; keep &quot;(*.png)&quot;.</extracomment>
-        <translation>Изображения PNG (*.png)</translation>
+        <source>%1-Bilder (%2)</source>
+        <extracomment>File type offered in the dialog that saves the chart&apos;s picture; %1 is the type&apos;s name (PNG, JPEG …), %2 its file endings (*.jpg *.jpeg). Keep &quot;(%2)&quot; at the end.</extracomment>
+        <translation>Изображения %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ein Bild mit der Endung „.%1“ kann nicht geschrieben werden. Das Bild wurde nicht gespeichert; bitte eine dieser Endungen wählen: %2.</source>
+        <extracomment>Message box after saving the chart&apos;s picture under a name whose ending names no picture type the program can write; %1 is the ending, %2 the endings it can write.</extracomment>
+        <translation>Изображение с расширением «.%1» записать нельзя. Изображение не сохранено; выберите одно из этих расширений: %2.</translation>
     </message>
 </context>
 <context>

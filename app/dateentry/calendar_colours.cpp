@@ -70,24 +70,34 @@ void makeCalendarLegible(QCalendarWidget* calendar) {
 
 class CalendarColourKeeper : public QObject {
 public:
-    explicit CalendarColourKeeper(QCalendarWidget* calendar) : QObject(calendar) {}
+    explicit CalendarColourKeeper(QCalendarWidget* calendar)
+        : QObject(calendar), calendar_(calendar) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The calendar's own palette is set whole, so a change of the desktop's reaches it as
         // that alone.
         if (event->type() == QEvent::ApplicationPaletteChange) {
-            makeCalendarLegible(static_cast<QCalendarWidget*>(watched));
+            makeCalendarLegible(calendar_);
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QCalendarWidget* calendar_;
 };
 
 } // namespace
 
 void keepCalendarLegible(QCalendarWidget* calendar) {
     makeCalendarLegible(calendar);
-    calendar->installEventFilter(new CalendarColourKeeper(calendar));
+    auto* keeper = new CalendarColourKeeper(calendar);
+    calendar->installEventFilter(keeper);
+    // Qt tells windows of the desktop's change, not the widgets inside them: a calendar inside a
+    // pop-up frame hears of it from the frame.
+    if (calendar->window() != calendar) {
+        calendar->window()->installEventFilter(keeper);
+    }
 }
 
 } // namespace app

@@ -6,8 +6,11 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -19,10 +22,20 @@ QCalendarWidget* CalendarPopup::calendar() {
     if (calendar_ != nullptr) {
         return calendar_;
     }
-    calendar_ = new QCalendarWidget(picker_);
-    calendar_->setWindowFlags(Qt::Popup);
-    // A window of its own takes no font from the picker by itself; the calendar drops down from
-    // the picker and shows its days in the picker's letters.
+    // The calendar opens over the white chart, which is the colour of its days: without an edge
+    // it would run into the chart. The frame is the one the style draws around a combo box's
+    // list, the pop-up the desktop's users know; it is the only edge, no platform is to add
+    // decorations of its own around it.
+    popup_ = new QFrame(picker_, Qt::Popup | Qt::FramelessWindowHint);
+    popup_->setFrameStyle(
+        popup_->style()->styleHint(QStyle::SH_ComboBox_PopupFrameStyle, nullptr, popup_));
+    auto* layout = new QVBoxLayout(popup_);
+    layout->setContentsMargins(QMargins());
+    calendar_ = new QCalendarWidget(popup_);
+    layout->addWidget(calendar_);
+    popup_->setFocusProxy(calendar_);
+    // The pop-up, a window of its own, takes no font from the picker by itself; the calendar
+    // drops down from the picker and shows its days in the picker's letters.
     calendar_->setFont(picker_->font());
     // Weeks are counted nowhere else in the program.
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -36,10 +49,10 @@ QCalendarWidget* CalendarPopup::calendar() {
         //: The drop-down calendar's box for the year.
         year->setAccessibleName(QCoreApplication::translate("app::DatePicker", "Jahr"));
     }
-    calendar_->installEventFilter(this);
+    popup_->installEventFilter(this);
     keepCalendarLegible(calendar_);
     connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
-        if (calendar_->isVisible()) {
+        if (popup_->isVisible()) {
             emit dateChosen(calendar_->selectedDate());
         }
     });
@@ -54,17 +67,24 @@ void CalendarPopup::open(QDate date, QDate first, QDate last) {
     days->setSelectedDate(date);
     before_ = date;
     picked_ = false;
-    days->adjustSize();
-    // Under the picker, or above it where the screen ends below.
+    popup_->adjustSize();
+    // Under the picker, or above it where the screen ends below; either way clear of the row the
+    // picker sits in (the window's date bar), whose labels and neighbours stay in sight.
     const QRect screen = picker_->screen()->availableGeometry();
-    QPoint at = picker_->mapToGlobal(QPoint(0, picker_->height()));
-    if (at.y() + days->height() > screen.bottom()) {
-        at.setY(picker_->mapToGlobal(QPoint(0, 0)).y() - days->height());
+    QRect row(picker_->mapToGlobal(QPoint(0, 0)), picker_->size());
+    if (const QWidget* parent = picker_->parentWidget()) {
+        const QRect around(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+        row.setTop(std::min(row.top(), around.top()));
+        row.setBottom(std::max(row.bottom(), around.bottom()));
     }
-    at.setX(
-        std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - days->width())));
-    days->move(at);
-    days->show();
+    QPoint at(row.left(), row.bottom() + 1);
+    if (at.y() + popup_->height() - 1 > screen.bottom()) {
+        at.setY(std::max(screen.top(), row.top() - popup_->height()));
+    }
+    at.setX(std::clamp(at.x(), screen.left(),
+                       std::max(screen.left(), screen.right() + 1 - popup_->width())));
+    popup_->move(at);
+    popup_->show();
     days->setFocus(Qt::PopupFocusReason);
 }
 
@@ -76,12 +96,12 @@ void CalendarPopup::follow(QDate date) {
 
 void CalendarPopup::pick(QDate day) {
     picked_ = true;
-    calendar_->close();
+    popup_->close();
     emit dateChosen(day);
 }
 
 bool CalendarPopup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == calendar_ && event->type() == QEvent::Hide && !picked_) {
+    if (watched == popup_ && event->type() == QEvent::Hide && !picked_) {
         emit dateChosen(before_);
     }
     return QObject::eventFilter(watched, event);

@@ -4,12 +4,14 @@
 #include <QObject>
 
 class QCalendarWidget;
+class QFrame;
 class QWidget;
 
 namespace app {
 
-// The month calendar a date picker drops down: Qt's QCalendarWidget as a popup window under the
-// picker, in the desktop's colours made legible, named for screen readers. Made when first
+// The month calendar a date picker drops down: Qt's QCalendarWidget in a popup window with the
+// style's pop-up frame, under the picker's row where the screen has room and above it otherwise,
+// in the desktop's colours made legible, named for screen readers. Made when first
 // opened: a hidden calendar made with the window would take the screen reader's attention.
 class CalendarPopup : public QObject {
     Q_OBJECT
@@ -17,7 +19,7 @@ class CalendarPopup : public QObject {
 public:
     explicit CalendarPopup(QWidget* picker);
 
-    // Opens the calendar on date, from first to last, under the picker and with the keys.
+    // Opens the calendar on date, from first to last, beside the picker and with the keys.
     void open(QDate date, QDate first, QDate last);
     // Keeps the calendar on date, which the picker now holds.
     void follow(QDate date);
@@ -37,6 +39,8 @@ private:
     void pick(QDate day);
 
     QWidget* picker_;
+    // The pop-up window, a frame around the calendar.
+    QFrame* popup_ = nullptr;
     QCalendarWidget* calendar_ = nullptr;
     QDate before_;
     bool picked_ = false;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QStorageInfo>
@@ -61,6 +62,22 @@ QString failureReason(QFileDevice::FileError error, const QFileInfo& target, qin
 
 } // namespace
 
+QByteArray pictureFormat(const QString& path) {
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (suffix.isEmpty()) {
+        return QByteArrayLiteral("png");
+    }
+    return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
+}
+
+QStringList writableSuffixes() {
+    QStringList suffixes;
+    for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
+        suffixes << QString::fromLatin1(format);
+    }
+    return suffixes;
+}
+
 QMimeData* chartMimeData(const QImage& picture, const QString& text) {
     auto* data = new QMimeData;
     if (!picture.isNull()) {
@@ -90,19 +107,30 @@ std::optional<QString> writePicture(const QImage& picture, const QString& path) 
                    "Dateinamen wählen.")
             .arg(QDir::toNativeSeparators(target.absoluteFilePath()));
     }
-    QByteArray png;
-    QBuffer buffer(&png);
+    // The name says what the file holds: a viewer that trusts bild.jpg must find JPEG in it.
+    const QByteArray format = pictureFormat(path);
+    if (format.isEmpty()) {
+        //: Message box after saving the chart's picture under a name whose ending names no
+        //: picture type the program can write; %1 is the ending, %2 the endings it can write.
+        return QCoreApplication::translate(
+                   "app::ChartSharing",
+                   "Ein Bild mit der Endung „.%1“ kann nicht geschrieben werden. Das Bild wurde "
+                   "nicht gespeichert; bitte eine dieser Endungen wählen: %2.")
+            .arg(target.suffix(), writableSuffixes().join(QStringLiteral(", ")));
+    }
+    QByteArray data;
+    QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG")) {
+    if (!picture.save(&buffer, format.constData())) {
         return failureReason(QFileDevice::NoError, target, 0);
     }
     // QSaveFile writes a temporary file beside the target and renames it over the target only
     // on commit; a file never committed is removed when it goes.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit()) {
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit()) {
         return std::nullopt;
     }
-    return failureReason(file.error(), target, png.size());
+    return failureReason(file.error(), target, data.size());
 }
 
 } // namespace app

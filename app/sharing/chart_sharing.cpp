@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDrag>
 #include <QFileDialog>
+#include <QHash>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -26,6 +27,22 @@ namespace {
 
 // The longer side of the picture that follows the pointer while the chart is dragged.
 constexpr int DragPictureSize = 240;
+
+// The picture types the save dialog offers, PNG first as the one chosen unless the user picks
+// another: each by its name and its file endings, the first of them the one a name without an
+// ending gets. Those Qt cannot write here are left out.
+struct PictureType {
+    const char* Name;
+    QStringList Suffixes;
+};
+
+const PictureType PictureTypes[] = {
+    {"PNG", {QStringLiteral("png")}},
+    {"JPEG", {QStringLiteral("jpg"), QStringLiteral("jpeg")}},
+    {"WebP", {QStringLiteral("webp")}},
+    {"BMP", {QStringLiteral("bmp")}},
+    {"TIFF", {QStringLiteral("tif"), QStringLiteral("tiff")}},
+};
 
 } // namespace
 
@@ -55,8 +72,8 @@ void ChartSharing::buildActions() {
     auto* separator = new QAction(&view_);
     separator->setSeparator(true);
     view_.addAction(separator);
-    //: Entry of the chart's context menu: opens the file dialog to save the chart as a PNG
-    //: picture. The ellipsis says that a dialog follows.
+    //: Entry of the chart's context menu: opens the file dialog to save the chart as a picture
+    //: (PNG, JPEG …). The ellipsis says that a dialog follows.
     action(tr("Bild &speichern …"), QKeySequence::Save, [this] { savePicture(); });
 }
 
@@ -103,19 +120,47 @@ void ChartSharing::savePicture() {
     dialog.setObjectName(QStringLiteral("savePictureDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    //: File type offered in the dialog that saves the chart's picture; keep "(*.png)".
-    dialog.setNameFilter(tr("PNG-Bilder (*.png)"));
+    const QStringList writable = writableSuffixes();
+    QStringList filters;
+    QHash<QString, QString> suffixOfFilter;
+    for (const PictureType& type : PictureTypes) {
+        if (!writable.contains(type.Suffixes.constFirst())) {
+            continue;
+        }
+        QStringList patterns;
+        for (const QString& suffix : type.Suffixes) {
+            patterns << QStringLiteral("*.") + suffix;
+        }
+        //: File type offered in the dialog that saves the chart's picture; %1 is the type's
+        //: name (PNG, JPEG …), %2 its file endings (*.jpg *.jpeg). Keep "(%2)" at the end.
+        filters << tr("%1-Bilder (%2)")
+                       .arg(QString::fromLatin1(type.Name), patterns.join(QLatin1Char(' ')));
+        suffixOfFilter.insert(filters.constLast(), type.Suffixes.constFirst());
+    }
+    dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("png"));
+    // A name typed without an ending gets the one of the type chosen in the dialog.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, &suffixOfFilter](const QString& filter) {
+                dialog.setDefaultSuffix(suffixOfFilter.value(filter, QStringLiteral("png")));
+            });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const QString path = dialog.selectedFiles().constFirst();
-    saveFolder_ = QFileInfo(path).absolutePath();
+    QString path = dialog.selectedFiles().constFirst();
+    // A dialog of the desktop's may hand the name over as typed; writePicture writes PNG then.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".png");
+    }
     if (const std::optional<QString> failure = writePicture(image, path)) {
         QMessageBox box(QMessageBox::Warning, view_.window()->windowTitle(), *failure,
                         QMessageBox::Ok, &view_);
         box.exec();
+        return;
     }
+    // Only a folder that took the picture is offered again: one that refused it would refuse
+    // the next as well.
+    saveFolder_ = QFileInfo(path).absolutePath();
 }
 
 bool ChartSharing::eventFilter(QObject* watched, QEvent* event) {

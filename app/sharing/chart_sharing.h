@@ -15,9 +15,10 @@ class ChartView;
 
 // The chart goes along as the view shows it: Copy (Ctrl+C with the focus on the chart) puts its
 // picture and its figures as text on the clipboard, Copy as text and Copy as picture one of them,
-// Save picture (Ctrl+S) writes the picture to a PNG file the user chooses, and dragging the chart
-// with the left button carries the same as Copy. The menu with these entries opens with the
-// right button, the Menu key and Shift+F10; from the keyboard, at the planet the keys are on.
+// Save picture (Ctrl+S) writes the picture to a file the user chooses, in the format its name's
+// ending names (PNG by default), and dragging the chart with the left button carries the same as
+// Copy. The menu with these entries opens with the right button, the Menu key and Shift+F10; from
+// the keyboard, at the planet the keys are on.
 //
 // Everything is taken from the view's result, so it is the pair chosen last, whether or not the
 // window has been painted since.
@@ -45,7 +46,8 @@ private:
     QImage picture();
 
     ChartView& view_;
-    // The folder the last picture was saved in, for as long as the program runs.
+    // The folder the last picture was saved in, for as long as the program runs; a save that
+    // failed leaves it as it was.
     QString saveFolder_;
     // Where the left button went down on the chart, while it is down.
     std::optional<QPoint> pressedAt_;

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -281,12 +282,37 @@ TEST_F(ChartExportTest, CopyAfterALocaleChangeTakesTheRedrawnChart) {
 // ---------------------------------------------------------------------------------------------
 // Save picture: the file dialog with the suggested name, the file, the folder remembered.
 
+// The format the file at path holds, told by its first bytes, not by its name; empty for one
+// not known here.
+QByteArray FileFormat(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray head = file.read(12);
+    if (head.startsWith("\x89PNG\r\n\x1a\n")) {
+        return "png";
+    }
+    if (head.startsWith("\xff\xd8\xff")) {
+        return "jpeg";
+    }
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") {
+        return "webp";
+    }
+    if (head.startsWith("BM")) {
+        return "bmp";
+    }
+    return {};
+}
+
 // Answers the next file dialog: records the file it suggests and the folder it shows, then
 // accepts it for path (or cancels it without one).
 struct DialogAnswer {
     QString Suggested;
     QString Folder;
     QString Title;
+    QStringList Filters;
+    QString Filter;
 };
 
 DialogAnswer AnswerFileDialog(const std::function<void()>& open, const QString& path) {
@@ -301,6 +327,8 @@ DialogAnswer AnswerFileDialog(const std::function<void()>& open, const QString& 
         answer.Suggested = dialog->selectedFiles().value(0);
         answer.Folder = dialog->directory().absolutePath();
         answer.Title = dialog->windowTitle();
+        answer.Filters = dialog->nameFilters();
+        answer.Filter = dialog->selectedNameFilter();
         if (path.isEmpty()) {
             dialog->reject();
             return;
@@ -340,6 +368,10 @@ TEST_F(ChartExportTest, SavesThePictureUnderTheDatesAndRemembersTheFolder) {
         },
         first);
     EXPECT_EQ(answer.Title, QStringLiteral("Bild speichern"));
+    EXPECT_EQ(answer.Filters.value(0), QStringLiteral("PNG-Bilder (*.png)"));
+    EXPECT_EQ(answer.Filter, QStringLiteral("PNG-Bilder (*.png)"));
+    EXPECT_TRUE(answer.Filters.contains(QStringLiteral("JPEG-Bilder (*.jpg *.jpeg)")))
+        << answer.Filters.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(QFileInfo(answer.Suggested).fileName(),
               QStringLiteral("umlaufuhr-1980-05-03-2024-06-01.png"));
     EXPECT_TRUE(QImage(first).convertToFormat(QImage::Format_RGB32) == Expected())
@@ -363,6 +395,39 @@ TEST_F(ChartExportTest, SavesThePictureUnderTheDatesAndRemembersTheFolder) {
     EXPECT_TRUE(QImage(folder.filePath(QStringLiteral("zweiter.png")))
                     .convertToFormat(QImage::Format_RGB32) ==
                 ExpectedChart(Birth, QDate(2024, 6, 2)));
+    EXPECT_EQ(FileFormat(folder.filePath(QStringLiteral("zweiter.png"))), "png");
+}
+
+// A name whose ending names no picture type is refused with a message and nothing is written;
+// the next dialog opens in the folder that last took a picture, not in the one that refused.
+TEST_F(ChartExportTest, RefusedEndingWritesNothingAndKeepsTheLastGoodFolder) {
+    ShowChart();
+    QTemporaryDir good;
+    QTemporaryDir refused;
+    ASSERT_TRUE(good.isValid() && refused.isValid());
+    const auto save = [this] { QTest::keyClick(chartView_, Qt::Key_S, Qt::ControlModifier); };
+    AnswerFileDialog(save, good.filePath(QStringLiteral("bild.jpg")));
+    ASSERT_TRUE(SettledBoxes().empty());
+    EXPECT_EQ(FileFormat(good.filePath(QStringLiteral("bild.jpg"))), "jpeg");
+
+    QApplication::setActiveWindow(form_.get());
+    chartView_->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(SettleEvents());
+    AnswerFileDialog(save, refused.filePath(QStringLiteral("bild.xyz")));
+    const std::vector<SeenBox> boxes = SettledBoxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].Icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0].Text.startsWith(
+        QStringLiteral("Ein Bild mit der Endung „.xyz“ kann nicht geschrieben werden. Das Bild "
+                       "wurde nicht gespeichert; bitte eine dieser Endungen wählen: ")))
+        << boxes[0].Text.toStdString();
+    EXPECT_TRUE(QDir(refused.path()).isEmpty());
+
+    QApplication::setActiveWindow(form_.get());
+    chartView_->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(SettleEvents());
+    const DialogAnswer next = AnswerFileDialog(save, QString());
+    EXPECT_EQ(next.Folder, QDir(good.path()).absolutePath());
 }
 
 TEST_F(ChartExportTest, CancelledDialogWritesNothing) {
@@ -423,7 +488,63 @@ TEST_F(ChartExportTest, ReadOnlyFolderGetsAMessageAndNoFile) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Writing the file: whole or not at all.
+// Writing the file: whole or not at all, in the format its name's ending names.
+
+struct FormatCase {
+    const char* Name;
+    // The format the file must hold; the case is skipped where Qt cannot write it here.
+    const char* Format;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class WritePictureAs : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(WritePictureAs, TheFormatTheEndingNames) {
+    const FormatCase& c = GetParam();
+    if (!QImageWriter::supportedImageFormats().contains(QByteArray(c.Format))) {
+        GTEST_SKIP() << "Qt cannot write " << c.Format << " here";
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QString::fromUtf8(c.Name));
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_EQ(writePicture(picture, path), std::nullopt);
+    EXPECT_EQ(FileFormat(path), QByteArray(c.Format));
+    EXPECT_EQ(QImage(path).size(), picture.size());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QString::fromUtf8(c.Name)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, WritePictureAs,
+    ::testing::Values(FormatCase{"bild.png", "png"}, FormatCase{"bild.jpg", "jpeg"},
+                      FormatCase{"bild.JPEG", "jpeg"}, FormatCase{"bild.webp", "webp"},
+                      FormatCase{"bild.bmp", "bmp"}, FormatCase{"bild", "png"}),
+    [](const auto& info) {
+        QString name = QString::fromUtf8(info.param.Name);
+        name.remove(QLatin1Char('.'));
+        return name.toStdString();
+    });
+
+TEST(WritePicture, EndingQtCannotWriteIsRefusedAndNothingWritten) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const std::optional<QString> failure =
+        writePicture(picture, folder.filePath(QStringLiteral("bild.xyz")));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, QStringLiteral("Ein Bild mit der Endung „.xyz“ kann nicht geschrieben "
+                                       "werden. Das Bild wurde nicht gespeichert; bitte eine "
+                                       "dieser Endungen wählen: %1.")
+                            .arg(writableSuffixes().join(QStringLiteral(", "))));
+    EXPECT_TRUE(writableSuffixes().contains(QStringLiteral("jpg")));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
 
 TEST(WritePicture, NameOfAFolderIsRefusedAndTheFolderKept) {
     QTemporaryDir parent;

@@ -6,8 +6,8 @@
 //     one that did. Exit status 0 when every text reaches 4.5:1.
 //   e2e_contrast_check calendar PICTURE LEFT TOP WIDTH HEIGHT
 //     every text of the drop-down calendar whose window is at LEFT, TOP, WIDTH x HEIGHT: the
-//     month and year bar, the weekday header and the 42 days, each cell on its own. Exit status
-//     0 when every one reaches 4.5:1.
+//     month and year bar, the weekday header and the 42 days, each cell on its own, inside the
+//     window's frame where it has one. Exit status 0 when every one reaches 4.5:1.
 //   e2e_contrast_check frame BEFORE AFTER LEFT TOP
 //     the chart's focus frame: the pixels of the chart at LEFT, TOP that differ between the
 //     picture BEFORE the chart had the focus and AFTER, each against what it covers. Exit
@@ -209,11 +209,29 @@ QRgb DrawnColour(const Measured& text, const std::vector<Measured>& all) {
 // weeks) of 7 equal cells; the bar ends where the rows stop showing its ground.
 int CheckCalendar(char** argv) {
     const QImage picture = ReadPicture(argv[2]);
-    const QRect window(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
-                       std::atoi(argv[6]));
+    QRect window(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
     if (picture.isNull() || window.isEmpty() || !picture.rect().contains(window)) {
         std::fprintf(stderr, "need a readable picture that holds the calendar\n");
         return 2;
+    }
+    // The calendar sits inside its pop-up's frame: rings of one colour all round, where the
+    // calendar's own edge runs through its bar and its cells.
+    auto oneColourRing = [&picture](const QRect& ring) {
+        const QRgb first = picture.pixel(ring.topLeft());
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            if (picture.pixel(x, ring.top()) != first || picture.pixel(x, ring.bottom()) != first) {
+                return false;
+            }
+        }
+        for (int y = ring.top(); y <= ring.bottom(); ++y) {
+            if (picture.pixel(ring.left(), y) != first || picture.pixel(ring.right(), y) != first) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int frame = 0; frame < 4 && oneColourRing(window); ++frame) {
+        window.adjust(1, 1, -1, -1);
     }
     auto rowGround = [&](int y) {
         return Ground(Colours(picture, QRect(window.left(), y, window.width(), 1)));

@@ -2,7 +2,8 @@
 # The chart taken along from the real program in Xvfb with real keys: Ctrl+C on the chart puts
 # its picture and its figures on the X clipboard, where another program (xclip) reads them as
 # image/png and UTF8_STRING; then the chart's menu, opened with the Menu key, saves the picture
-# through Qt's file dialog, typed into, and the file is the chart on the screen, pixel for pixel.
+# through Qt's file dialog, typed into, and the file is the chart on the screen, pixel for pixel;
+# saved once more by Ctrl+S under a name ending in .jpg, the file holds JPEG.
 #   e2e_share_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
 set -euo pipefail
 
@@ -92,6 +93,22 @@ differing=$(compare -metric AE "$saved" "$work/on_screen_after.png" null: 2>&1) 
     fail "the saved file is not the chart on the screen: $differing pixels differ"
 leftovers=$(find "$work/Bilder" -mindepth 1 ! -name umlaufuhr.png)
 [ -z "$leftovers" ] || fail "files besides the picture: $leftovers"
+
+# Without a window manager nobody is sure to give the window the keys back; the target date's
+# picker has them, Tab takes them to the chart, and Ctrl+S opens the dialog in the folder saved
+# into.
+xdotool windowfocus --sync "$win"
+xdotool key Tab
+xdotool key ctrl+s
+wait_for 10 "no file dialog titled 'Bild speichern' after Ctrl+S" \
+    xdotool search --onlyvisible --name '^Bild speichern$'
+jpeg="$work/Bilder/umlaufuhr.jpg"
+xdotool type --delay 30 "$jpeg"
+xdotool key Return
+wait_for 10 "no file $jpeg after the dialog" test -s "$jpeg"
+type=$(file --brief --mime-type "$jpeg")
+[ "$type" = image/jpeg ] || fail "the file saved as .jpg holds $type, not image/jpeg"
+echo "$test_name: the picture saved as umlaufuhr.jpg is JPEG"
 
 close_program "$checker"
 [ ! -s "$work/app.log" ] || fail "the program wrote on the console: $(head -n 5 "$work/app.log")"

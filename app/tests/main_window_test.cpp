@@ -19,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -1319,6 +1320,61 @@ TEST_P(CalendarKeys, OpenTheCalendarAndPickInIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CalendarKeys, testing::ValuesIn(CalendarKeysCases));
+
+// The calendar has the style's pop-up edge, and keeps clear of the date bar: below it where the
+// screen has room, otherwise above it, ending at the bar's top edge and not over it.
+struct CalendarPlaceCase {
+    const char* Name;
+    // How far the window's bottom edge stays above the screen's.
+    int Margin;
+    bool Below;
+};
+
+void PrintTo(const CalendarPlaceCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class CalendarPlace : public MainWindowTest,
+                      public testing::WithParamInterface<CalendarPlaceCase> {};
+
+TEST_P(CalendarPlace, FramedAndClearOfTheBar) {
+    const CalendarPlaceCase& c = GetParam();
+    ShowActive();
+    const QRect screen = form_->screen()->availableGeometry();
+    form_->move(form_->x(), screen.bottom() + 1 - c.Margin - form_->frameGeometry().height());
+    ASSERT_TRUE(SettleEvents());
+    QTest::keyClick(birthEdit_, Qt::Key_F4);
+    auto* calendar = birthEdit_->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    auto* popup = qobject_cast<QFrame*>(calendar->window());
+    ASSERT_NE(popup, nullptr) << "the calendar has no frame around it";
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_NE(popup->frameShape(), QFrame::NoFrame);
+    EXPECT_GT(popup->frameWidth(), 0);
+    EXPECT_TRUE(popup->contentsRect().contains(calendar->geometry()));
+
+    const QWidget* bar = birthEdit_->parentWidget();
+    const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    // Where the calendar put its window: the offscreen platform gives every window a frame of its
+    // own around it, which a pop-up does not have on a desktop.
+    const QRect placed(popup->pos(), popup->size());
+    EXPECT_FALSE(placed.intersects(barOnScreen));
+    EXPECT_TRUE(screen.contains(placed));
+    if (c.Below) {
+        EXPECT_EQ(placed.top(), barOnScreen.bottom() + 1);
+    } else {
+        EXPECT_EQ(placed.bottom(), barOnScreen.top() - 1);
+    }
+    EXPECT_EQ(placed.left(), birthEdit_->mapToGlobal(QPoint(0, 0)).x());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), birthEdit_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, CalendarPlace,
+                         testing::Values(CalendarPlaceCase{"room below", 400, true},
+                                         CalendarPlaceCase{"window at the bottom", 0, false}),
+                         [](const auto& info) { return info.param.Below ? "below" : "above"; });
 
 TEST_F(MainWindowTest, AClickInTheCalendarPicksTheDate) {
     ShowActive();
