@@ -427,11 +427,6 @@
         <translation>Age on the planets</translation>
     </message>
     <message>
-        <source>Geburtsdatum</source>
-        <extracomment>Caption left of the birth date&apos;s picker, bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 108 pixels from the caption&apos;s left edge: keep it under about 100 pixels (some 13 letters).</extracomment>
-        <translation>Date of birth</translation>
-    </message>
-    <message>
         <source>Berechnung des &quot;Alters&quot; in Planetenjahren 
 und -tagen auf einem der 8 Planeten.</source>
         <extracomment>The bar&apos;s description, right of the pickers, in two lines split by the line break, each at most about 290 pixels at 12 pixels (some 45 characters). Screen readers read it as the chart&apos;s description without the line break, so end the first line with a space.</extracomment>
@@ -439,9 +434,34 @@ und -tagen auf einem der 8 Planeten.</source>
 and days on each of the 8 planets.</translation>
     </message>
     <message>
-        <source>Zieldatum</source>
-        <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters).</extracomment>
-        <translation>As of</translation>
+        <source>&amp;Geburtsdatum</source>
+        <extracomment>Caption left of the birth date&apos;s picker, bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 108 pixels from the caption&apos;s left edge: keep it under about 100 pixels (some 13 letters). The letter after &apos;&amp;&apos; is underlined and Alt with it moves to the picker: a letter of the caption, not the target date caption&apos;s; where the script has no such letter, a Latin one in brackets at the end, as in &quot;(&amp;B)&quot;.</extracomment>
+        <translation>&amp;Date of birth</translation>
+    </message>
+    <message>
+        <source>&amp;Zieldatum</source>
+        <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters). The letter after &apos;&amp;&apos; is underlined and Alt with it moves to the picker: a letter of the caption, not the birth date caption&apos;s; where the script has no such letter, a Latin one in brackets at the end.</extracomment>
+        <translation>&amp;As of</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <extracomment>Entry of the chart&apos;s context menu, also the F1 key: opens a short help.</extracomment>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Über &amp;Umlaufuhr …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the box with the program&apos;s name, version and licence. The ellipsis says that a box follows.</extracomment>
+        <translation>&amp;About Umlaufuhr…</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; zeigt, wie alt man auf jedem der acht Planeten ist.&lt;/p&gt;&lt;p&gt;Jeder Planet hat vier Zeilen: das Alter in Jahren des Planeten, das Alter in seinen Tagen und in zwei Zeilen den nächsten Jahrestag, den Tag, an dem man dort ein volles Jahr älter wird (bei der Erde den Geburtstag).&lt;/p&gt;&lt;p&gt;Daten werden so eingegeben, wie die Felder sie zeigen, zum Beispiel &lt;b&gt;%1&lt;/b&gt;. Die Tafel rechnet nach jedem Datum sofort neu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab wechselt zwischen den Feldern und der Tafel. Im Feld ändern Pfeil hoch und runter Tag, Monat oder Jahr, F4 öffnet den Kalender. In der Tafel wählen die Pfeiltasten den Planeten, die Menütaste öffnet ihr Menü, Strg+C kopiert sie und Strg+S speichert sie als Bild.&lt;/p&gt;</source>
+        <extracomment>The help box&apos;s text (F1), rich text. %1 is a date as the pickers show it in the user&apos;s locale (24 December 1990); keep the names of the keys as the user&apos;s keyboard shows them.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; shows how old you are on each of the eight planets.&lt;/p&gt;&lt;p&gt;Each planet has four lines: the age in that planet’s years, the age in its days and, in two lines, the next birthday on that planet, the day you turn a whole year older there.&lt;/p&gt;&lt;p&gt;Type dates the way the fields show them, for example &lt;b&gt;%1&lt;/b&gt;. The chart is worked out again after every date.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; Tab moves between the fields and the chart. In a field, Up and Down change the day, month or year, and F4 opens the calendar. In the chart, the arrow keys choose the planet, the Menu key opens its menu, Ctrl+C copies it and Ctrl+S saves it as an image.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Das Alter auf den acht Planeten zu einem Geburts- und einem Zieldatum.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</source>
+        <extracomment>The about box&apos;s text, rich text. %1 is the version, such as 1.0.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;The age on the eight planets for a date of birth, as of a chosen date.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -427,11 +427,6 @@
         <translation>Âge sur les planètes</translation>
     </message>
     <message>
-        <source>Geburtsdatum</source>
-        <extracomment>Caption left of the birth date&apos;s picker, bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 108 pixels from the caption&apos;s left edge: keep it under about 100 pixels (some 13 letters).</extracomment>
-        <translation>Naissance</translation>
-    </message>
-    <message>
         <source>Berechnung des &quot;Alters&quot; in Planetenjahren 
 und -tagen auf einem der 8 Planeten.</source>
         <extracomment>The bar&apos;s description, right of the pickers, in two lines split by the line break, each at most about 290 pixels at 12 pixels (some 45 characters). Screen readers read it as the chart&apos;s description without the line break, so end the first line with a space.</extracomment>
@@ -439,9 +434,34 @@ und -tagen auf einem der 8 Planeten.</source>
 de chacune des 8 planètes.</translation>
     </message>
     <message>
-        <source>Zieldatum</source>
-        <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters).</extracomment>
-        <translation>Date cible</translation>
+        <source>&amp;Geburtsdatum</source>
+        <extracomment>Caption left of the birth date&apos;s picker, bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 108 pixels from the caption&apos;s left edge: keep it under about 100 pixels (some 13 letters). The letter after &apos;&amp;&apos; is underlined and Alt with it moves to the picker: a letter of the caption, not the target date caption&apos;s; where the script has no such letter, a Latin one in brackets at the end, as in &quot;(&amp;B)&quot;.</extracomment>
+        <translation>&amp;Naissance</translation>
+    </message>
+    <message>
+        <source>&amp;Zieldatum</source>
+        <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters). The letter after &apos;&amp;&apos; is underlined and Alt with it moves to the picker: a letter of the caption, not the birth date caption&apos;s; where the script has no such letter, a Latin one in brackets at the end.</extracomment>
+        <translation>&amp;Date cible</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <extracomment>Entry of the chart&apos;s context menu, also the F1 key: opens a short help.</extracomment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Über &amp;Umlaufuhr …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the box with the program&apos;s name, version and licence. The ellipsis says that a box follows.</extracomment>
+        <translation>À &amp;propos d’Umlaufuhr…</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; zeigt, wie alt man auf jedem der acht Planeten ist.&lt;/p&gt;&lt;p&gt;Jeder Planet hat vier Zeilen: das Alter in Jahren des Planeten, das Alter in seinen Tagen und in zwei Zeilen den nächsten Jahrestag, den Tag, an dem man dort ein volles Jahr älter wird (bei der Erde den Geburtstag).&lt;/p&gt;&lt;p&gt;Daten werden so eingegeben, wie die Felder sie zeigen, zum Beispiel &lt;b&gt;%1&lt;/b&gt;. Die Tafel rechnet nach jedem Datum sofort neu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab wechselt zwischen den Feldern und der Tafel. Im Feld ändern Pfeil hoch und runter Tag, Monat oder Jahr, F4 öffnet den Kalender. In der Tafel wählen die Pfeiltasten den Planeten, die Menütaste öffnet ihr Menü, Strg+C kopiert sie und Strg+S speichert sie als Bild.&lt;/p&gt;</source>
+        <extracomment>The help box&apos;s text (F1), rich text. %1 is a date as the pickers show it in the user&apos;s locale (24 December 1990); keep the names of the keys as the user&apos;s keyboard shows them.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; montre l’âge que l’on a sur chacune des huit planètes.&lt;/p&gt;&lt;p&gt;Chaque planète a quatre lignes&#xa0;: l’âge en années de la planète, l’âge en jours de la planète et, sur deux lignes, le prochain anniversaire sur cette planète, le jour où l’on y prend une année de plus.&lt;/p&gt;&lt;p&gt;Saisissez les dates comme les champs les affichent, par exemple &lt;b&gt;%1&lt;/b&gt;. Le tableau est recalculé après chaque date.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Touches&#xa0;:&lt;/b&gt; Tab passe d’un champ à l’autre et au tableau. Dans un champ, Haut et Bas changent le jour, le mois ou l’année, F4 ouvre le calendrier. Dans le tableau, les flèches choisissent la planète, la touche Menu ouvre son menu, Ctrl+C le copie et Ctrl+S l’enregistre comme image.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Das Alter auf den acht Planeten zu einem Geburts- und einem Zieldatum.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</source>
+        <extracomment>The about box&apos;s text, rich text. %1 is the version, such as 1.0.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;L’âge sur les huit planètes pour une date de naissance et une date cible.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la GNU General Public License, version 3 ou ultérieure.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -427,11 +427,6 @@
         <translation>Leeftijd op de planeten</translation>
     </message>
     <message>
-        <source>Geburtsdatum</source>
-        <extracomment>Caption left of the birth date&apos;s picker, bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 108 pixels from the caption&apos;s left edge: keep it under about 100 pixels (some 13 letters).</extracomment>
-        <translation>Geboren</translation>
-    </message>
-    <message>
         <source>Berechnung des &quot;Alters&quot; in Planetenjahren 
 und -tagen auf einem der 8 Planeten.</source>
         <extracomment>The bar&apos;s description, right of the pickers, in two lines split by the line break, each at most about 290 pixels at 12 pixels (some 45 characters). Screen readers read it as the chart&apos;s description without the line break, so end the first line with a space.</extracomment>
@@ -439,9 +434,34 @@ und -tagen auf einem der 8 Planeten.</source>
 en -dagen op elk van de 8 planeten.</translation>
     </message>
     <message>
-        <source>Zieldatum</source>
-        <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters).</extracomment>
-        <translation>Peildatum</translation>
+        <source>&amp;Geburtsdatum</source>
+        <extracomment>Caption left of the birth date&apos;s picker, bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 108 pixels from the caption&apos;s left edge: keep it under about 100 pixels (some 13 letters). The letter after &apos;&amp;&apos; is underlined and Alt with it moves to the picker: a letter of the caption, not the target date caption&apos;s; where the script has no such letter, a Latin one in brackets at the end, as in &quot;(&amp;B)&quot;.</extracomment>
+        <translation>&amp;Geboren</translation>
+    </message>
+    <message>
+        <source>&amp;Zieldatum</source>
+        <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters). The letter after &apos;&amp;&apos; is underlined and Alt with it moves to the picker: a letter of the caption, not the birth date caption&apos;s; where the script has no such letter, a Latin one in brackets at the end.</extracomment>
+        <translation>&amp;Peildatum</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <extracomment>Entry of the chart&apos;s context menu, also the F1 key: opens a short help.</extracomment>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Über &amp;Umlaufuhr …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the box with the program&apos;s name, version and licence. The ellipsis says that a box follows.</extracomment>
+        <translation>&amp;Over Umlaufuhr…</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; zeigt, wie alt man auf jedem der acht Planeten ist.&lt;/p&gt;&lt;p&gt;Jeder Planet hat vier Zeilen: das Alter in Jahren des Planeten, das Alter in seinen Tagen und in zwei Zeilen den nächsten Jahrestag, den Tag, an dem man dort ein volles Jahr älter wird (bei der Erde den Geburtstag).&lt;/p&gt;&lt;p&gt;Daten werden so eingegeben, wie die Felder sie zeigen, zum Beispiel &lt;b&gt;%1&lt;/b&gt;. Die Tafel rechnet nach jedem Datum sofort neu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab wechselt zwischen den Feldern und der Tafel. Im Feld ändern Pfeil hoch und runter Tag, Monat oder Jahr, F4 öffnet den Kalender. In der Tafel wählen die Pfeiltasten den Planeten, die Menütaste öffnet ihr Menü, Strg+C kopiert sie und Strg+S speichert sie als Bild.&lt;/p&gt;</source>
+        <extracomment>The help box&apos;s text (F1), rich text. %1 is a date as the pickers show it in the user&apos;s locale (24 December 1990); keep the names of the keys as the user&apos;s keyboard shows them.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; laat zien hoe oud je bent op elk van de acht planeten.&lt;/p&gt;&lt;p&gt;Elke planeet heeft vier regels: de leeftijd in jaren van de planeet, de leeftijd in dagen van de planeet en, in twee regels, de volgende verjaardag op die planeet, de dag waarop je daar een jaar ouder wordt.&lt;/p&gt;&lt;p&gt;Typ datums zoals de velden ze tonen, bijvoorbeeld &lt;b&gt;%1&lt;/b&gt;. De tabel wordt na elke datum opnieuw berekend.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Toetsen:&lt;/b&gt; Tab gaat tussen de velden en de tabel. In een veld veranderen pijl omhoog en omlaag de dag, de maand of het jaar, F4 opent de kalender. In de tabel kiezen de pijltoetsen de planeet, de menutoets opent het menu, Ctrl+C kopieert de tabel en Ctrl+S slaat hem op als afbeelding.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Das Alter auf den acht Planeten zu einem Geburts- und einem Zieldatum.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</source>
+        <extracomment>The about box&apos;s text, rich text. %1 is the version, such as 1.0.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;De leeftijd op de acht planeten bij een geboortedatum en een peildatum.&lt;/p&gt;&lt;p&gt;Vrije software onder de GNU General Public License, versie 3 of later.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -427,11 +427,6 @@
         <translation>Idade nos planetas</translation>
     </message>
     <message>
-        <source>Geburtsdatum</source>
-        <extracomment>Caption left of the birth date&apos;s picker, bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 108 pixels from the caption&apos;s left edge: keep it under about 100 pixels (some 13 letters).</extracomment>
-        <translation>Nascimento</translation>
-    </message>
-    <message>
         <source>Berechnung des &quot;Alters&quot; in Planetenjahren 
 und -tagen auf einem der 8 Planeten.</source>
         <extracomment>The bar&apos;s description, right of the pickers, in two lines split by the line break, each at most about 290 pixels at 12 pixels (some 45 characters). Screen readers read it as the chart&apos;s description without the line break, so end the first line with a space.</extracomment>
@@ -439,9 +434,34 @@ und -tagen auf einem der 8 Planeten.</source>
 de cada um dos 8 planetas.</translation>
     </message>
     <message>
-        <source>Zieldatum</source>
-        <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters).</extracomment>
-        <translation>Data-alvo</translation>
+        <source>&amp;Geburtsdatum</source>
+        <extracomment>Caption left of the birth date&apos;s picker, bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 108 pixels from the caption&apos;s left edge: keep it under about 100 pixels (some 13 letters). The letter after &apos;&amp;&apos; is underlined and Alt with it moves to the picker: a letter of the caption, not the target date caption&apos;s; where the script has no such letter, a Latin one in brackets at the end, as in &quot;(&amp;B)&quot;.</extracomment>
+        <translation>&amp;Nascimento</translation>
+    </message>
+    <message>
+        <source>&amp;Zieldatum</source>
+        <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters). The letter after &apos;&amp;&apos; is underlined and Alt with it moves to the picker: a letter of the caption, not the birth date caption&apos;s; where the script has no such letter, a Latin one in brackets at the end.</extracomment>
+        <translation>&amp;Data-alvo</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <extracomment>Entry of the chart&apos;s context menu, also the F1 key: opens a short help.</extracomment>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Über &amp;Umlaufuhr …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the box with the program&apos;s name, version and licence. The ellipsis says that a box follows.</extracomment>
+        <translation>&amp;Sobre o Umlaufuhr…</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; zeigt, wie alt man auf jedem der acht Planeten ist.&lt;/p&gt;&lt;p&gt;Jeder Planet hat vier Zeilen: das Alter in Jahren des Planeten, das Alter in seinen Tagen und in zwei Zeilen den nächsten Jahrestag, den Tag, an dem man dort ein volles Jahr älter wird (bei der Erde den Geburtstag).&lt;/p&gt;&lt;p&gt;Daten werden so eingegeben, wie die Felder sie zeigen, zum Beispiel &lt;b&gt;%1&lt;/b&gt;. Die Tafel rechnet nach jedem Datum sofort neu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab wechselt zwischen den Feldern und der Tafel. Im Feld ändern Pfeil hoch und runter Tag, Monat oder Jahr, F4 öffnet den Kalender. In der Tafel wählen die Pfeiltasten den Planeten, die Menütaste öffnet ihr Menü, Strg+C kopiert sie und Strg+S speichert sie als Bild.&lt;/p&gt;</source>
+        <extracomment>The help box&apos;s text (F1), rich text. %1 is a date as the pickers show it in the user&apos;s locale (24 December 1990); keep the names of the keys as the user&apos;s keyboard shows them.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; mostra a idade que se tem em cada um dos oito planetas.&lt;/p&gt;&lt;p&gt;Cada planeta tem quatro linhas: a idade em anos do planeta, a idade em dias do planeta e, em duas linhas, o próximo aniversário nesse planeta, o dia em que lá se faz mais um ano.&lt;/p&gt;&lt;p&gt;Escreva as datas como os campos as mostram, por exemplo &lt;b&gt;%1&lt;/b&gt;. A tabela é recalculada após cada data.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Teclas:&lt;/b&gt; Tab passa de um campo a outro e à tabela. Num campo, as setas para cima e para baixo mudam o dia, o mês ou o ano, e F4 abre o calendário. Na tabela, as setas escolhem o planeta, a tecla Menu abre o seu menu, Ctrl+C copia-a e Ctrl+S guarda-a como imagem.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Das Alter auf den acht Planeten zu einem Geburts- und einem Zieldatum.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</source>
+        <extracomment>The about box&apos;s text, rich text. %1 is the version, such as 1.0.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;A idade nos oito planetas para uma data de nascimento e uma data-alvo.&lt;/p&gt;&lt;p&gt;Software livre sob a GNU General Public License, versão 3 ou posterior.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -411,11 +411,6 @@
         <translation>在各行星上的年龄</translation>
     </message>
     <message>
-        <source>Geburtsdatum</source>
-        <extracomment>Caption left of the birth date&apos;s picker, bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 108 pixels from the caption&apos;s left edge: keep it under about 100 pixels (some 13 letters).</extracomment>
-        <translation>出生日期</translation>
-    </message>
-    <message>
         <source>Berechnung des &quot;Alters&quot; in Planetenjahren 
 und -tagen auf einem der 8 Planeten.</source>
         <extracomment>The bar&apos;s description, right of the pickers, in two lines split by the line break, each at most about 290 pixels at 12 pixels (some 45 characters). Screen readers read it as the chart&apos;s description without the line break, so end the first line with a space.</extracomment>
@@ -423,9 +418,34 @@ und -tagen auf einem der 8 Planeten.</source>
 计算“年龄”。</translation>
     </message>
     <message>
-        <source>Zieldatum</source>
-        <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters).</extracomment>
-        <translation>目标日期</translation>
+        <source>&amp;Geburtsdatum</source>
+        <extracomment>Caption left of the birth date&apos;s picker, bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 108 pixels from the caption&apos;s left edge: keep it under about 100 pixels (some 13 letters). The letter after &apos;&amp;&apos; is underlined and Alt with it moves to the picker: a letter of the caption, not the target date caption&apos;s; where the script has no such letter, a Latin one in brackets at the end, as in &quot;(&amp;B)&quot;.</extracomment>
+        <translation>出生日期(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Zieldatum</source>
+        <extracomment>Caption left of the target date&apos;s picker (today when the program starts), bold 12 pixels; also the picker&apos;s name for screen readers. The picker starts 80 pixels from the caption&apos;s left edge: keep it under about 75 pixels (some 10 letters). The letter after &apos;&amp;&apos; is underlined and Alt with it moves to the picker: a letter of the caption, not the birth date caption&apos;s; where the script has no such letter, a Latin one in brackets at the end.</extracomment>
+        <translation>目标日期(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <extracomment>Entry of the chart&apos;s context menu, also the F1 key: opens a short help.</extracomment>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Über &amp;Umlaufuhr …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the box with the program&apos;s name, version and licence. The ellipsis says that a box follows.</extracomment>
+        <translation>关于 Umlaufuhr(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; zeigt, wie alt man auf jedem der acht Planeten ist.&lt;/p&gt;&lt;p&gt;Jeder Planet hat vier Zeilen: das Alter in Jahren des Planeten, das Alter in seinen Tagen und in zwei Zeilen den nächsten Jahrestag, den Tag, an dem man dort ein volles Jahr älter wird (bei der Erde den Geburtstag).&lt;/p&gt;&lt;p&gt;Daten werden so eingegeben, wie die Felder sie zeigen, zum Beispiel &lt;b&gt;%1&lt;/b&gt;. Die Tafel rechnet nach jedem Datum sofort neu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab wechselt zwischen den Feldern und der Tafel. Im Feld ändern Pfeil hoch und runter Tag, Monat oder Jahr, F4 öffnet den Kalender. In der Tafel wählen die Pfeiltasten den Planeten, die Menütaste öffnet ihr Menü, Strg+C kopiert sie und Strg+S speichert sie als Bild.&lt;/p&gt;</source>
+        <extracomment>The help box&apos;s text (F1), rich text. %1 is a date as the pickers show it in the user&apos;s locale (24 December 1990); keep the names of the keys as the user&apos;s keyboard shows them.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; 显示您在八颗行星上各自的年龄。&lt;/p&gt;&lt;p&gt;每颗行星有四行：以该行星的年计的年龄、以该行星的日计的年龄，以及分两行显示的在该行星上的下一个生日，即您在那里长大一岁的日子。&lt;/p&gt;&lt;p&gt;请按输入框显示的格式输入日期，例如 &lt;b&gt;%1&lt;/b&gt;。每输入一个日期，表格都会重新计算。&lt;/p&gt;&lt;p&gt;&lt;b&gt;按键：&lt;/b&gt;Tab 在输入框和表格之间切换。在输入框中，上下方向键更改日、月或年，F4 打开日历。在表格中，方向键选择行星，菜单键打开其菜单，Ctrl+C 复制表格，Ctrl+S 将其保存为图片。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Das Alter auf den acht Planeten zu einem Geburts- und einem Zieldatum.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</source>
+        <extracomment>The about box&apos;s text, rich text. %1 is the version, such as 1.0.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;根据出生日期和目标日期计算在八颗行星上的年龄。&lt;/p&gt;&lt;p&gt;自由软件，依据 GNU General Public License 第 3 版或更高版本发布。&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

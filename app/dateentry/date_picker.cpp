@@ -181,6 +181,10 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     const int steps = stepsOf(event);
     if (opensCalendar(event)) {
         showCalendar();
+    } else if (event->modifiers().testFlag(Qt::AltModifier)) {
+        // QLineEdit types the letter of an Alt+letter that no shortcut took; left to the window,
+        // it stays a key for the captions' mnemonics and the desktop.
+        event->ignore();
     } else if (event->key() == Qt::Key_Escape && typing_) {
         const QDate before = typing_->Held;
         typing_.reset();

@@ -11,8 +11,13 @@
 #include "app/shell/error_text.h"
 #include "app/shell/window_placement.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -35,6 +40,9 @@ constexpr QSize PickerSize(169, 22);
 // first shown, so no chart is ever drawn for it.
 constexpr planets::SerialDate BirthLayoutValue = 40763;  // 8 August 2011
 constexpr planets::SerialDate TargetLayoutValue = 28781; // 18 October 1978
+
+// The help's example of a date: day, month and year each unlike the others.
+const QDate ExampleDate(1990, 12, 24);
 
 // The years the chart's arithmetic is made for.
 const QDate FirstPickerDate(1601, 1, 1);
@@ -96,6 +104,7 @@ MainWindow::MainWindow(LayOutFunction layOut, LocaleReader readLocale)
 
     buildDateBar();
     buildPickers();
+    buildActions();
     followLocale();
     connectEvents();
 }
@@ -115,8 +124,10 @@ void MainWindow::buildDateBar() {
 
     //: Caption left of the birth date's picker, bold 12 pixels; also the picker's name for screen
     //: readers. The picker starts 108 pixels from the caption's left edge: keep it under about
-    //: 100 pixels (some 13 letters).
-    birthDateLabel_ = caption("birthDateLabel", tr("Geburtsdatum"), QPoint(20, 20));
+    //: 100 pixels (some 13 letters). The letter after '&' is underlined and Alt with it moves to
+    //: the picker: a letter of the caption, not the target date caption's; where the script has
+    //: no such letter, a Latin one in brackets at the end, as in "(&B)".
+    birthDateLabel_ = caption("birthDateLabel", tr("&Geburtsdatum"), QPoint(20, 20));
 
     descriptionLabel_ = new QLabel(dateBar_);
     descriptionLabel_->setObjectName(QStringLiteral("descriptionLabel"));
@@ -136,8 +147,10 @@ void MainWindow::buildDateBar() {
 
     //: Caption left of the target date's picker (today when the program starts), bold 12 pixels;
     //: also the picker's name for screen readers. The picker starts 80 pixels from the caption's
-    //: left edge: keep it under about 75 pixels (some 10 letters).
-    targetDateLabel_ = caption("targetDateLabel", tr("Zieldatum"), QPoint(320, 20));
+    //: left edge: keep it under about 75 pixels (some 10 letters). The letter after '&' is
+    //: underlined and Alt with it moves to the picker: a letter of the caption, not the birth date
+    //: caption's; where the script has no such letter, a Latin one in brackets at the end.
+    targetDateLabel_ = caption("targetDateLabel", tr("&Zieldatum"), QPoint(320, 20));
 }
 
 void MainWindow::buildPickers() {
@@ -158,10 +171,43 @@ void MainWindow::buildPickers() {
     // Qt names each picker for screen readers by the caption whose buddy it is.
     birthDateLabel_->setBuddy(birthDateEdit_);
     targetDateLabel_->setBuddy(targetDateEdit_);
+    // Only a caption with a buddy hides the mnemonic's '&': sized again without it.
+    birthDateLabel_->adjustSize();
+    targetDateLabel_->adjustSize();
     setTabOrder(birthDateEdit_, targetDateEdit_);
     setTabOrder(targetDateEdit_, chartView_);
     // The window names no control to start in, so the first picker in tab order gets the keys.
     birthDateEdit_->setFocus();
+}
+
+void MainWindow::buildActions() {
+    // Window-wide keys: they work from the pickers as from the chart.
+    auto action = [this](const QString& text, const QList<QKeySequence>& keys,
+                         const std::function<void()>& slot) {
+        auto* entry = new QAction(text, this);
+        entry->setShortcuts(keys);
+        entry->setShortcutContext(Qt::WindowShortcut);
+        connect(entry, &QAction::triggered, this, slot);
+        addAction(entry);
+        return entry;
+    };
+    action({}, QKeySequence::keyBindings(QKeySequence::Close), [this] { closeWindow(); });
+    // Some desktops' key schemes bind no key to quitting; Ctrl+Q is the one users expect there.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty()) {
+        quitKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+    action({}, quitKeys, [] { QApplication::closeAllWindows(); });
+    //: Entry of the chart's context menu, also the F1 key: opens a short help.
+    QAction* help = action(tr("&Hilfe"), QKeySequence::keyBindings(QKeySequence::HelpContents),
+                           [this] { showHelp(); });
+    //: Entry of the chart's context menu: opens the box with the program's name, version and
+    //: licence. The ellipsis says that a box follows.
+    QAction* about = action(tr("Über &Umlaufuhr …"), {}, [this] { showAbout(); });
+    // The chart's menu lists the view's actions: these two follow the sharing entries.
+    auto* separator = new QAction(chartView_);
+    separator->setSeparator(true);
+    chartView_->addActions({separator, help, about});
 }
 
 void MainWindow::connectEvents() {
@@ -232,6 +278,60 @@ void MainWindow::followLocale() {
     if (shown_) {
         showDates();
     }
+}
+
+void MainWindow::closeWindow() {
+    // Inside a scaled view, the view is the window the desktop shows.
+    QWidget* shown = this;
+    if (const QGraphicsProxyWidget* proxy = graphicsProxyWidget();
+        proxy != nullptr && proxy->scene() != nullptr && !proxy->scene()->views().isEmpty()) {
+        shown = proxy->scene()->views().constFirst()->window();
+    }
+    shown->close();
+}
+
+QString MainWindow::exampleDate() const {
+    // Written by a picker like the window's, so the example is the form the pickers show and read.
+    DatePicker example;
+    example.setLocale(birthDateEdit_->locale());
+    example.setDateFormat(pickerPieces(dateSettings_));
+    example.setDateRange(FirstPickerDate, LastPickerDate);
+    example.setDate(ExampleDate);
+    return example.dateText();
+}
+
+void MainWindow::showHelp() {
+    //: The help box's text (F1), rich text. %1 is a date as the pickers show it in the user's
+    //: locale (24 December 1990); keep the names of the keys as the user's keyboard shows them.
+    const QString text =
+        tr("<p><b>Umlaufuhr</b> zeigt, wie alt man auf jedem der acht Planeten ist.</p>"
+           "<p>Jeder Planet hat vier Zeilen: das Alter in Jahren des Planeten, das Alter in "
+           "seinen Tagen und in zwei Zeilen den nächsten Jahrestag, den Tag, an dem man dort ein "
+           "volles Jahr älter wird (bei der Erde den Geburtstag).</p>"
+           "<p>Daten werden so eingegeben, wie die Felder sie zeigen, zum Beispiel <b>%1</b>. "
+           "Die Tafel rechnet nach jedem Datum sofort neu.</p>"
+           "<p><b>Tasten:</b> Tab wechselt zwischen den Feldern und der Tafel. Im Feld ändern "
+           "Pfeil hoch und runter Tag, Monat oder Jahr, F4 öffnet den Kalender. In der Tafel "
+           "wählen die Pfeiltasten den Planeten, die Menütaste öffnet ihr Menü, Strg+C kopiert "
+           "sie und Strg+S speichert sie als Bild.</p>")
+            .arg(exampleDate().toHtmlEscaped());
+    QMessageBox box(QMessageBox::Information, Title, text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("helpBox"));
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+}
+
+void MainWindow::showAbout() {
+    //: The about box's text, rich text. %1 is the version, such as 1.0.
+    const QString text =
+        tr("<p><b>Umlaufuhr</b> %1</p>"
+           "<p>Das Alter auf den acht Planeten zu einem Geburts- und einem Zieldatum.</p>"
+           "<p>Freie Software unter der GNU General Public License, Version 3 oder später.</p>")
+            .arg(QLatin1String(UMLAUFUHR_VERSION));
+    QMessageBox box(QMessageBox::Information, Title, text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("aboutBox"));
+    box.setTextFormat(Qt::RichText);
+    box.exec();
 }
 
 void MainWindow::showErrorBox(const QString& message) {

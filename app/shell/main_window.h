@@ -44,12 +44,18 @@ protected:
 private:
     void buildDateBar();
     void buildPickers();
+    void buildActions();
     void connectEvents();
 
     void setTargetToToday();
     void showDates();
     void followLocale();
     void showErrorBox(const QString& message);
+    void closeWindow();
+    void showHelp();
+    void showAbout();
+    // A date as the pickers write it now.
+    [[nodiscard]] QString exampleDate() const;
 
     LocaleReader readLocale_;
     double pixelsPerInch_ = 96;

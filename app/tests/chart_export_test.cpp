@@ -182,14 +182,15 @@ const MenuCase MenuCases[] = {
 
 class ContextMenu : public ChartExportTest, public ::testing::WithParamInterface<MenuCase> {};
 
-TEST_P(ContextMenu, OffersCopyCopyAsTextCopyAsPictureAndSave) {
+TEST_P(ContextMenu, OffersCopyCopyAsTextCopyAsPictureSaveHelpAndAbout) {
     ShowChart();
     const QStringList entries =
         UseContextMenu([this] { GetParam().Open(chartView_); }, QStringLiteral("Kopieren"));
     EXPECT_EQ(entries,
               QStringList({QStringLiteral("Kopieren\tCtrl+C"), QStringLiteral("Als Text kopieren"),
                            QStringLiteral("Als Bild kopieren"), QStringLiteral("-"),
-                           QStringLiteral("Bild speichern …\tCtrl+S")}));
+                           QStringLiteral("Bild speichern …\tCtrl+S"), QStringLiteral("-"),
+                           QStringLiteral("Hilfe\tF1"), QStringLiteral("Über Umlaufuhr …")}));
     EXPECT_EQ(Lines(ClipboardText()).value(0), QStringLiteral("03.05.1980\t01.06.2024"));
     EXPECT_TRUE(ClipboardPicture() == Expected());
 }

@@ -70,10 +70,10 @@ cmp -s "$work/expected.txt" "$out/share_clipboard.txt" ||
     fail "the clipboard's text differs: $(diff "$work/expected.txt" "$out/share_clipboard.txt" | head -n 6)"
 echo "$test_name: Ctrl+C put the chart's picture and its nine lines on the clipboard"
 
-# The menu by the Menu key; Up goes round to its last entry, Save picture. Qt's file dialog
-# opens with the suggested name selected in its name field, so typing replaces it.
+# The menu by the Menu key, and its entry Save picture by its letter, S. Qt's file dialog opens
+# with the suggested name selected in its name field, so typing replaces it.
 xdotool key Menu
-xdotool key Up Return
+xdotool key s
 wait_for 10 "no file dialog titled 'Bild speichern'" \
     xdotool search --onlyvisible --name '^Bild speichern$'
 saved="$work/Bilder/umlaufuhr.png"

@@ -157,4 +157,18 @@ typed_case nb_NO.UTF-8 start 03._mai_1980 1980-05-03
 typed_case sv_SE.UTF-8 click-after 1980-05-03 1980-05-03
 typed_case cs_CZ.UTF-8 start 3._5._1980 1980-05-03
 typed_case ko_KR.UTF-8 end 1980년_5월_3일 1980-05-03
-close_program "$checker"
+
+# The captions' letters: Alt+Z brings the keys into the target date's picker and Alt+G back, and
+# no Alt key types into a picker, with or without a caption for it; Ctrl+Q then ends the program.
+start_in de_DE.UTF-8 captions
+xdotool key alt+z
+xdotool type --delay 60 1.6.2024
+xdotool key alt+g
+xdotool key --delay 60 alt+b alt+1 alt+shift+z
+xdotool key Tab
+shot="$out/typing_captions.png"
+LC_ALL=de_DE.UTF-8 "$checker" chart "$X" "$Y" 2011-08-08 2024-06-01 15 "$shot" ||
+    fail "Alt+Z and a typed date did not give the target date 1 June 2024, birth date kept"
+! note_shown "$shot" || fail "an Alt key typed into the birth date's picker"
+echo "e2e-typing: Alt+Z, 1.6.2024, Alt+G and Alt keys without a caption gave 2011-08-08 to 2024-06-01"
+close_program --by "Ctrl+Q" xdotool key ctrl+q

@@ -170,8 +170,8 @@ TEST_F(MainWindowTest, TextsAndFontsOfTheBar) {
     ASSERT_NE(label("birthDateLabel"), nullptr);
     ASSERT_NE(label("targetDateLabel"), nullptr);
     ASSERT_NE(label("descriptionLabel"), nullptr);
-    EXPECT_EQ(label("birthDateLabel")->text(), QStringLiteral("Geburtsdatum"));
-    EXPECT_EQ(label("targetDateLabel")->text(), QStringLiteral("Zieldatum"));
+    EXPECT_EQ(label("birthDateLabel")->text(), QStringLiteral("&Geburtsdatum"));
+    EXPECT_EQ(label("targetDateLabel")->text(), QStringLiteral("&Zieldatum"));
 
     const QStringList lines = label("descriptionLabel")->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
@@ -1400,6 +1400,163 @@ TEST_F(MainWindowTest, AClickInTheCalendarPicksTheDate) {
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 20));
     EXPECT_TRUE(ChartOnScreen() == ExpectedChart(QDate(2011, 8, 20), QDate::currentDate()));
+}
+
+// The captions' mnemonics: Alt with the underlined letter moves the focus to the caption's
+// picker, and the letter is not typed into either picker.
+TEST_F(MainWindowTest, AltAndACaptionsLetterMovesToItsPicker) {
+    ShowActive();
+    const struct {
+        Qt::Key Letter;
+        DatePicker* Picker;
+    } mnemonics[] = {{Qt::Key_Z, targetEdit_}, {Qt::Key_G, birthEdit_}};
+    for (const auto& mnemonic : mnemonics) {
+        SCOPED_TRACE(mnemonic.Picker->objectName().toStdString());
+        const QString birthText = birthEdit_->text();
+        const QString targetText = targetEdit_->text();
+        QTest::keyClick(QApplication::focusWidget(), mnemonic.Letter, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), mnemonic.Picker);
+        EXPECT_EQ(birthEdit_->text(), birthText);
+        EXPECT_EQ(targetEdit_->text(), targetText);
+    }
+    EXPECT_TRUE(SettledBoxes().empty());
+}
+
+// No Alt+letter or Alt+digit types into a picker, whether or not a caption takes it, while the
+// picker holds its date or is in the middle of typing one.
+TEST_F(MainWindowTest, NoAltKeyTypesIntoAPicker) {
+    ShowActive();
+    // The captions' letters move the focus, which ends the typing: they have a test of their own.
+    QList<QKeyCombination> mnemonics;
+    for (const char* caption : {"birthDateLabel", "targetDateLabel"}) {
+        const auto* label = form_->findChild<QLabel*>(QLatin1String(caption));
+        ASSERT_NE(label, nullptr);
+        mnemonics << QKeySequence::mnemonic(label->text())[0];
+    }
+    QList<Qt::Key> keys;
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
+        if (!mnemonics.contains(Qt::ALT | static_cast<Qt::Key>(key))) {
+            keys << static_cast<Qt::Key>(key);
+        }
+    }
+    for (int key = Qt::Key_0; key <= Qt::Key_9; ++key) {
+        keys << static_cast<Qt::Key>(key);
+    }
+    for (const bool typing : {false, true}) {
+        for (const Qt::Key key : keys) {
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString() + (typing ? " typing" : ""));
+            birthEdit_->setFocus();
+            if (typing) {
+                birthEdit_->selectAll();
+                QTest::keyClicks(birthEdit_, QStringLiteral("3.4."));
+            }
+            const QString birthText = birthEdit_->text();
+            const QString targetText = targetEdit_->text();
+            for (const Qt::KeyboardModifiers modifiers :
+                 {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            }
+            EXPECT_EQ(birthEdit_->text(), birthText);
+            EXPECT_EQ(targetEdit_->text(), targetText);
+            QTest::keyClick(birthEdit_, Qt::Key_Escape);
+        }
+    }
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
+    EXPECT_TRUE(SettledBoxes().empty());
+}
+
+// Ctrl+W closes the window and Ctrl+Q ends the program, from either picker and from the chart.
+struct CloseKeyCase {
+    const char* Name;
+    QKeyCombination Key;
+};
+
+void PrintTo(const CloseKeyCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class CloseKeys : public MainWindowTest,
+                  public testing::WithParamInterface<std::tuple<CloseKeyCase, const char*>> {};
+
+TEST_P(CloseKeys, CloseTheWindowFromAnyControl) {
+    const auto [key, control] = GetParam();
+    ShowActive();
+    auto* widget = form_->findChild<QWidget*>(QLatin1String(control));
+    ASSERT_NE(widget, nullptr);
+    widget->setFocus();
+    ASSERT_TRUE(widget->hasFocus());
+    QTest::keyClick(widget, key.Key.key(), key.Key.keyboardModifiers());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->isVisible(); }));
+    EXPECT_TRUE(SettledBoxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CloseKeys,
+    testing::Combine(testing::Values(CloseKeyCase{"Ctrl+W", Qt::CTRL | Qt::Key_W},
+                                     CloseKeyCase{"Ctrl+Q", Qt::CTRL | Qt::Key_Q}),
+                     testing::Values("birthDateEdit", "targetDateEdit", "chartView")));
+
+// F1 opens the help in the user's language, with a date written as the pickers write it now.
+struct HelpCase {
+    const char* Format;
+    const char* Example;
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out) {
+    *out << c.Format;
+}
+
+class HelpKey : public MainWindowTest, public testing::WithParamInterface<HelpCase> {
+protected:
+    void SetUp() override {
+        settings_ = planets::DateSettingsFor(nullptr, GetParam().Format);
+        MainWindowTest::SetUp();
+    }
+};
+
+TEST_P(HelpKey, OpensTheHelpWithADateInThePickersForm) {
+    for (QWidget* control : {static_cast<QWidget*>(birthEdit_), chartView_}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        // The window is active again once the box before has closed.
+        ShowActive();
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_F1);
+        const std::vector<SeenBox> boxes = SettledBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Icon, QMessageBox::Information);
+        EXPECT_TRUE(boxes[0].HasOk);
+        EXPECT_TRUE(boxes[0].Text.contains(QLatin1String(GetParam().Example)))
+            << boxes[0].Text.toStdString();
+        for (const char* key : {"Tab", "F4", "Strg+C", "Strg+S"}) {
+            EXPECT_TRUE(boxes[0].Text.contains(QLatin1String(key))) << key;
+        }
+    }
+    EXPECT_EQ(birthEdit_->date(), QDate(2011, 8, 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, HelpKey,
+                         testing::Values(HelpCase{"%d.%m.%Y", "24.12.1990"},
+                                         HelpCase{"%Y-%m-%d", "1990-12-24"},
+                                         HelpCase{"%m/%d/%Y", "12/24/1990"}));
+
+// The chart's menu opens the help and the about box, which names the version built.
+TEST_F(MainWindowTest, TheChartsMenuOpensHelpAndAbout) {
+    ShowActive();
+    chartView_->setFocus();
+    const struct {
+        const char* Entry;
+        const char* Says;
+    } entries[] = {{"Hilfe", "Strg+C"},
+                   {"Über Umlaufuhr …", "Umlaufuhr</b> " UMLAUFUHR_VERSION "</p>"},
+                   {"Über Umlaufuhr …", "GNU General Public License, Version 3 oder später"}};
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.Entry);
+        UseContextMenu([this] { OpenWithMouse(*chartView_); }, QString::fromUtf8(entry.Entry));
+        const std::vector<SeenBox> boxes = SettledBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].Text.contains(QString::fromUtf8(entry.Says)))
+            << boxes[0].Text.toStdString();
+    }
 }
 
 } // namespace

@@ -18,7 +18,9 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -35,6 +37,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -582,8 +585,12 @@ INSTANTIATE_TEST_SUITE_P(Translations, QtTexts, ::testing::Values(
 
 struct BarCase {
     const char* Language;
+    // The captions as written, '&' before the letter of the mnemonic, and the pickers' names
+    // screen readers read, without it.
     const char* BirthCaption;
     const char* TargetCaption;
+    const char* BirthName;
+    const char* TargetName;
     const char* Description;
     const char* ChartName;
 };
@@ -594,40 +601,52 @@ void PrintTo(const BarCase& c, std::ostream* os) {
 
 // clang-format off
 const BarCase BarCases[] = {
-    BarCase{"de", "Geburtsdatum", "Zieldatum",
+    BarCase{"de", "&Geburtsdatum", "&Zieldatum",
+            "Geburtsdatum", "Zieldatum",
             "Berechnung des \"Alters\" in Planetenjahren \nund -tagen auf einem der 8 Planeten.",
             "Alter auf den Planeten"},
-    BarCase{"en", "Date of birth", "As of",
+    BarCase{"en", "&Date of birth", "&As of",
+            "Date of birth", "As of",
             "Calculation of the “age” in planet years \nand days on each of the 8 planets.",
             "Age on the planets"},
-    BarCase{"fr", "Naissance", "Date cible",
+    BarCase{"fr", "&Naissance", "&Date cible",
+            "Naissance", "Date cible",
             "Calcul de l’«\u00a0âge\u00a0» en années et en jours \nde chacune des 8 planètes.",
             "Âge sur les planètes"},
-    BarCase{"es", "Nacimiento", "A fecha de",
+    BarCase{"es", "&Nacimiento", "&A fecha de",
+            "Nacimiento", "A fecha de",
             "Cálculo de la «edad» en años y días \nde cada uno de los 8 planetas.",
             "Edad en los planetas"},
-    BarCase{"it", "Nascita", "Alla data",
+    BarCase{"it", "&Nascita", "&Alla data",
+            "Nascita", "Alla data",
             "Calcolo dell’«età» in anni e giorni \ndi ciascuno degli 8 pianeti.",
             "Età sui pianeti"},
-    BarCase{"pt_BR", "Nascimento", "Data-alvo",
+    BarCase{"pt_BR", "&Nascimento", "&Data-alvo",
+            "Nascimento", "Data-alvo",
             "Cálculo da “idade” em anos e dias \nde cada um dos 8 planetas.",
             "Idade nos planetas"},
-    BarCase{"pt_PT", "Nascimento", "Data-alvo",
+    BarCase{"pt_PT", "&Nascimento", "&Data-alvo",
+            "Nascimento", "Data-alvo",
             "Cálculo da «idade» em anos e dias \nde cada um dos 8 planetas.",
             "Idade nos planetas"},
-    BarCase{"nl", "Geboren", "Peildatum",
+    BarCase{"nl", "&Geboren", "&Peildatum",
+            "Geboren", "Peildatum",
             "Berekening van de ‘leeftijd’ in planeetjaren \nen -dagen op elk van de 8 planeten.",
             "Leeftijd op de planeten"},
-    BarCase{"pl", "Data urodzenia", "Na dzień",
+    BarCase{"pl", "&Data urodzenia", "&Na dzień",
+            "Data urodzenia", "Na dzień",
             "Obliczanie „wieku” w latach i dniach \nkażdej z 8 planet.",
             "Wiek na planetach"},
-    BarCase{"ru", "Рождение", "На дату",
+    BarCase{"ru", "&Рождение", "&На дату",
+            "Рождение", "На дату",
             "Расчёт «возраста» в годах и сутках \nкаждой из 8 планет.",
             "Возраст на планетах"},
-    BarCase{"ja", "生年月日", "基準日",
+    BarCase{"ja", "生年月日(&B)", "基準日(&T)",
+            "生年月日(B)", "基準日(T)",
             "8つの惑星それぞれの年と日で \n「年齢」を計算します。",
             "惑星での年齢"},
-    BarCase{"zh_CN", "出生日期", "目标日期",
+    BarCase{"zh_CN", "出生日期(&B)", "目标日期(&T)",
+            "出生日期(B)", "目标日期(T)",
             "以 8 颗行星各自的年和日 \n计算“年龄”。",
             "在各行星上的年龄"},
 };
@@ -674,13 +693,45 @@ TEST_P(WindowTexts, CaptionsDescriptionAndNames) {
     EXPECT_EQ(description->text(), Text(c.Description));
     // Qt names the pickers by the captions whose buddies they are.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(birthPicker)->text(QAccessible::Name),
-              Text(c.BirthCaption));
+              Text(c.BirthName));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(targetPicker)->text(QAccessible::Name),
-              Text(c.TargetCaption));
+              Text(c.TargetName));
     EXPECT_EQ(chart->accessibleName(), Text(c.ChartName));
     // Read as one sentence: the line break is only for the eye.
     EXPECT_EQ(chart->accessibleDescription(), Text(c.Description).remove(QLatin1Char('\n')));
     EXPECT_FALSE(chart->accessibleDescription().contains(QStringLiteral("  ")));
+}
+
+// Each caption has a mnemonic of its own, and Alt with its letter moves the focus to the caption's
+// picker without typing into either picker.
+TEST_P(WindowTexts, CaptionsHaveMnemonicsOfTheirOwn) {
+    Install(QString::fromUtf8(GetParam().Language));
+    MainWindow form;
+    const Bar bar = BarOf(form);
+    ASSERT_TRUE(bar.Found());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    const QKeySequence birth = QKeySequence::mnemonic(bar.Birth->text());
+    const QKeySequence target = QKeySequence::mnemonic(bar.Target->text());
+    ASSERT_FALSE(birth.isEmpty()) << bar.Birth->text().toStdString();
+    ASSERT_FALSE(target.isEmpty()) << bar.Target->text().toStdString();
+    EXPECT_NE(birth, target);
+    const QString birthText = Child<QLineEdit>(form, "birthDateEdit")->text();
+    const QString targetText = Child<QLineEdit>(form, "targetDateEdit")->text();
+    for (const auto& [key, picker] :
+         {std::pair{target, bar.TargetPicker}, std::pair{birth, bar.BirthPicker}}) {
+        SCOPED_TRACE(key.toString().toStdString());
+        // With its letter as text: QTest finds none for keys outside Latin-1, such as Cyrillic.
+        const QString letter = QString(QChar(key[0].key())).toLower();
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key[0].key(), letter,
+                            key[0].keyboardModifiers());
+        EXPECT_EQ(QApplication::focusWidget(), picker);
+    }
+    EXPECT_EQ(Child<QLineEdit>(form, "birthDateEdit")->text(), birthText);
+    EXPECT_EQ(Child<QLineEdit>(form, "targetDateEdit")->text(), targetText);
 }
 
 // Each caption ends at least the chart's gap between texts before its picker begins, and the
