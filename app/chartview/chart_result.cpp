@@ -54,15 +54,12 @@ void ChartResult::work() {
         return;
     }
     Inputs inputs{*chosen_, dateSettings_, surface_, pixelsPerInch_};
-    // Laying out never reads the pictures.
-    const QImage noSheet;
-    chart::ChartInputs in(inputs.Chosen.Birth, inputs.Chosen.Target, inputs.Surface, noSheet,
-                          inputs.DateSettings);
-    in.PixelsPerInch = inputs.PixelsPerInch;
     if (!fonts_ || fonts_->PixelsPerInch() != inputs.PixelsPerInch) {
         fonts_ = std::make_unique<chart::ChartFonts>(inputs.PixelsPerInch);
     }
-    in.Fonts = fonts_.get();
+    // Laying out never reads the pictures.
+    const QImage noSheet;
+    const chart::ChartInputs in = chartInputsOf(inputs, noSheet);
     QString failure;
     try {
         chart::ChartText text = layOut_(in);
@@ -97,12 +94,16 @@ void ChartResult::work() {
 
 chart::ChartInputs ChartResult::chartInputs(const QImage& sheet, const QImage* sheet2x,
                                             double devicePixelRatio) const {
-    const Inputs& done = *done_;
-    chart::ChartInputs in(done.Chosen.Birth, done.Chosen.Target, done.Surface, sheet,
-                          done.DateSettings);
-    in.PixelsPerInch = done.PixelsPerInch;
+    chart::ChartInputs in = chartInputsOf(*done_, sheet);
     in.DevicePixelRatio = devicePixelRatio;
     in.Sheet2x = sheet2x;
+    return in;
+}
+
+chart::ChartInputs ChartResult::chartInputsOf(const Inputs& inputs, const QImage& sheet) const {
+    chart::ChartInputs in(inputs.Chosen.Birth, inputs.Chosen.Target, inputs.Surface, sheet,
+                          inputs.DateSettings);
+    in.PixelsPerInch = inputs.PixelsPerInch;
     in.Fonts = fonts_.get();
     return in;
 }

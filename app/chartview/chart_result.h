@@ -92,6 +92,8 @@ signals:
 
 private:
     void work();
+    // The chart inputs of inputs, with the sheet borrowed and the kept fonts lent.
+    [[nodiscard]] chart::ChartInputs chartInputsOf(const Inputs& inputs, const QImage& sheet) const;
 
     LayOutFunction layOut_;
     // The fonts of the texts at pixelsPerInch_, kept from one result to the next and lent to

@@ -52,7 +52,9 @@ inline QStringList UseContextMenu(const std::function<void()>& open, const QStri
     });
     poll.start(10);
     open();
-    QTest::qWaitFor([&done] { return done; });
+    if (!QTest::qWaitFor([&done] { return done; })) {
+        qWarning("the context menu never came up");
+    }
     return entries;
 }
 

@@ -227,7 +227,10 @@ TEST_F(MainWindowTest, BoxesMenusAndDialogsKeepTheDesktopsFont) {
         });
         poll.start(10);
         open();
-        QTest::qWaitFor([&font] { return font.has_value(); });
+        // An empty answer fails the comparison below with the box's name.
+        if (!QTest::qWaitFor([&font] { return font.has_value(); })) {
+            return std::optional<QFont>();
+        }
         return font;
     };
     auto contextMenu = [](QWidget* widget) {
