@@ -34,6 +34,11 @@ DatePicker::DatePicker(QWidget* parent)
     connect(calendar_, &CalendarPopup::dateChosen, this, &DatePicker::commit);
 }
 
+DatePicker::~DatePicker() {
+    // The note belongs to the window, which may outlive the picker.
+    delete refusalNote_;
+}
+
 void DatePicker::setDate(QDate date) {
     if (!date.isValid()) {
         return;
@@ -158,15 +163,18 @@ void DatePicker::finishTyping() {
     TypedDate::Typing typing = *std::exchange(typing_, std::nullopt);
     typing.Finished = true;
     const QString refused = text();
-    const std::optional<QDate> date = rules_.read(typing, limits());
-    hold(date.value_or(typing.Held));
+    const TypedDate::Reading read = rules_.reading(typing, limits());
+    const bool isDate = read.Result == TypedDate::Reading::Read;
+    hold(isDate ? read.Date : typing.Held);
     shown_ = rules_.render(date_, locale());
     rewrite(shown_, 0);
     selectField(field);
-    if (date) {
+    if (isDate) {
         emit dateCommitted();
     } else {
-        emit dateRefused(refusalNote_->showRefusal(refused, shown_));
+        const QString message = refusalMessage(refused, read, date_, limits(), rules_, locale());
+        refusalNote_->showRefusal(message);
+        emit dateRefused(message);
     }
 }
 
@@ -320,7 +328,7 @@ void DatePicker::commit(QDate date) {
 }
 
 QLabel* DatePicker::refusalNote() const {
-    return refusalNote_->isVisible() ? refusalNote_ : nullptr;
+    return refusalNote_ != nullptr && refusalNote_->isVisible() ? refusalNote_ : nullptr;
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "app/dateentry/typed_date.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include <optional>
 
@@ -40,6 +41,9 @@ class DatePicker : public QLineEdit {
 
 public:
     explicit DatePicker(QWidget* parent = nullptr);
+    ~DatePicker() override;
+    DatePicker(const DatePicker&) = delete;
+    DatePicker& operator=(const DatePicker&) = delete;
 
     [[nodiscard]] QDate date() const { return date_; }
     // The date as the picker shows it once the typing is over.
@@ -118,7 +122,7 @@ private:
     int wheel_ = 0;
 
     CalendarPopup* calendar_;
-    RefusalNote* refusalNote_;
+    QPointer<RefusalNote> refusalNote_;
     QAction* calendarButton_ = nullptr;
     bool calendarIconAsked_ = false;
 };

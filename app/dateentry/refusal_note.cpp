@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -14,11 +16,69 @@ constexpr int ShownMilliseconds = 6000;
 
 } // namespace
 
+QString refusalMessage(const QString& typed, const TypedDate::Reading& why, QDate kept,
+                       const TypedDate::Limits& limits, const TypedDate& rules,
+                       const QLocale& locale) {
+    // Every text in the picker's context, where the translations have always been.
+    const QString keeps = rules.render(kept, locale);
+    if (typed.trimmed().isEmpty()) {
+        //: Shown for a few seconds under a date picker left empty; %1 is the date it keeps.
+        return QCoreApplication::translate("app::DatePicker",
+                                           "Kein Datum eingegeben; es bleibt beim %1.")
+            .arg(keeps);
+    }
+    // A long paste is named by its beginning.
+    const QString quoted =
+        typed.size() > QuoteLength ? typed.left(QuoteLength) + QChar(u'…') : typed;
+    switch (why.Result) {
+    case TypedDate::Reading::NoSuchDay:
+        //: Shown for a few seconds under a date picker: %1 is the typed text, which names a day
+        //: its month does not have (31.02.2011); %2 the date the picker keeps.
+        return QCoreApplication::translate("app::DatePicker",
+                                           "„%1“: diesen Tag gibt es nicht. Es bleibt beim %2.")
+            .arg(quoted, keeps);
+    case TypedDate::Reading::OutOfRange:
+        //: Shown for a few seconds under a date picker: %1 is the typed text, a date outside the
+        //: picker's range from %2 to %3; %4 the date the picker keeps.
+        return QCoreApplication::translate(
+                   "app::DatePicker", "„%1“ liegt nicht zwischen %2 und %3. Es bleibt beim %4.")
+            .arg(quoted, rules.render(limits.First, locale), rules.render(limits.Last, locale),
+                 keeps);
+    case TypedDate::Reading::OtherWeekday:
+        //: Shown for a few seconds under a date picker: %1 is the typed text, whose weekday is
+        //: not the date's; %2 the date's real weekday (as QLocale names it, e.g. "Samstag");
+        //: %3 the date the picker keeps.
+        return QCoreApplication::translate("app::DatePicker",
+                                           "„%1“: dieser Tag ist ein %2. Es bleibt beim %3.")
+            .arg(quoted, locale.dayName(why.Date.dayOfWeek()), keeps);
+    default:
+        break;
+    }
+    // The letters stand for the numbers of a date in the order of the picker's format.
+    const QString form = rules.form(
+        //: Stands for the two digits of the day in the form of a date, as in TT.MM.JJJJ.
+        QCoreApplication::translate("app::DatePicker", "TT"),
+        //: Stands for the two digits of the month in the form of a date, as in TT.MM.JJJJ.
+        QCoreApplication::translate("app::DatePicker", "MM"),
+        //: Stands for the four digits of the year in the form of a date, as in TT.MM.JJJJ.
+        QCoreApplication::translate("app::DatePicker", "JJJJ"));
+    //: Shown for a few seconds under a date picker whose typed text is no date; %1 is that text,
+    //: %2 the form a date takes in the user's locale (as TT.MM.JJJJ), %3 the date the picker
+    //: keeps. One line, under 70 characters if possible.
+    return QCoreApplication::translate(
+               "app::DatePicker", "„%1“ ist kein Datum; bitte als %2 eingeben. Es bleibt beim %3.")
+        .arg(quoted, form, keeps);
+}
+
 const QColor RefusalNote::Colour(192, 0, 0);
 
-RefusalNote::RefusalNote(QWidget* picker) : QLabel(picker, Qt::ToolTip) {
+RefusalNote::RefusalNote(QWidget* picker)
+    // A picker that is a window of its own holds its note itself.
+    : QLabel(picker->window()), picker_(picker) {
     setTextFormat(Qt::PlainText);
-    setMargin(3);
+    setMargin(2);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
     // Dark red on a pale ground has a contrast of 6.0:1 (WCAG AA asks 4.5:1).
     setStyleSheet(QStringLiteral("QLabel { background: #fff4f4; color: %1; border: 1px solid %1; }")
                       .arg(Colour.name()));
@@ -27,27 +87,13 @@ RefusalNote::RefusalNote(QWidget* picker) : QLabel(picker, Qt::ToolTip) {
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-QString RefusalNote::showRefusal(const QString& refused, const QString& kept) {
-    // A long paste is named by its beginning.
-    const QString typed =
-        refused.size() > QuoteLength ? refused.left(QuoteLength) + QChar(u'…') : refused;
-    // In the picker's context, where the translations have always been.
-    QString message =
-        typed.trimmed().isEmpty()
-            //: Shown for a few seconds under a date picker left empty; %1 is the date it keeps.
-            ? QCoreApplication::translate("app::DatePicker",
-                                          "Kein Datum eingegeben; es bleibt beim %1.")
-                  .arg(kept)
-            //: Shown for a few seconds under a date picker whose typed text is no date; %1 is
-            //: that text, %2 the date the picker keeps. One line, under 60 characters if possible.
-            : QCoreApplication::translate("app::DatePicker",
-                                          "„%1“ ist kein gültiges Datum; es bleibt beim %2.")
-                  .arg(typed, kept);
+void RefusalNote::showRefusal(const QString& message) {
     setText(message);
     setAccessibleName(message);
     adjustSize();
-    move(parentWidget()->mapToGlobal(QPoint(0, parentWidget()->height())));
+    place();
     show();
+    raise();
     // Some assistive technology reads an alert when it starts showing; Qt tells that of a
     // tool-tip window to nobody by itself.
     QAccessibleEvent showing(this, QAccessible::ObjectShow);
@@ -55,18 +101,42 @@ QString RefusalNote::showRefusal(const QString& refused, const QString& kept) {
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     timer_.start();
-    return message;
+}
+
+RefusalNote::~RefusalNote() = default;
+
+void RefusalNote::place() {
+    QWidget* window = parentWidget();
+    if (picker_ == nullptr || window == nullptr) {
+        return;
+    }
+    const QRect picker(picker_->mapTo(window, QPoint(0, 0)), picker_->size());
+    int top = picker.bottom() + 1;
+    if (top + height() > window->height()) {
+        // Above the row rather than the picker: the captions and texts beside the picker stay
+        // readable.
+        const QWidget* row = picker_->parentWidget();
+        top = (row != nullptr && row != window ? row->mapTo(window, QPoint(0, 0)).y()
+                                               : picker.top()) -
+              height();
+    }
+    const int left = std::clamp(picker.left(), 0, std::max(window->width() - width(), 0));
+    move(left, std::max(top, 0));
 }
 
 void RefusalNote::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
-    parentWidget()->update();
+    if (picker_ != nullptr) {
+        picker_->update();
+    }
 }
 
 void RefusalNote::hideEvent(QHideEvent* event) {
     timer_.stop();
     QLabel::hideEvent(event);
-    parentWidget()->update();
+    if (picker_ != nullptr) {
+        picker_->update();
+    }
 }
 
 } // namespace app

@@ -196,22 +196,27 @@ bool TypedDate::inField(const Typing& typing) const {
 }
 
 std::optional<QDate> TypedDate::read(const Typing& typing, const Limits& limits) const {
+    const Reading read = reading(typing, limits);
+    return read.Result == Reading::Read ? std::optional(read.Date) : std::nullopt;
+}
+
+TypedDate::Reading TypedDate::reading(const Typing& typing, const Limits& limits) const {
     if (!usable_) {
-        return std::nullopt;
+        return {};
     }
     // The program's dates have no time of day, so one after a whole date is left out. Only a
-    // whole date: a single number before a time would otherwise go into the chosen field.
+    // whole date: a single number before a time would otherwise go into the chosen field. A
+    // date before a time that has no such day is that, not a text that cannot be read.
     if (const std::optional<QStringView> date = beforeTimeOfDay(typing.Text)) {
-        const std::optional<QDate> read =
-            readDate({date->toString(), -1, typing.Held, true}, limits);
-        if (read) {
+        const Reading read = readDate({date->toString(), -1, typing.Held, true}, limits);
+        if (read.Result != Reading::Unreadable) {
             return read;
         }
     }
     return readDate(typing, limits);
 }
 
-std::optional<QDate> TypedDate::readDate(const Typing& typing, const Limits& limits) const {
+TypedDate::Reading TypedDate::readDate(const Typing& typing, const Limits& limits) const {
     // The numbers in the text, as ASCII digits, and whether a separator follows each.
     std::vector<std::pair<QString, bool>> numbers;
     // The words in the text that are no separators: a month's or a weekday's name.
@@ -232,7 +237,7 @@ std::optional<QDate> TypedDate::readDate(const Typing& typing, const Limits& lim
     for (const QChar c : typing.Text) {
         if (c.isDigit()) {
             if (!endWord()) {
-                return std::nullopt;
+                return {};
             }
             number += QChar(u'0' + c.digitValue());
             continue;
@@ -241,7 +246,7 @@ std::optional<QDate> TypedDate::readDate(const Typing& typing, const Limits& lim
         if (letter) {
             word += c;
         } else if (!endWord() || !isSeparator(c)) {
-            return std::nullopt;
+            return {};
         }
         separated = true;
         if (!number.isEmpty()) {
@@ -249,7 +254,7 @@ std::optional<QDate> TypedDate::readDate(const Typing& typing, const Limits& lim
         }
     }
     if (!endWord()) {
-        return std::nullopt;
+        return {};
     }
     if (!number.isEmpty()) {
         numbers.emplace_back(number, false);
@@ -266,13 +271,13 @@ std::optional<QDate> TypedDate::readDate(const Typing& typing, const Limits& lim
                 std::find_if(names.begin(), names.end(), [](const Word& w) { return w.Month > 0; });
         }
         if (month == names.end()) {
-            return std::nullopt;
+            return {};
         }
         namedMonth = month->Month;
         names.erase(month);
     }
     if (names.size() > 1 || (names.size() == 1 && names[0].Weekday == 0)) {
-        return std::nullopt;
+        return {};
     }
     if (names.size() == 1) {
         weekday = names[0].Weekday;
@@ -343,14 +348,40 @@ std::optional<QDate> TypedDate::readDate(const Typing& typing, const Limits& lim
         }
     }
     if (!whole) {
-        return std::nullopt;
+        return {};
     }
     const QDate date(year, month, day, calendar_);
-    if (!date.isValid() || date < limits.First || date > limits.Last ||
-        (weekday > 0 && date.dayOfWeek() != weekday)) {
-        return std::nullopt;
+    if (!date.isValid()) {
+        return {Reading::NoSuchDay, {}};
     }
-    return date;
+    if (date < limits.First || date > limits.Last) {
+        return {Reading::OutOfRange, date};
+    }
+    if (weekday > 0 && date.dayOfWeek() != weekday) {
+        return {Reading::OtherWeekday, date};
+    }
+    return {Reading::Read, date};
+}
+
+QString TypedDate::form(const QString& day, const QString& month, const QString& year) const {
+    QString text;
+    for (const FormatPiece& piece : pieces_) {
+        switch (piece.Type) {
+        case FormatPiece::Text:
+            text += piece.Letters;
+            break;
+        case FormatPiece::Day:
+            text += day;
+            break;
+        case FormatPiece::Month:
+            text += month;
+            break;
+        case FormatPiece::Year:
+            text += year;
+            break;
+        }
+    }
+    return text;
 }
 
 TypedDate::Edit TypedDate::begin(QDate held, const Choice& choice, const QString& edited,

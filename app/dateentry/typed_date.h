@@ -113,8 +113,31 @@ public:
         ShortYear Window = ShortYear::NearThisYear;
     };
 
+    // What a text means, or why it is no date.
+    struct Reading {
+        enum Kind {
+            Read,
+            // No date can be read from it, whatever the numbers.
+            Unreadable,
+            // Day, month and year are read, but the month has no such day (31.02.2011).
+            NoSuchDay,
+            // A real date, from before limits.First or after limits.Last.
+            OutOfRange,
+            // A real date whose weekday is not the one the text names.
+            OtherWeekday,
+        };
+        Kind Result = Unreadable;
+        // The date read; for OutOfRange and OtherWeekday, the date the text names.
+        QDate Date;
+    };
+    [[nodiscard]] Reading reading(const Typing& typing, const Limits& limits) const;
+
     // The date the text means, if it is a whole date from limits.First to limits.Last.
     [[nodiscard]] std::optional<QDate> read(const Typing& typing, const Limits& limits) const;
+
+    // The form of the format's dates, with each field written by the letters given for its kind
+    // (TT.MM.JJJJ): the form a text that cannot be read should take.
+    [[nodiscard]] QString form(const QString& day, const QString& month, const QString& year) const;
 
     // What the user had chosen in the held date's text when the first edit came: the field a
     // number replaces (or -1) and the selection the edit went to, or the cursor (Length 0).
@@ -181,8 +204,8 @@ private:
         QString Letters;
     };
 
-    // The date typing.Text means, read without a time of day after it.
-    [[nodiscard]] std::optional<QDate> readDate(const Typing& typing, const Limits& limits) const;
+    // What typing.Text means, read without a time of day after it.
+    [[nodiscard]] Reading readDate(const Typing& typing, const Limits& limits) const;
     // Whether typing.Text is a number that replaces typing.Field, and is shown in its place.
     [[nodiscard]] bool inField(const Typing& typing) const;
     // typing, from at in the edit's text, as a text of its own where it is no number for its

@@ -744,7 +744,7 @@ TEST_F(AccessibilityTest, ARefusedDateIsAnnouncedAsAnAlert) {
     QTest::keyClicks(birthEdit_, "31.02.2011");
     events_.clear();
     QTest::keyClick(birthEdit_, Qt::Key_Tab);
-    const QString note = QStringLiteral("„31.02.2011“ ist kein gültiges Datum; es bleibt beim "
+    const QString note = QStringLiteral("„31.02.2011“: diesen Tag gibt es nicht. Es bleibt beim "
                                         "08.08.2011.");
     bool shown = false;
     for (const SeenEvent& event : events_) {
@@ -752,9 +752,9 @@ TEST_F(AccessibilityTest, ARefusedDateIsAnnouncedAsAnAlert) {
     }
     EXPECT_TRUE(shown);
     QAccessibleInterface* alert = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
-        if (window->isVisible() && iface != nullptr && iface->role() == QAccessible::AlertMessage) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        if (widget->isVisible() && iface != nullptr && iface->role() == QAccessible::AlertMessage) {
             alert = iface;
         }
     }

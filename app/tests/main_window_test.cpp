@@ -797,8 +797,13 @@ TEST_P(RefusedDate, LeavesTheDateBeforeWholeAndSaysSo) {
     EXPECT_TRUE(note->isVisible());
     EXPECT_TRUE(note->text().contains(QString::fromUtf8(c.Keys)));
     EXPECT_TRUE(note->text().contains(QStringLiteral("08.08.2011")));
-    // Below the picker, not over the chart.
-    EXPECT_GE(note->geometry().top(), birthEdit_->mapToGlobal(QPoint(0, birthEdit_->height())).y());
+    // Inside the window, over neither picker.
+    const QRect noteRect(note->mapTo(form_.get(), QPoint(0, 0)), note->size());
+    EXPECT_TRUE(form_->rect().contains(noteRect));
+    for (const QWidget* edit : {birthEdit_, targetEdit_}) {
+        EXPECT_FALSE(
+            noteRect.intersects(QRect(edit->mapTo(form_.get(), QPoint(0, 0)), edit->size())));
+    }
     QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(note);
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
@@ -1048,7 +1053,7 @@ const SignalCase SignalCases[] = {
     {"the calendar closed with Escape after a day", GoToTheNextDay, CloseTheCalendar,
      {QDate(2011, 8, 8)}, 1, {}},
     {"a refused text, then Tab", TypeNoDate, PressTab, {}, 0,
-     {"„31.02.2011“ ist kein gültiges Datum; es bleibt beim 08.08.2011."}},
+     {"„31.02.2011“: diesen Tag gibt es nicht. Es bleibt beim 08.08.2011."}},
 };
 // clang-format on
 
@@ -1125,8 +1130,8 @@ TEST_F(MainWindowTest, APasteIsTypedText) {
     EXPECT_EQ(birthEdit_->date(), QDate(1980, 5, 3));
     ASSERT_NE(picker->refusalNote(), nullptr);
     EXPECT_EQ(picker->refusalNote()->text(),
-              QStringLiteral("„Geboren am dritten Mai 1…“ ist kein gültiges Datum; es bleibt beim "
-                             "03.05.1980."));
+              QStringLiteral("„Geboren am dritten Mai 1…“ ist kein Datum; bitte als TT.MM.JJJJ "
+                             "eingeben. Es bleibt beim 03.05.1980."));
 }
 
 // The context menu's Paste is typed text, as Ctrl+V is: Qt's own would paste straight into the

@@ -328,6 +328,62 @@ TEST(TypedDate, ReadsMonthAndWeekdayNames) {
               "1980-05-03");
 }
 
+// A text that is no date says why: a day its month lacks is not a text that cannot be read, and
+// a real date outside the range or with another weekday names that date.
+TEST(TypedDate, SaysWhyATextIsNoDate) {
+    using R = TypedDate::Reading;
+    const struct {
+        const char* Locale;
+        const char* Text;
+        R::Kind Why;
+        const char* Date;
+    } cases[] = {
+        {"de_DE.UTF-8", "31.02.2011", R::NoSuchDay, "none"},
+        {"de_DE.UTF-8", "29.02.2011", R::NoSuchDay, "none"},
+        {"de_DE.UTF-8", "03.13.1980", R::NoSuchDay, "none"},
+        {"de_DE.UTF-8", "31.02.2011 14:30", R::NoSuchDay, "none"},
+        {"de_DE.UTF-8", "31. Februar 2011", R::NoSuchDay, "none"},
+        {"de_DE.UTF-8", "3 Mai 80 abc", R::Unreadable, "none"},
+        {"de_DE.UTF-8", "31.02", R::Unreadable, "none"},
+        {"de_DE.UTF-8", "03.05.1980 14:30 Uhr", R::Unreadable, "none"},
+        {"de_DE.UTF-8", "03.05.1500", R::OutOfRange, "1500-05-03"},
+        {"de_DE.UTF-8", "Montag, 3. Mai 1980", R::OtherWeekday, "1980-05-03"},
+        {"de_DE.UTF-8", "Samstag, 3. Mai 1980", R::Read, "1980-05-03"},
+        {"en_US.UTF-8", "02/30/2011", R::NoSuchDay, "none"},
+        {"en_US.UTF-8", "Monday, May 3, 1980", R::OtherWeekday, "1980-05-03"},
+        {"ja_JP.UTF-8", "2011年2月30日", R::NoSuchDay, "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Locale) + ": " + c.Text);
+        const R read =
+            TypedIn(c.Locale).reading({QString::fromUtf8(c.Text), -1, Held, true}, Around(Today));
+        EXPECT_EQ(read.Result, c.Why);
+        EXPECT_EQ(Iso(read.Date.isValid() ? std::optional(read.Date) : std::nullopt), c.Date);
+    }
+    // One number too big for its field is a day that does not exist, not an unreadable text.
+    EXPECT_EQ(Typed(German).reading({QStringLiteral("45"), 0, Held, true}, Around(Today)).Result,
+              R::NoSuchDay);
+}
+
+// The form a text should take follows the fields' order and the format's own texts.
+TEST(TypedDate, WritesTheFormOfItsDates) {
+    const struct {
+        const char* Format;
+        const char* Form;
+    } cases[] = {
+        {German, "DD.MM.YYYY"},
+        {American, "MM/DD/YYYY"},
+        {Iso8601, "YYYY-MM-DD"},
+        {Japanese, "YYYY年MM月DD日"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Format);
+        EXPECT_EQ(Typed(c.Format).form(QStringLiteral("DD"), QStringLiteral("MM"),
+                                       QStringLiteral("YYYY")),
+                  QString::fromUtf8(c.Form));
+    }
+}
+
 // A year of one or two digits in the birth picker is the latest that is not after this year, in
 // the target picker the one within 50 years of it; however the date is typed.
 TEST(TypedDate, ReadsShortYearsAroundToday) {
