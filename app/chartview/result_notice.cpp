@@ -47,6 +47,10 @@ void ResultNotice::dateRefused(const QString& message) {
     pause_.start();
 }
 
+void ResultNotice::confirm(const QString& message) {
+    dateRefused(message);
+}
+
 void ResultNotice::tell() {
     if (pendingSummary_) {
         if (pending_ == toldSummary_) {

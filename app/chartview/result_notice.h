@@ -18,10 +18,11 @@ namespace app {
 // and is never drawn.
 //
 // The chart follows a date while it is typed, but its result is told only for a date the user
-// has committed, never for one half typed. It is told politely: only once nothing more has been
-// committed or refused for Pause, so that it does not cut into the reading of the keys typed, of
-// the picker's new text or of the control the focus moved to; and never twice in a row the same,
-// so that a date committed again, or changed and changed back, tells nothing.
+// has committed, never for one half typed. A copy or a save is confirmed the same way. It is told
+// politely: only once nothing more has been committed or refused for Pause, so that it does not cut
+// into the reading of the keys typed, of the picker's new text or of the control the focus moved
+// to; and never twice in a row the same, so that a date committed again, or changed and changed
+// back, tells nothing.
 class ResultNotice : public QWidget {
     Q_OBJECT
 
@@ -35,6 +36,8 @@ public:
     void dateCommitted();
     // Tells message, which says that a typed text was refused, once the pause has passed.
     void dateRefused(const QString& message);
+    // Tells message, which confirms a copy or a save, once the pause has passed.
+    void confirm(const QString& message);
 
 private:
     void tell();

@@ -3,6 +3,7 @@
 #include "app/chartview/chart_view.h"
 #include "app/common/date_conversion.h"
 #include "app/sharing/chart_export.h"
+#include "app/sharing/share_confirmation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,7 +47,8 @@ const PictureType PictureTypes[] = {
 
 } // namespace
 
-ChartSharing::ChartSharing(ChartView& view) : QObject(&view), view_(view) {
+ChartSharing::ChartSharing(ChartView& view)
+    : QObject(&view), view_(view), confirmation_(new ShareConfirmation(&view)) {
     buildActions();
     view_.installEventFilter(this);
 }
@@ -96,6 +98,22 @@ void ChartSharing::toClipboard(bool withPicture, bool text) {
     }
     QApplication::clipboard()->setMimeData(
         chartMimeData(image, text ? view_.result().table() : QString()));
+    if (withPicture && text) {
+        //: Shown for a few seconds on the chart after Copy, and told to screen readers.
+        confirm(tr("In die Zwischenablage kopiert"));
+    } else if (text) {
+        //: Shown for a few seconds on the chart after Copy as text, and told to screen readers.
+        confirm(tr("Als Text in die Zwischenablage kopiert"));
+    } else {
+        //: Shown for a few seconds on the chart after Copy as picture, and told to screen
+        //: readers.
+        confirm(tr("Als Bild in die Zwischenablage kopiert"));
+    }
+}
+
+void ChartSharing::confirm(const QString& message) {
+    confirmation_->confirm(message);
+    emit done(message);
 }
 
 void ChartSharing::savePicture() {
@@ -161,6 +179,8 @@ void ChartSharing::savePicture() {
     // Only a folder that took the picture is offered again: one that refused it would refuse
     // the next as well.
     saveFolder_ = QFileInfo(path).absolutePath();
+    //: Shown for a few seconds on the chart after the picture was saved; %1 is the file's name.
+    confirm(tr("Gespeichert: %1").arg(QFileInfo(path).fileName()));
 }
 
 bool ChartSharing::eventFilter(QObject* watched, QEvent* event) {

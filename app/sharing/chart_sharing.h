@@ -12,6 +12,7 @@ class QMouseEvent;
 namespace app {
 
 class ChartView;
+class ShareConfirmation;
 
 // The chart goes along as the view shows it: Copy (Ctrl+C with the focus on the chart) puts its
 // picture and its figures as text on the clipboard, Copy as text and Copy as picture one of them,
@@ -19,6 +20,8 @@ class ChartView;
 // ending names (PNG by default), and dragging the chart with the left button carries the same as
 // Copy. The menu with these entries opens with the right button, the Menu key and Shift+F10; from
 // the keyboard, at the planet the keys are on.
+//
+// Each copy and each save is confirmed on the chart for a few seconds and sent out as done.
 //
 // Everything is taken from the view's result, so it is the pair chosen last, whether or not the
 // window has been painted since.
@@ -32,6 +35,8 @@ public:
 signals:
     // The picture could not be made (memory ran out); message says so in the user's language.
     void failed(const QString& message);
+    // A copy or a save is done; message, shown on the chart for a few seconds, says which.
+    void done(const QString& message);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +50,10 @@ private:
     // The view's picture; a null image, told as failed, where it cannot be made.
     QImage picture();
 
+    void confirm(const QString& message);
+
     ChartView& view_;
+    ShareConfirmation* confirmation_;
     // The folder the last picture was saved in, for as long as the program runs; a save that
     // failed leaves it as it was.
     QString saveFolder_;

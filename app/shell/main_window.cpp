@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 namespace app {
@@ -53,6 +55,53 @@ const QDate LastPickerDate(9999, 12, 31);
 const QColor BarColour(240, 240, 240);
 const QColor CaptionColour(0, 0, 128);
 const QColor DescriptionColour(Qt::black);
+
+// The captions and where they stand in German; other languages keep their gap to the pickers and
+// their baseline.
+//: Caption left of the birth date's picker, bold 12 pixels; also the picker's name for screen
+//: readers. The picker starts 108 pixels from the caption's left edge: keep it under about
+//: 100 pixels (some 13 letters). The letter after '&' is underlined and Alt with it moves to
+//: the picker: a letter of the caption, not the target date caption's; where the script has
+//: no such letter, a Latin one in brackets at the end, as in "(&B)".
+constexpr const char* BirthCaption = QT_TRANSLATE_NOOP("app::MainWindow", "&Geburtsdatum");
+//: Caption left of the target date's picker (today when the program starts), bold 12 pixels;
+//: also the picker's name for screen readers. The picker starts 80 pixels from the caption's
+//: left edge: keep it under about 75 pixels (some 10 letters). The letter after '&' is
+//: underlined and Alt with it moves to the picker: a letter of the caption, not the birth date
+//: caption's; where the script has no such letter, a Latin one in brackets at the end.
+constexpr const char* TargetCaption = QT_TRANSLATE_NOOP("app::MainWindow", "&Zieldatum");
+constexpr QPoint BirthCaptionAt(20, 20);
+constexpr QPoint TargetCaptionAt(320, 20);
+// The least room left of a caption: the window's edge, or the picker before it.
+constexpr int CaptionClearance = 8;
+
+// How wide a caption is drawn, and how far its baseline lies below its top, with the fallback
+// fonts its script may need (which are taller than the chart's family in Japanese and Chinese).
+struct CaptionMetrics {
+    int Width;
+    qreal Ascent;
+};
+
+CaptionMetrics captionMetrics(const QString& text, const QFont& font) {
+    QTextLayout layout(QString(text).remove(QLatin1Char('&')), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return {QFontMetrics(font).boundingRect(QRect(), Qt::TextShowMnemonic, text).width(),
+            line.ascent()};
+}
+
+// Moves caption, whose German text german stands at germanAt, to the same gap before picker and
+// the same baseline, but no nearer than CaptionClearance to what lies left of it, from leftmost.
+void placeCaption(QLabel& caption, const char* german, QPoint germanAt, const QWidget& picker,
+                  int leftmost) {
+    const CaptionMetrics source = captionMetrics(QString::fromUtf8(german), caption.font());
+    const CaptionMetrics shown = captionMetrics(caption.text(), caption.font());
+    const int gap = picker.x() - germanAt.x() - source.Width;
+    const int left = std::max(picker.x() - gap - shown.Width, leftmost + CaptionClearance);
+    const int top = germanAt.y() + qRound(source.Ascent - shown.Ascent);
+    caption.move(left, top);
+}
 
 // The chart's family: DejaVu Sans where Verdana is missing.
 QFont layoutFont(bool bold) {
@@ -122,12 +171,7 @@ void MainWindow::buildDateBar() {
         return label;
     };
 
-    //: Caption left of the birth date's picker, bold 12 pixels; also the picker's name for screen
-    //: readers. The picker starts 108 pixels from the caption's left edge: keep it under about
-    //: 100 pixels (some 13 letters). The letter after '&' is underlined and Alt with it moves to
-    //: the picker: a letter of the caption, not the target date caption's; where the script has
-    //: no such letter, a Latin one in brackets at the end, as in "(&B)".
-    birthDateLabel_ = caption("birthDateLabel", tr("&Geburtsdatum"), QPoint(20, 20));
+    birthDateLabel_ = caption("birthDateLabel", tr(BirthCaption), BirthCaptionAt);
 
     descriptionLabel_ = new QLabel(dateBar_);
     descriptionLabel_->setObjectName(QStringLiteral("descriptionLabel"));
@@ -145,12 +189,7 @@ void MainWindow::buildDateBar() {
     // What the chart shows, for those who cannot see it; the line break is only for the eye.
     chartView_->setAccessibleDescription(descriptionLabel_->text().remove(QLatin1Char('\n')));
 
-    //: Caption left of the target date's picker (today when the program starts), bold 12 pixels;
-    //: also the picker's name for screen readers. The picker starts 80 pixels from the caption's
-    //: left edge: keep it under about 75 pixels (some 10 letters). The letter after '&' is
-    //: underlined and Alt with it moves to the picker: a letter of the caption, not the birth date
-    //: caption's; where the script has no such letter, a Latin one in brackets at the end.
-    targetDateLabel_ = caption("targetDateLabel", tr("&Zieldatum"), QPoint(320, 20));
+    targetDateLabel_ = caption("targetDateLabel", tr(TargetCaption), TargetCaptionAt);
 }
 
 void MainWindow::buildPickers() {
@@ -174,6 +213,10 @@ void MainWindow::buildPickers() {
     // Only a caption with a buddy hides the mnemonic's '&': sized again without it.
     birthDateLabel_->adjustSize();
     targetDateLabel_->adjustSize();
+    placeCaption(*birthDateLabel_, BirthCaption, BirthCaptionAt, *birthDateEdit_,
+                 -CaptionClearance);
+    placeCaption(*targetDateLabel_, TargetCaption, TargetCaptionAt, *targetDateEdit_,
+                 birthDateEdit_->geometry().right());
     setTabOrder(birthDateEdit_, targetDateEdit_);
     setTabOrder(targetDateEdit_, chartView_);
     // The window names no control to start in, so the first picker in tab order gets the keys.
@@ -224,6 +267,7 @@ void MainWindow::connectEvents() {
     }
     connect(result_, &ChartResult::failed, this, &MainWindow::showErrorBox);
     connect(sharing_, &ChartSharing::failed, this, &MainWindow::showErrorBox);
+    connect(sharing_, &ChartSharing::done, notice_, &ResultNotice::confirm);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -2,6 +2,8 @@
 
 #include "app/common/date_conversion.h"
 #include "app/sharing/chart_export.h"
+#include "app/sharing/chart_sharing.h"
+#include "app/sharing/share_confirmation.h"
 #include "app/shell/ui_language.h"
 #include "app/tests/context_menu.h"
 #include "planets/calendar.h"
@@ -16,11 +18,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImageWriter>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -280,6 +284,54 @@ TEST_F(ChartExportTest, CopyAfterALocaleChangeTakesTheRedrawnChart) {
     EXPECT_TRUE(ClipboardPicture() == Expected());
 }
 
+// Each copy is confirmed on the chart in a few words, over none of the chart's texts, and told to
+// screen readers; the confirmation takes itself away after a few seconds.
+TEST_F(ChartExportTest, EachCopyIsConfirmedOnTheChart) {
+    ShowChart();
+    auto* confirmation = chartView_->findChild<QLabel*>(QStringLiteral("shareConfirmation"));
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_FALSE(confirmation->isVisible());
+    auto* sharing = chartView_->findChild<ChartSharing*>();
+    ASSERT_NE(sharing, nullptr);
+    QSignalSpy done(sharing, &ChartSharing::done);
+    const struct {
+        std::function<void()> Copy;
+        const char* Said;
+    } cases[] = {
+        {[this] { QTest::keyClick(chartView_, Qt::Key_C, Qt::ControlModifier); },
+         "In die Zwischenablage kopiert"},
+        {[this] {
+             UseContextMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+                            QStringLiteral("Als Text kopieren"));
+         },
+         "Als Text in die Zwischenablage kopiert"},
+        {[this] {
+             UseContextMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+                            QStringLiteral("Als Bild kopieren"));
+         },
+         "Als Bild in die Zwischenablage kopiert"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Said);
+        done.clear();
+        c.Copy();
+        EXPECT_TRUE(confirmation->isVisible());
+        EXPECT_EQ(confirmation->text(), QString::fromUtf8(c.Said));
+        ASSERT_EQ(done.size(), 1);
+        EXPECT_EQ(done.at(0).at(0).toString(), QString::fromUtf8(c.Said));
+        EXPECT_TRUE(chartView_->rect().contains(confirmation->geometry()));
+        for (const chart::PlanetText& planet : Chart()->text()) {
+            EXPECT_FALSE(confirmation->geometry().intersects(planet.NameCell));
+            for (const QRect& cell : planet.LineCells) {
+                EXPECT_FALSE(confirmation->geometry().intersects(cell))
+                    << planet.Name.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(QTest::qWaitFor([confirmation] { return !confirmation->isVisible(); },
+                                2 * ShareConfirmation::ShownMilliseconds));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Save picture: the file dialog with the suggested name, the file, the folder remembered.
 
@@ -397,6 +449,10 @@ TEST_F(ChartExportTest, SavesThePictureUnderTheDatesAndRemembersTheFolder) {
                     .convertToFormat(QImage::Format_RGB32) ==
                 ExpectedChart(Birth, QDate(2024, 6, 2)));
     EXPECT_EQ(FileFormat(folder.filePath(QStringLiteral("zweiter.png"))), "png");
+    const auto* confirmation = chartView_->findChild<QLabel*>(QStringLiteral("shareConfirmation"));
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_TRUE(confirmation->isVisible());
+    EXPECT_EQ(confirmation->text(), QStringLiteral("Gespeichert: zweiter.png"));
 }
 
 // A name whose ending names no picture type is refused with a message and nothing is written;

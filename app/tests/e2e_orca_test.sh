@@ -79,7 +79,7 @@ holding() {
 
 # An impossible date, right after the start: the refusal is told with the note's words, and no
 # summary, neither of the old date nor of the dates the chart followed on the way.
-refusal="„31.02.2011“ ist kein gültiges Datum; es bleibt beim 08.08.2011."
+refusal="„31.02.2011“: diesen Tag gibt es nicht. Es bleibt beim 08.08.2011."
 start=$("${speech[@]}" count "$log")
 mark=$start
 xdotool type --delay 120 31.02.2011
@@ -142,7 +142,15 @@ xdotool key Down
 hear "the chart's menu did not read its second entry" "Als Text kopieren"
 xdotool key Escape
 
+# Ctrl+C on the chart: the copy is confirmed in words, once.
+copied=$("${speech[@]}" count "$log")
+xdotool key ctrl+c
+hear "the copy was not confirmed" "In die Zwischenablage kopiert"
+
 "${speech[@]}" wait 0 "$log" 0 >"$out/orca_speech.txt" || true
 [ "$(holding "$start" "$refusal")" = 1 ] || fail "the refusal was not spoken exactly once"
+[ "$(holding "$copied" "In die Zwischenablage kopiert")" = 1 ] ||
+    fail "the copy's confirmation was not spoken exactly once"
 echo "e2e-orca: a refusal spoken once; summaries spoken after Tab, Up and in the calendar, none" \
-    "for a half-typed date; the chart read planet by planet and line by line, its menu entry by entry"
+    "for a half-typed date; the chart read planet by planet and line by line, its menu entry by entry;" \
+    "a copy confirmed once"
