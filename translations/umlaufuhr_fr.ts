@@ -395,6 +395,26 @@
         <extracomment>Message box after saving the chart&apos;s picture under a name whose ending names no picture type the program can write; %1 is the ending, %2 the endings it can write.</extracomment>
         <translation>Impossible d’écrire une image avec l’extension «&#xa0;.%1&#xa0;». L’image n’a pas été enregistrée&#x202f;; veuillez choisir l’une de ces extensions&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>In die Zwischenablage kopiert</source>
+        <extracomment>Shown for a few seconds on the chart after Copy, and told to screen readers.</extracomment>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Als Text in die Zwischenablage kopiert</source>
+        <extracomment>Shown for a few seconds on the chart after Copy as text, and told to screen readers.</extracomment>
+        <translation>Copié dans le presse-papiers comme texte</translation>
+    </message>
+    <message>
+        <source>Als Bild in die Zwischenablage kopiert</source>
+        <extracomment>Shown for a few seconds on the chart after Copy as picture, and told to screen readers.</extracomment>
+        <translation>Copié dans le presse-papiers comme image</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <extracomment>Shown for a few seconds on the chart after the picture was saved; %1 is the file&apos;s name.</extracomment>
+        <translation>Enregistré : %1</translation>
+    </message>
 </context>
 <context>
     <name>app::DatePicker</name>
@@ -402,11 +422,6 @@
         <source>Kein Datum eingegeben; es bleibt beim %1.</source>
         <extracomment>Shown for a few seconds under a date picker left empty; %1 is the date it keeps.</extracomment>
         <translation>Aucune date saisie&#x202f;; la date reste %1.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist kein gültiges Datum; es bleibt beim %2.</source>
-        <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the date the picker keeps. One line, under 60 characters if possible.</extracomment>
-        <translation>«&#xa0;%1&#xa0;» n’est pas une date valide&#x202f;; la date reste %2.</translation>
     </message>
     <message>
         <source>Kalender</source>
@@ -417,6 +432,41 @@
         <source>Jahr</source>
         <extracomment>The drop-down calendar&apos;s box for the year.</extracomment>
         <translation>Année</translation>
+    </message>
+    <message>
+        <source>„%1“: diesen Tag gibt es nicht. Es bleibt beim %2.</source>
+        <extracomment>Shown for a few seconds under a date picker: %1 is the typed text, which names a day its month does not have (31.02.2011); %2 the date the picker keeps.</extracomment>
+        <translation>« %1 » : ce jour n’existe pas. La date reste %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ liegt nicht zwischen %2 und %3. Es bleibt beim %4.</source>
+        <extracomment>Shown for a few seconds under a date picker: %1 is the typed text, a date outside the picker&apos;s range from %2 to %3; %4 the date the picker keeps.</extracomment>
+        <translation>« %1 » n’est pas entre le %2 et le %3. La date reste %4.</translation>
+    </message>
+    <message>
+        <source>„%1“: dieser Tag ist ein %2. Es bleibt beim %3.</source>
+        <extracomment>Shown for a few seconds under a date picker: %1 is the typed text, whose weekday is not the date&apos;s; %2 the date&apos;s real weekday (as QLocale names it, e.g. &quot;Samstag&quot;); %3 the date the picker keeps.</extracomment>
+        <translation>« %1 » : ce jour est un %2. La date reste %3.</translation>
+    </message>
+    <message>
+        <source>TT</source>
+        <extracomment>Stands for the two digits of the day in the form of a date, as in TT.MM.JJJJ.</extracomment>
+        <translation>JJ</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <extracomment>Stands for the two digits of the month in the form of a date, as in TT.MM.JJJJ.</extracomment>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>JJJJ</source>
+        <extracomment>Stands for the four digits of the year in the form of a date, as in TT.MM.JJJJ.</extracomment>
+        <translation>AAAA</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Datum; bitte als %2 eingeben. Es bleibt beim %3.</source>
+        <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the form a date takes in the user&apos;s locale (as TT.MM.JJJJ), %3 the date the picker keeps. One line, under 70 characters if possible.</extracomment>
+        <translation>« %1 » n’est pas une date ; saisissez-la sous la forme %2. La date reste %3.</translation>
     </message>
 </context>
 <context>

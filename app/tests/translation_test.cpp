@@ -1,3 +1,4 @@
+#include "app/chartview/chart_view.h"
 #include "app/chartview/result_notice.h"
 #include "app/common/embedded_image.h"
 #include "app/dateentry/date_picker.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -753,6 +755,129 @@ TEST_P(WindowTexts, FitTheBar) {
             << label->objectName().toStdString();
         // The label shows all of its text: nothing is cut off at its edges.
         EXPECT_EQ(label->size(), label->sizeHint()) << label->objectName().toStdString();
+    }
+}
+
+// Where a caption's text is drawn on an image of the window: the rightmost column of its ink and
+// its baseline, the row most of its columns' ink ends on (descenders and underlines are few).
+struct Ink {
+    int Right = -1;
+    int Baseline = -1;
+};
+
+Ink InkIn(const QImage& image, const QRect& area) {
+    Ink ink;
+    std::map<int, int> ends;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        int lowest = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                lowest = y;
+            }
+        }
+        if (lowest >= 0) {
+            ink.Right = x;
+            ++ends[lowest];
+        }
+    }
+    const auto most = std::max_element(
+        ends.begin(), ends.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    ink.Baseline = most == ends.end() ? -1 : most->first;
+    return ink;
+}
+
+// In every language each caption is drawn the same distance before its picker as in German, and
+// on the baseline of the date in the picker, whatever fonts its script needs.
+TEST_P(WindowTexts, CaptionsStandBeforeTheirPickersAsInGerman) {
+    // The caption's and the picker's ink, as drawn in the window: the picker's date left of its
+    // calendar button, inside its frame.
+    const auto inkOf = [this](MainWindow& form) {
+        const Bar bar = BarOf(form);
+        const QImage image = form.grab().toImage();
+        std::vector<std::pair<Ink, Ink>> inks;
+        for (const auto& [caption, picker] :
+             {std::pair{bar.Birth, bar.BirthPicker}, std::pair{bar.Target, bar.TargetPicker}}) {
+            const QRect captionArea(caption->mapTo(&form, QPoint(0, 0)), caption->size());
+            const QRect pickerArea(picker->mapTo(&form, QPoint(0, 0)), picker->size());
+            inks.emplace_back(InkIn(image, captionArea),
+                              InkIn(image, pickerArea.adjusted(3, 3, -40, -3)));
+        }
+        return inks;
+    };
+    std::vector<int> germanGaps;
+    {
+        MainWindow german;
+        const Bar bar = BarOf(german);
+        ASSERT_TRUE(bar.Found());
+        const auto inks = inkOf(german);
+        germanGaps = {bar.BirthPicker->x() - inks[0].first.Right,
+                      bar.TargetPicker->x() - inks[1].first.Right};
+    }
+    Install(QString::fromUtf8(GetParam().Language));
+    MainWindow form;
+    const Bar bar = BarOf(form);
+    ASSERT_TRUE(bar.Found());
+    const auto inks = inkOf(form);
+    const int pickers[] = {bar.BirthPicker->x(), bar.TargetPicker->x()};
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "birth" : "target");
+        const auto& [caption, field] = inks[i];
+        ASSERT_GE(caption.Right, 0);
+        ASSERT_GE(field.Baseline, 0);
+        // Ink ends where each letter's own side bearing lets it: a pixel or two either way.
+        EXPECT_NEAR(pickers[i] - caption.Right, germanGaps[i], 2);
+        EXPECT_NEAR(caption.Baseline, field.Baseline, 1);
+    }
+}
+
+// A note that refuses a text lies inside the window, over none of its texts: the captions, the
+// description, the pickers and every line of the chart, whichever picker refused and however long
+// the language's words. The text is one that cannot be read, whose note is the longest.
+TEST_P(WindowTexts, ARefusalNoteCoversNoText) {
+    Install(QString::fromUtf8(GetParam().Language));
+    MainWindow form;
+    const Bar bar = BarOf(form);
+    ASSERT_TRUE(bar.Found());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto* view = qobject_cast<const ChartView*>(bar.Chart);
+    ASSERT_NE(view, nullptr);
+
+    const auto inForm = [&form](const QWidget* widget, QRect rect) {
+        return rect.translated(widget->mapTo(&form, QPoint(0, 0)));
+    };
+    std::vector<std::pair<std::string, QRect>> texts;
+    for (const QWidget* widget :
+         {static_cast<const QWidget*>(bar.Birth), static_cast<const QWidget*>(bar.Target),
+          static_cast<const QWidget*>(bar.Description),
+          static_cast<const QWidget*>(bar.BirthPicker),
+          static_cast<const QWidget*>(bar.TargetPicker)}) {
+        texts.emplace_back(widget->objectName().toStdString(), inForm(widget, widget->rect()));
+    }
+    for (const chart::PlanetText& planet : view->result().text()) {
+        texts.emplace_back(planet.Name.toStdString(), inForm(view, planet.NameCell));
+        for (const QRect& cell : planet.LineCells) {
+            texts.emplace_back(planet.Name.toStdString() + " line", inForm(view, cell));
+        }
+    }
+    for (QWidget* widget : {bar.BirthPicker, bar.TargetPicker}) {
+        auto* picker = qobject_cast<DatePicker*>(widget);
+        ASSERT_NE(picker, nullptr);
+        SCOPED_TRACE(picker->objectName().toStdString());
+        picker->setFocus();
+        QTest::keyClicks(picker, "Geboren am dritten Mai 1980 in Bonn");
+        QTest::keyClick(picker, Qt::Key_Tab);
+        const QLabel* note = picker->refusalNote();
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->size(), note->sizeHint()) << "cut off";
+        const QRect noteRect = inForm(note, note->rect());
+        EXPECT_TRUE(form.rect().contains(noteRect)) << note->text().toStdString();
+        for (const auto& [name, rect] : texts) {
+            EXPECT_FALSE(noteRect.intersects(rect))
+                << name << " under " << note->text().toStdString();
+        }
     }
 }
 
