@@ -46,11 +46,16 @@ place() {
     esac
 }
 
-# True where the refusal note's dark red frame is under the birth date's picker on SCREENSHOT.
+# True where the refusal note's pale red ground is above the birth date's picker, on the chart's
+# bottom edge, on SCREENSHOT: in its margin below the text, above its frame, where no letter is.
 note_shown() {
     local pixel
-    pixel=$(convert "$1" -format '%[hex:p{'$((X + 128 + 10))','$((Y + 595 + 38))'}]' info:)
-    [ "${pixel:0:6}" = C00000 ]
+    pixel=$(convert "$1" -format '%[hex:p{'$((X + 128 + 10))','$((Y + 595 - 2))'}]' info:)
+    [ "${pixel:0:6}" = FFF4F4 ]
+}
+# Takes a screenshot as SHOT and is true where it shows the note.
+note_on_screen() {
+    import -window root "$1" && note_shown "$1"
 }
 
 # Starts the program in LOCALE, unless it runs there already: then the birth date is typed back
@@ -104,11 +109,14 @@ typed_case() {
     done
     xdotool key Tab
     local shot="$out/typing_${name}.png"
+    # The note lies on the chart's bottom edge for seconds: it is looked for first, and the chart
+    # once it has gone.
+    if [ -n "$note" ]; then
+        wait_for --or-return 10 "no note" note_on_screen "$out/typing_${name}_note.png" ||
+            fail "$locale: no note by the picker after \"$keys\""
+    fi
     LC_ALL=$locale "$checker" chart "$X" "$Y" "$birth" "$today" 15 "$shot" ||
         fail "$locale, $how: \"$keys\" did not give the chart for $birth"
-    if [ -n "$note" ]; then
-        note_shown "$shot" || fail "$locale: no note under the picker after \"$keys\""
-    fi
     echo "e2e-typing: $locale, $how: \"$keys\" gave $birth${note:+ with the note}"
 }
 
@@ -167,7 +175,8 @@ xdotool key alt+g
 xdotool key --delay 60 alt+b alt+1 alt+shift+z
 xdotool key Tab
 shot="$out/typing_captions.png"
-LC_ALL=de_DE.UTF-8 "$checker" chart "$X" "$Y" 2011-08-08 2024-06-01 15 "$shot" ||
+# A note would lie on the chart for six seconds: the chart must be whole before that.
+LC_ALL=de_DE.UTF-8 "$checker" chart "$X" "$Y" 2011-08-08 2024-06-01 4 "$shot" ||
     fail "Alt+Z and a typed date did not give the target date 1 June 2024, birth date kept"
 ! note_shown "$shot" || fail "an Alt key typed into the birth date's picker"
 echo "e2e-typing: Alt+Z, 1.6.2024, Alt+G and Alt keys without a caption gave 2011-08-08 to 2024-06-01"
