@@ -3,9 +3,11 @@
 #include "planets/locale_settings.h"
 #include "planets/utf8.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace planets {
 namespace {
@@ -39,6 +41,23 @@ std::string OwnDigitsYearText(int year, const std::array<std::string, 10>& digit
         own += digits[static_cast<std::size_t>(c - '0')];
     }
     return own;
+}
+
+// The era year the locale writes for the day of year, month and day, if it writes ASCII digits.
+std::optional<int> EraYearOf(const LocaleDateSettings& settings, int year, int month, int day) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_yday = DayOfYear({year, month, day});
+    // An era's year alone, without the era's name %EY writes with it.
+    const std::optional<std::string> written = settings.Locale->Strftime("%Ey", tm);
+    if (!written || written->empty() || written->size() > 9 ||
+        !std::all_of(written->begin(), written->end(),
+                     [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return std::stoi(*written);
 }
 
 } // namespace
@@ -86,6 +105,32 @@ std::string DateText(SerialDate x, const LocaleDateSettings& settings) {
     }
     Truncate(text);
     return text;
+}
+
+std::optional<int> EraYearsAhead(const LocaleDateSettings& settings, int firstYear, int lastYear) {
+    const bool eraYear =
+        std::any_of(settings.Pieces.begin(), settings.Pieces.end(), [](const DatePiece& piece) {
+            return piece.Type == DatePiece::Kind::Year && piece.EraYear;
+        });
+    if (!eraYear || !settings.Locale || firstYear > lastYear) {
+        return std::nullopt;
+    }
+    // The first and last day of the first and last year and of every hundredth between: an era
+    // that begins or ends within the years, on any day, changes how far ahead its years are
+    // there, and a locale with more than one era has begun another within a few centuries.
+    std::optional<int> ahead;
+    for (int year = firstYear;; year = std::min(year - year % 100 + 100, lastYear)) {
+        for (const auto& [month, day] : {std::pair{1, 1}, std::pair{12, 31}}) {
+            const std::optional<int> era = EraYearOf(settings, year, month, day);
+            if (!era || (ahead && *era - year != *ahead)) {
+                return std::nullopt;
+            }
+            ahead = *era - year;
+        }
+        if (year == lastYear) {
+            return ahead;
+        }
+    }
 }
 
 } // namespace planets

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,13 @@ struct LocaleDateSettings {
 // for a day before 1 January 0001, without a locale, or where the locale's text cannot be
 // converted.
 [[nodiscard]] std::string DateText(SerialDate x, const LocaleDateSettings& settings);
+
+// How many years the era year that settings write (%Ey or %EY in the pieces) counts ahead of
+// the Gregorian year, where that is one number from firstYear to lastYear: 543 for the Buddhist
+// era of th_TH and lo_LA (2569 for 2026). nullopt where the pieces write no era year, where the
+// locale's era years are not that far ahead throughout (an era that begins within the years, or
+// counts backwards), or where the locale writes them in other than ASCII digits.
+[[nodiscard]] std::optional<int> EraYearsAhead(const LocaleDateSettings& settings, int firstYear,
+                                               int lastYear);
 
 } // namespace planets

@@ -413,7 +413,7 @@
     <message>
         <source>Gespeichert: %1</source>
         <extracomment>Shown for a few seconds on the chart after the picture was saved; %1 is the file&apos;s name.</extracomment>
-        <translation>Enregistré : %1</translation>
+        <translation>Enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -436,17 +436,17 @@
     <message>
         <source>„%1“: diesen Tag gibt es nicht. Es bleibt beim %2.</source>
         <extracomment>Shown for a few seconds under a date picker: %1 is the typed text, which names a day its month does not have (31.02.2011); %2 the date the picker keeps.</extracomment>
-        <translation>« %1 » : ce jour n’existe pas. La date reste %2.</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: ce jour n’existe pas. La date reste %2.</translation>
     </message>
     <message>
         <source>„%1“ liegt nicht zwischen %2 und %3. Es bleibt beim %4.</source>
         <extracomment>Shown for a few seconds under a date picker: %1 is the typed text, a date outside the picker&apos;s range from %2 to %3; %4 the date the picker keeps.</extracomment>
-        <translation>« %1 » n’est pas entre le %2 et le %3. La date reste %4.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas entre le %2 et le %3. La date reste %4.</translation>
     </message>
     <message>
         <source>„%1“: dieser Tag ist ein %2. Es bleibt beim %3.</source>
         <extracomment>Shown for a few seconds under a date picker: %1 is the typed text, whose weekday is not the date&apos;s; %2 the date&apos;s real weekday (as QLocale names it, e.g. &quot;Samstag&quot;); %3 the date the picker keeps.</extracomment>
-        <translation>« %1 » : ce jour est un %2. La date reste %3.</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: ce jour est un %2. La date reste %3.</translation>
     </message>
     <message>
         <source>TT</source>
@@ -466,7 +466,12 @@
     <message>
         <source>„%1“ ist kein Datum; bitte als %2 eingeben. Es bleibt beim %3.</source>
         <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the form a date takes in the user&apos;s locale (as TT.MM.JJJJ), %3 the date the picker keeps. One line, under 70 characters if possible.</extracomment>
-        <translation>« %1 » n’est pas une date ; saisissez-la sous la forme %2. La date reste %3.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date&#x202f;; saisissez-la sous la forme %2. La date reste %3.</translation>
+    </message>
+    <message>
+        <source>%1 (Jahre der Zeitrechnung der Region: %2 ist %3)</source>
+        <extracomment>Follows the form of a date (%1, as TT/MM/JJJJ) in the note under a date picker where the locale counts years in an era of its own (the Buddhist era in Thai): %2 is the year of that era that %3, a year of the Gregorian calendar, is.</extracomment>
+        <translation>%1 (années de l’ère de la région : %2 correspond à %3)</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,11 @@
         <extracomment>Shown for a few seconds under a date picker whose typed text is no date; %1 is that text, %2 the form a date takes in the user&apos;s locale (as TT.MM.JJJJ), %3 the date the picker keeps. One line, under 70 characters if possible.</extracomment>
         <translation>“%1”不是日期；请按 %2 的格式输入。保持为 %3。</translation>
     </message>
+    <message>
+        <source>%1 (Jahre der Zeitrechnung der Region: %2 ist %3)</source>
+        <extracomment>Follows the form of a date (%1, as TT/MM/JJJJ) in the note under a date picker where the locale counts years in an era of its own (the Buddhist era in Thai): %2 is the year of that era that %3, a year of the Gregorian calendar, is.</extracomment>
+        <translation>%1（本地区纪年：%2 年即 %3 年）</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

@@ -11,6 +11,11 @@ namespace {
 using planets::DatePiece;
 using Kind = DatePiece::Kind;
 
+// The years a picker holds, over which a locale's era must be ahead of the Gregorian years by
+// one number for the picker to show it (MainWindow sets this range).
+constexpr int FirstPickerYear = 1601;
+constexpr int LastPickerYear = 9999;
+
 bool isAsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -38,6 +43,10 @@ QString joint(const std::vector<DatePiece>& pieces) {
 
 std::vector<FormatPiece> pickerPieces(const planets::LocaleDateSettings& settings) {
     const std::vector<DatePiece>& in = settings.Pieces;
+    // Thai and Lao count the Buddhist era's years, which Qt has no calendar for; the picker
+    // counts them itself, as far ahead as the chart's.
+    const int yearsAhead =
+        std::max(planets::EraYearsAhead(settings, FirstPickerYear, LastPickerYear).value_or(0), 0);
     std::vector<FormatPiece> shown;
     // The fields in the order of the format, each once.
     std::vector<FormatPiece::Kind> order;
@@ -76,8 +85,9 @@ std::vector<FormatPiece> pickerPieces(const planets::LocaleDateSettings& setting
             order.push_back(FormatPiece::Year);
             break;
         case Kind::Year:
-            showable = showable && !piece.EraYear;
+            showable = showable && (!piece.EraYear || yearsAhead > 0);
             field(FormatPiece::Year, "yyyy");
+            shown.back().YearsAhead = piece.EraYear ? yearsAhead : 0;
             break;
         case Kind::Weekday:
         case Kind::EraName:
@@ -107,11 +117,18 @@ std::vector<FormatPiece> pickerPieces(const planets::LocaleDateSettings& setting
         if (!numeric.empty()) {
             numeric.push_back({FormatPiece::Text, joined});
         }
-        numeric.push_back({kind, kind == FormatPiece::Day     ? QStringLiteral("dd")
-                                 : kind == FormatPiece::Month ? QStringLiteral("MM")
-                                                              : QStringLiteral("yyyy")});
+        numeric.push_back({kind,
+                           kind == FormatPiece::Day     ? QStringLiteral("dd")
+                           : kind == FormatPiece::Month ? QStringLiteral("MM")
+                                                        : QStringLiteral("yyyy"),
+                           kind == FormatPiece::Year ? yearsAhead : 0});
     }
     return numeric;
+}
+
+bool showsEraYear(const std::vector<FormatPiece>& pieces) {
+    return std::any_of(pieces.begin(), pieces.end(),
+                       [](const FormatPiece& piece) { return piece.YearsAhead > 0; });
 }
 
 QLocale pickerLocale(const planets::LocaleDateSettings& settings, const QLocale& user) {

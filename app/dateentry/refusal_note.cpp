@@ -55,13 +55,23 @@ QString refusalMessage(const QString& typed, const TypedDate::Reading& why, QDat
         break;
     }
     // The letters stand for the numbers of a date in the order of the picker's format.
-    const QString form = rules.form(
+    QString form = rules.form(
         //: Stands for the two digits of the day in the form of a date, as in TT.MM.JJJJ.
         QCoreApplication::translate("app::DatePicker", "TT"),
         //: Stands for the two digits of the month in the form of a date, as in TT.MM.JJJJ.
         QCoreApplication::translate("app::DatePicker", "MM"),
         //: Stands for the four digits of the year in the form of a date, as in TT.MM.JJJJ.
         QCoreApplication::translate("app::DatePicker", "JJJJ"));
+    if (rules.yearsAhead() > 0) {
+        //: Follows the form of a date (%1, as TT/MM/JJJJ) in the note under a date picker where
+        //: the locale counts years in an era of its own (the Buddhist era in Thai): %2 is the
+        //: year of that era that %3, a year of the Gregorian calendar, is.
+        form = QCoreApplication::translate("app::DatePicker",
+                                           "%1 (Jahre der Zeitrechnung der Region: %2 ist %3)")
+                   .arg(form)
+                   .arg(kept.year() + rules.yearsAhead())
+                   .arg(kept.year());
+    }
     //: Shown for a few seconds under a date picker whose typed text is no date; %1 is that text,
     //: %2 the form a date takes in the user's locale (as TT.MM.JJJJ), %3 the date the picker
     //: keeps. One line, under 70 characters if possible.

@@ -129,7 +129,7 @@ TypedDate::TypedDate(std::vector<FormatPiece> pieces, QCalendar calendar, DateWo
             separatorChars_ += piece.Letters;
             continue;
         }
-        fields_.push_back({piece.Type, piece.Letters});
+        fields_.push_back({piece.Type, piece.Letters, piece.YearsAhead});
         kinds |= 1 << piece.Type;
     }
     usable_ = (kinds & (1 << FormatPiece::Day)) && (kinds & (1 << FormatPiece::Month)) &&
@@ -168,15 +168,21 @@ TypedDate::Word TypedDate::wordOf(const QString& word) const {
 std::optional<int> TypedDate::yearOf(const Field& field, QStringView digits, bool finished,
                                      const Limits& limits) const {
     const int value = digits.toInt();
+    const int ahead = field.YearsAhead;
     if (digits.size() == 4) {
-        return value;
+        // An era's year before that of the first date cannot be meant; the calendar's year,
+        // which the user may well be used to as well, can.
+        return ahead > 0 && value >= limits.First.year(calendar_) + ahead ? value - ahead : value;
+    }
+    if (digits.size() == 5 && ahead > 0) {
+        return value - ahead;
     }
     if (digits.size() > 2 || digits.isEmpty()) {
         return std::nullopt;
     }
     // A short year in a four-digit field may still be the start of the full year.
     if (field.Letters.size() == 2 || finished) {
-        return fullYear(value, limits.Today.year(calendar_), limits.Window);
+        return fullYear(value, limits.Today.year(calendar_) + ahead, limits.Window) - ahead;
     }
     return std::nullopt;
 }
@@ -191,7 +197,10 @@ bool TypedDate::inField(const Typing& typing) const {
         }
     }
     const Field& field = fields_[typing.Field];
-    const int longest = field.Type == FormatPiece::Year && field.Letters.size() == 4 ? 4 : 2;
+    // An era's years reach five digits (10542 for 9999 in the Buddhist era).
+    const int longest = field.Type != FormatPiece::Year || field.Letters.size() != 4 ? 2
+                        : field.YearsAhead > 0                                       ? 5
+                                                                                     : 4;
     return typing.Text.size() <= longest;
 }
 
@@ -363,6 +372,12 @@ TypedDate::Reading TypedDate::readDate(const Typing& typing, const Limits& limit
     return {Reading::Read, date};
 }
 
+int TypedDate::yearsAhead() const {
+    const auto year = std::find_if(fields_.begin(), fields_.end(),
+                                   [](const Field& f) { return f.Type == FormatPiece::Year; });
+    return year == fields_.end() ? 0 : year->YearsAhead;
+}
+
 QString TypedDate::form(const QString& day, const QString& month, const QString& year) const {
     QString text;
     for (const FormatPiece& piece : pieces_) {
@@ -438,7 +453,7 @@ TypedDate::Shown TypedDate::show(const Typing& typing, const QLocale& locale) co
             shown.Start = static_cast<int>(shown.Text.size());
             shown.Text += typing.Text;
         } else {
-            shown.Text += locale.toString(typing.Held, piece.Letters, calendar_);
+            shown.Text += fieldText(typing.Held, piece, locale);
         }
         ++field;
     }
@@ -449,9 +464,8 @@ std::vector<TypedDate::Span> TypedDate::fieldSpans(QDate date, const QLocale& lo
     std::vector<Span> spans;
     int at = 0;
     for (const FormatPiece& piece : pieces_) {
-        const QString text = piece.Type == FormatPiece::Text
-                                 ? piece.Letters
-                                 : locale.toString(date, piece.Letters, calendar_);
+        const QString text =
+            piece.Type == FormatPiece::Text ? piece.Letters : fieldText(date, piece, locale);
         if (piece.Type != FormatPiece::Text) {
             spans.push_back({at, static_cast<int>(text.size())});
         }
@@ -500,10 +514,19 @@ int TypedDate::fieldAt(QStringView text, int cursor) const {
 QString TypedDate::render(QDate date, const QLocale& locale) const {
     QString text;
     for (const FormatPiece& piece : pieces_) {
-        text += piece.Type == FormatPiece::Text ? piece.Letters
-                                                : locale.toString(date, piece.Letters, calendar_);
+        text += piece.Type == FormatPiece::Text ? piece.Letters : fieldText(date, piece, locale);
     }
     return text;
+}
+
+QString TypedDate::fieldText(QDate date, const FormatPiece& piece, const QLocale& locale) const {
+    if (piece.Type != FormatPiece::Year || piece.YearsAhead == 0) {
+        return locale.toString(date, piece.Letters, calendar_);
+    }
+    // Qt has no calendar of the era: its year is written as Qt writes a year of that number,
+    // in the locale's digits and at least as many as the letters ask for.
+    return locale.toString(QDate(date.year(calendar_) + piece.YearsAhead, 1, 1, calendar_),
+                           piece.Letters, calendar_);
 }
 
 } // namespace app

@@ -23,6 +23,9 @@ struct FormatPiece {
     // The letters of a field in Qt's date format language (QLocale::toString): d dd for the day, M
     // MM for the month, yy yyyy for the year. For Text, the text itself.
     QString Letters;
+    // For Year: how many years the year shown counts ahead of the calendar's, where the locale
+    // writes the years of an era (543 for the Buddhist era: 2523 for 1980); 0 otherwise.
+    int YearsAhead = 0;
 };
 
 // Which full year a year written with one or two digits stands for.
@@ -73,7 +76,11 @@ struct DateWords {
 // - A whole date may be followed by a time of day, as a spreadsheet's date-time cell or ISO 8601
 //   writes one (03.05.1980 14:30:00, 1980-05-03T14:30+02:00, 5/3/1980 2:30 PM); it is left out.
 // A year of one or two digits becomes a full year by fullYear, around today, once it is finished:
-// when a separator follows it or the user leaves the edit. Anything else is no date; so is a day
+// when a separator follows it or the user leaves the edit. Where the year counts an era ahead of
+// the calendar (FormatPiece::YearsAhead), the year is shown in the era and read in it: a short
+// year around today's year of the era; four digits from the era's year of the first date on (2144
+// for the Buddhist era from 1601), and five; a four-digit year before that, which cannot be one of
+// the era in range, stays the calendar's (1980 is 1980). Anything else is no date; so is a day
 // the month cannot hold, or a date out of range. A date is never made of typed and held parts
 // except for the one chosen field.
 //
@@ -138,6 +145,8 @@ public:
     // The form of the format's dates, with each field written by the letters given for its kind
     // (TT.MM.JJJJ): the form a text that cannot be read should take.
     [[nodiscard]] QString form(const QString& day, const QString& month, const QString& year) const;
+    // How many years the year field's era is ahead of the Gregorian calendar; 0 for none.
+    [[nodiscard]] int yearsAhead() const;
 
     // What the user had chosen in the held date's text when the first edit came: the field a
     // number replaces (or -1) and the selection the edit went to, or the cursor (Length 0).
@@ -202,7 +211,12 @@ private:
     struct Field {
         FormatPiece::Kind Type;
         QString Letters;
+        int YearsAhead;
     };
+
+    // The text of a field of the format (not a Text piece) for date.
+    [[nodiscard]] QString fieldText(QDate date, const FormatPiece& piece,
+                                    const QLocale& locale) const;
 
     // What typing.Text means, read without a time of day after it.
     [[nodiscard]] Reading readDate(const Typing& typing, const Limits& limits) const;

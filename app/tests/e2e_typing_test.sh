@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Dates typed into the real program in Xvfb with real key and mouse events, however the cursor
 # got where it is: a whole date typed is that date, in several locales, also with a two-digit
-# year, in ISO 8601's order, with a month's name or with a time of day after it; what is no date
-# (a weekday that is not the date's too) leaves the date before, whole, with a note under the
-# picker; text from the compose key, and a paste with tabs or line breaks, follow the same
-# rules. The program starts once per locale, at 8 August 2011; before each further case in that
-# locale the birth date is typed back to that day and the keys come back into its picker by Tab,
-# as they are there at the start.
+# year, in ISO 8601's order, with a month's name, with a time of day after it or with a year of
+# the Buddhist era where the locale writes those; what is no date (a weekday that is not the
+# date's too) leaves the date before, whole, with a note under the picker; text from the compose
+# key, and a paste with tabs or line breaks, follow the same rules. The program starts once per
+# locale, at 8 August 2011; before each further case in that locale the birth date is typed back
+# to that day and the keys come back into its picker by Tab, as they are there at the start.
 #   e2e_typing_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR
 set -euo pipefail
 
@@ -165,6 +165,12 @@ typed_case nb_NO.UTF-8 start 03._mai_1980 1980-05-03
 typed_case sv_SE.UTF-8 click-after 1980-05-03 1980-05-03
 typed_case cs_CZ.UTF-8 start 3._5._1980 1980-05-03
 typed_case ko_KR.UTF-8 end 1980년_5월_3일 1980-05-03
+
+# Thai and Lao write the years of the Buddhist era, 543 ahead, and so do their pickers: 2523 is
+# 1980, and a four-digit year below 2144, the era's year of 1601, stays Gregorian.
+typed_case th_TH.UTF-8 start 3/5/2523 1980-05-03
+typed_case th_TH.UTF-8 click-after 3/5/1980 1980-05-03
+typed_case lo_LA.UTF-8 start 03/05/2523 1980-05-03
 
 # The captions' letters: Alt+Z brings the keys into the target date's picker and Alt+G back, and
 # no Alt key types into a picker, with or without a caption for it; Ctrl+Q then ends the program.

@@ -44,6 +44,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -541,6 +542,9 @@ struct TypingCase {
     QDate StartBirth;  // invalid: the layout's
     bool HeldAsTyped;  // Birth is held before the picker is left
     QDate Birth;
+    // Where the picker counts the Buddhist era's years (th_TH, lo_LA), if that is not Birth: a
+    // two-digit year is one of the era's, 2480 for 80.
+    QDate EraBirth{};
 };
 
 void PrintTo(const TypingCase& c, std::ostream* os) {
@@ -570,9 +574,9 @@ const TypingCase TypingCases[] = {
     // A two-digit year is finished by what follows it, so whether it is held before the picker
     // is left depends on where the locale puts the year.
     {"two-digit year, then Tab", "3", "5", "80", QString(), false, Qt::Key_Tab, {}, false,
-     QDate(1980, 5, 3)},
+     QDate(1980, 5, 3), QDate(1937, 5, 3)},
     {"two-digit year, then Enter", "1", "1", "04", QString(), false, Qt::Key_Return, {}, false,
-     QDate(2004, 1, 1)},
+     QDate(2004, 1, 1), QDate(1961, 1, 1)},
     // A date written as ISO 8601 writes it, the year first, is that date in every locale.
     {"ISO 8601, the year first, then Tab", "23", "05", "1980", QStringLiteral("-"), true,
      Qt::Key_Tab, {}, true, QDate(1980, 5, 23)},
@@ -581,14 +585,18 @@ const TypingCase TypingCases[] = {
 
 const char* const TypingLocales[] = {"de_DE.UTF-8", "en_US.UTF-8", "en_GB.UTF-8", "hu_HU.UTF-8",
                                      "cs_CZ.UTF-8", "sv_SE.UTF-8", "ko_KR.UTF-8", "ja_JP.UTF-8",
-                                     "ar_SA.UTF-8", "fa_IR",       "th_TH.UTF-8"};
+                                     "ar_SA.UTF-8", "fa_IR",       "th_TH.UTF-8", "lo_LA.UTF-8"};
 
-// A fresh window in the user's locale for every locale and case.
-class TypedInLocale : public MainWindowTest,
-                      public testing::WithParamInterface<std::tuple<const char*, TypingCase>> {
+// Where the pickers count the years of the Buddhist era.
+bool BuddhistEra(std::string_view locale) {
+    return locale.starts_with("th_TH") || locale.starts_with("lo_LA");
+}
+
+// A fresh window in the user's locale for every case.
+class WindowInLocale : public MainWindowTest {
 protected:
-    void SetUp() override {
-        const char* locale = std::get<0>(GetParam());
+    // From the test's SetUp: the user's locale is locale, and the window is made in it.
+    void SetUpIn(const char* locale) {
         user_.emplace(locale);
         ASSERT_TRUE(user_->Installed()) << locale << " is not installed";
         settings_ = planets::ReadLocaleDateSettings();
@@ -603,6 +611,12 @@ protected:
     std::optional<UserLocale> user_;
 };
 
+class TypedInLocale : public WindowInLocale,
+                      public testing::WithParamInterface<std::tuple<const char*, TypingCase>> {
+protected:
+    void SetUp() override { SetUpIn(std::get<0>(GetParam())); }
+};
+
 TEST_P(TypedInLocale, DatesTypedAsWritten) {
     const auto& [locale, c] = GetParam();
     const QDate today = QDate::currentDate();
@@ -614,6 +628,7 @@ TEST_P(TypedInLocale, DatesTypedAsWritten) {
                                      : KeysFor(format, c.Day, c.Month, c.Year, separator);
     SCOPED_TRACE(std::string(locale) + ", " + c.Name + ": \"" + keys.toStdString() + "\" into " +
                  format.toStdString());
+    const QDate birth = BuddhistEra(locale) && c.EraBirth.isValid() ? c.EraBirth : c.Birth;
     if (c.StartBirth.isValid()) {
         birthEdit_->setDate(c.StartBirth);
     }
@@ -623,21 +638,25 @@ TEST_P(TypedInLocale, DatesTypedAsWritten) {
 
     QTest::keyClicks(birthEdit_, keys);
     if (c.HeldAsTyped) {
-        EXPECT_EQ(birthEdit_->date(), c.Birth) << "as the keys were typed";
+        EXPECT_EQ(birthEdit_->date(), birth) << "as the keys were typed";
     }
     if (c.Leave != Qt::Key_unknown) {
         QTest::keyClick(birthEdit_, c.Leave);
     }
 
-    EXPECT_EQ(birthEdit_->date(), c.Birth);
+    EXPECT_EQ(birthEdit_->date(), birth);
     EXPECT_EQ(targetEdit_->date(), today);
     EXPECT_EQ(QApplication::focusWidget(), c.Leave == Qt::Key_Tab ? targetEdit_ : birthEdit_);
     ASSERT_GT(compositions_.size(), before);
-    EXPECT_EQ(compositions_.back().Birth, dateTimeFromDate(c.Birth));
+    EXPECT_EQ(compositions_.back().Birth, dateTimeFromDate(birth));
     // Written as the window writes dates in this locale, whatever that is.
-    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(c.Birth, today, compositions_.back().Settings));
+    EXPECT_TRUE(ChartOnScreen() == ExpectedChart(birth, today, compositions_.back().Settings));
     if (c.Leave != Qt::Key_unknown) {
-        EXPECT_EQ(birthEdit_->text(), birthEdit_->locale().toString(c.Birth, format));
+        // An era's year is written as the chart writes it; Qt has no calendar for it.
+        EXPECT_EQ(birthEdit_->text(),
+                  BuddhistEra(locale) ? QString::fromStdString(planets::DateText(
+                                            dateTimeFromDate(birth), compositions_.back().Settings))
+                                      : birthEdit_->locale().toString(birth, format));
     }
 }
 
@@ -1328,6 +1347,94 @@ TEST_P(CalendarKeys, OpenTheCalendarAndPickInIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CalendarKeys, testing::ValuesIn(CalendarKeysCases));
+
+// Thai and Lao write years in the Buddhist era (2554 for 2011), and so do the pickers: they show
+// them, read a typed four-digit year from the era's year of 1601 (2144) on as one of the era's
+// and one before as Gregorian, read two-digit years around the era's year of today, and step
+// and pick in the calendar as ever. Screen readers and Copy get the year as the picker shows
+// it; the chart is the locale's as ever. German is the control, whose 2523 is 2523.
+enum class EraAction { TypeAndTab, StepTheYearUp, PickTheNextDayInTheCalendar };
+
+struct EraCase {
+    const char* Locale;
+    const char* Name;
+    EraAction Action;
+    const char* Keys; // typed with TypeAndTab
+    QDate Birth;
+    const char* Shown;
+};
+
+void PrintTo(const EraCase& c, std::ostream* os) {
+    *os << c.Locale << ", " << c.Name;
+}
+
+// clang-format off
+const EraCase EraCases[] = {
+    {"th_TH.UTF-8", "as Thais write it", EraAction::TypeAndTab, "3/5/2523", QDate(1980, 5, 3), "03/05/2523"},
+    {"th_TH.UTF-8", "full fields", EraAction::TypeAndTab, "03/05/2523", QDate(1980, 5, 3), "03/05/2523"},
+    {"th_TH.UTF-8", "a Gregorian year", EraAction::TypeAndTab, "3/5/1980", QDate(1980, 5, 3), "03/05/2523"},
+    {"th_TH.UTF-8", "a two-digit year", EraAction::TypeAndTab, "3/5/23", QDate(1980, 5, 3), "03/05/2523"},
+    {"th_TH.UTF-8", "Up on the year", EraAction::StepTheYearUp, "", QDate(2012, 8, 8), "08/08/2555"},
+    {"th_TH.UTF-8", "a day picked in the calendar", EraAction::PickTheNextDayInTheCalendar, "", QDate(2011, 8, 9), "09/08/2554"},
+    {"lo_LA.UTF-8", "as written there", EraAction::TypeAndTab, "3/5/2523", QDate(1980, 5, 3), "03/05/2523"},
+    {"lo_LA.UTF-8", "full fields", EraAction::TypeAndTab, "03/05/2523", QDate(1980, 5, 3), "03/05/2523"},
+    {"lo_LA.UTF-8", "a Gregorian year", EraAction::TypeAndTab, "3/5/1980", QDate(1980, 5, 3), "03/05/2523"},
+    {"lo_LA.UTF-8", "a two-digit year", EraAction::TypeAndTab, "3/5/23", QDate(1980, 5, 3), "03/05/2523"},
+    {"lo_LA.UTF-8", "Up on the year", EraAction::StepTheYearUp, "", QDate(2012, 8, 8), "08/08/2555"},
+    {"lo_LA.UTF-8", "a day picked in the calendar", EraAction::PickTheNextDayInTheCalendar, "", QDate(2011, 8, 9), "09/08/2554"},
+    {"de_DE.UTF-8", "2523 is 2523", EraAction::TypeAndTab, "3.5.2523", QDate(2523, 5, 3), "03.05.2523"},
+    {"de_DE.UTF-8", "1980", EraAction::TypeAndTab, "3.5.1980", QDate(1980, 5, 3), "03.05.1980"},
+    {"de_DE.UTF-8", "a two-digit year", EraAction::TypeAndTab, "3.5.23", QDate(2023, 5, 3), "03.05.2023"},
+    {"de_DE.UTF-8", "Up on the year", EraAction::StepTheYearUp, "", QDate(2012, 8, 8), "08.08.2012"},
+    {"de_DE.UTF-8", "a day picked in the calendar", EraAction::PickTheNextDayInTheCalendar, "", QDate(2011, 8, 9), "09.08.2011"},
+};
+// clang-format on
+
+class EraYears : public WindowInLocale, public testing::WithParamInterface<EraCase> {
+protected:
+    void SetUp() override { SetUpIn(GetParam().Locale); }
+};
+
+TEST_P(EraYears, ShownTypedSteppedAndPickedAsTheChartWritesThem) {
+    const EraCase& c = GetParam();
+    ShowActive();
+    ASSERT_EQ(QApplication::focusWidget(), birthEdit_);
+    EXPECT_EQ(birthEdit_->text(), QString::fromStdString(planets::DateText(
+                                      dateTimeFromDate(QDate(2011, 8, 8)), settings_)))
+        << "the layout's birth date, 8 August 2011, as the chart writes it";
+    switch (c.Action) {
+    case EraAction::TypeAndTab:
+        TypeKeys(birthEdit_, QString::fromUtf8(c.Keys));
+        QTest::keyClick(birthEdit_, Qt::Key_Tab);
+        break;
+    case EraAction::StepTheYearUp:
+        QTest::keyClick(birthEdit_, Qt::Key_End);
+        QTest::keyClick(birthEdit_, Qt::Key_Up);
+        break;
+    case EraAction::PickTheNextDayInTheCalendar:
+        OpenTheCalendar(birthEdit_);
+        PickTheNextDay(birthEdit_);
+        break;
+    }
+
+    EXPECT_EQ(birthEdit_->date(), c.Birth);
+    EXPECT_EQ(birthEdit_->text(), QString::fromUtf8(c.Shown));
+    QAccessibleInterface* picker = QAccessible::queryAccessibleInterface(birthEdit_);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->text(QAccessible::Value), QString::fromUtf8(c.Shown));
+    ASSERT_FALSE(compositions_.empty());
+    EXPECT_EQ(compositions_.back().Birth, dateTimeFromDate(c.Birth));
+    EXPECT_TRUE(ChartOnScreen() ==
+                ExpectedChart(c.Birth, QDate::currentDate(), compositions_.back().Settings));
+    chartView_->setFocus();
+    QTest::keyClick(chartView_, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->text().startsWith(QString::fromUtf8(c.Shown) + u'\t'))
+        << "Copy's first line: " << copied->text().section(u'\n', 0, 0).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EraYears, testing::ValuesIn(EraCases));
 
 // The calendar has the style's pop-up edge, and keeps clear of the date bar: below it where the
 // screen has room, otherwise above it, ending at the bar's top edge and not over it.

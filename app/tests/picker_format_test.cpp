@@ -35,7 +35,7 @@ TEST(PickerPieces, FormatsOfEachFamily) {
         {"weekday at the end", "%Y年%m月%d日 %A", "yyyy/MM/dd"},
         {"a separator that is a comma joins by slashes", "%A, %d %B, %Y", "dd/MM/yyyy"},
         {"Latin letters around the fields", "%a, %Y.eko %bren %da", "yyyy.MM.dd"},
-        // The locale's own digits are digits; an era year is none Qt can show.
+        // The locale's own digits are digits; the C locale has no era, so its year is Gregorian.
         {"the locale's digits", "%Oy/%Om/%Od", "yyyy/MM/dd"},
         {"century and year make the year", "%OC%Oy %b %Od %A", "yyyy/MM/dd"},
         {"century and year around a text", "%OCx%Oy/%m/%d", "yyyy/MM/dd"},
@@ -83,6 +83,41 @@ TEST(PickerPieces, EveryFormatIsNumeric) {
             EXPECT_EQ(QDate::fromString(date.toString(format), format), date);
         }
     }
+}
+
+// Where the locale counts an era's years, a picker shows exactly the chart's text too, from the
+// first date to the last, whose era year has five digits; it says so for a hint of the form.
+TEST(PickerPieces, ShowTheYearsOfTheLocalesEra) {
+    const struct {
+        const char* Locale;
+        QLocale::Language Language;
+        const char* Shown; // of 3 May 1980; nullptr: the Gregorian year
+    } cases[] = {
+        {"th_TH.UTF-8", QLocale::Thai, "03/05/2523"}, {"th_TH", QLocale::Thai, "03/05/2523"},
+        {"lo_LA.UTF-8", QLocale::Lao, "03/05/2523"},  {"de_DE.UTF-8", QLocale::German, nullptr},
+        {"ja_JP.UTF-8", QLocale::Japanese, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Locale);
+        const auto queries = planets::GlibcLocaleQueries(c.Locale);
+        ASSERT_NE(queries, nullptr) << c.Locale << " is not installed";
+        const planets::LocaleDateSettings settings = planets::ReadLocaleDateSettingsFrom(queries);
+        const std::vector<FormatPiece> pieces = pickerPieces(settings);
+        EXPECT_EQ(showsEraYear(pieces), c.Shown != nullptr);
+        if (c.Shown == nullptr) {
+            continue;
+        }
+        const TypedDate typed(pieces);
+        const QLocale locale = pickerLocale(settings, QLocale(c.Language));
+        EXPECT_EQ(typed.render(QDate(1980, 5, 3), locale).toStdString(), c.Shown);
+        for (const QDate& date :
+             {QDate(1601, 1, 1), QDate(2011, 8, 8), QDate(2024, 2, 29), QDate(9999, 12, 31)}) {
+            EXPECT_EQ(typed.render(date, locale).toStdString(),
+                      planets::DateText(dateTimeFromDate(date), settings));
+        }
+    }
+    EXPECT_FALSE(showsEraYear(pickerPieces(planets::DateSettingsFor(nullptr, "%d/%m/%Ey"))))
+        << "an era year where the C locale has no era";
 }
 
 struct LocaleCase {

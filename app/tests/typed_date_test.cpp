@@ -1,11 +1,13 @@
 #include "app/dateentry/typed_date.h"
 
 #include "app/dateentry/picker_format.h"
+#include "app/dateentry/refusal_note.h"
 #include "app/tests/display_format.h"
 #include "planets/locale_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +38,7 @@ const char* const Iso8601 = "%Y-%m-%d";      // yyyy-MM-dd: sv_SE, hu_HU, lt_LT
 const char* const Korean = "%Y년 %m월 %d일"; // yyyy'년 'MM'월 'dd'일': ko_KR
 const char* const Japanese = "%Y年%m月%d日"; // yyyy'年'MM'月'dd'日': ja_JP, zh_CN
 const char* const Persian = "%Oy/%Om/%Od";   // yyyy/MM/dd: fa_IR, in Persian digits
-const char* const Thai = "%d/%m/%Ey";        // dd/MM/yyyy: th_TH, Gregorian years
+const char* const Thai = "%d/%m/%Ey";        // dd/MM/yyyy: th_TH; Gregorian in the C locale
 
 TypedDate Typed(const char* dateFormat, QCalendar calendar = QCalendar()) {
     return TypedDate(pickerPieces(planets::DateSettingsFor(nullptr, dateFormat)), calendar);
@@ -365,6 +367,39 @@ TEST(TypedDate, SaysWhyATextIsNoDate) {
               R::NoSuchDay);
 }
 
+// The note says why a text is no date in words of its own for each reason, and shows the form
+// that can be read, with the era's years where the locale counts in one.
+TEST(RefusalNote, SaysWhyAndShowsTheForm) {
+    using R = TypedDate::Reading;
+    const TypedDate german = TypedIn("de_DE.UTF-8");
+    const QLocale de(QStringLiteral("de_DE"));
+    const auto note = [&](const TypedDate& rules, const char* typed, R why, const QLocale& locale) {
+        return refusalMessage(QString::fromUtf8(typed), why, Held, Around(Today), rules, locale);
+    };
+    EXPECT_EQ(note(german, "3 Mai 80 abc", {R::Unreadable, {}}, de),
+              QStringLiteral("„3 Mai 80 abc“ ist kein Datum; bitte als TT.MM.JJJJ eingeben. "
+                             "Es bleibt beim 08.08.2011."));
+    EXPECT_EQ(note(german, "31.02.2011", {R::NoSuchDay, {}}, de),
+              QStringLiteral("„31.02.2011“: diesen Tag gibt es nicht. Es bleibt beim 08.08.2011."));
+    EXPECT_EQ(note(german, "03.05.1500", {R::OutOfRange, QDate(1500, 5, 3)}, de),
+              QStringLiteral("„03.05.1500“ liegt nicht zwischen 01.01.1601 und 31.12.9999. "
+                             "Es bleibt beim 08.08.2011."));
+    EXPECT_EQ(note(german, "Montag, 3. Mai 1980", {R::OtherWeekday, QDate(1980, 5, 3)}, de),
+              QStringLiteral("„Montag, 3. Mai 1980“: dieser Tag ist ein Samstag. "
+                             "Es bleibt beim 08.08.2011."));
+    EXPECT_EQ(note(german, " ", {R::Unreadable, {}}, de),
+              QStringLiteral("Kein Datum eingegeben; es bleibt beim 08.08.2011."));
+    EXPECT_EQ(note(TypedIn("en_US.UTF-8"), "May 3rd", {R::Unreadable, {}},
+                   QLocale(QStringLiteral("en_US"))),
+              QStringLiteral("„May 3rd“ ist kein Datum; bitte als MM/TT/JJJJ eingeben. "
+                             "Es bleibt beim 08/08/2011."));
+    EXPECT_EQ(note(TypedIn("th_TH.UTF-8"), "3 พฤษภา", {R::Unreadable, {}},
+                   QLocale(QStringLiteral("th_TH"))),
+              QStringLiteral("„3 พฤษภา“ ist kein Datum; bitte als TT/MM/JJJJ (Jahre der "
+                             "Zeitrechnung der Region: 2554 ist 2011) eingeben. Es bleibt beim "
+                             "08/08/2554."));
+}
+
 // The form a text should take follows the fields' order and the format's own texts.
 TEST(TypedDate, WritesTheFormOfItsDates) {
     const struct {
@@ -424,6 +459,86 @@ TEST(TypedDate, ReadsShortYearsAroundToday) {
                                  Around(c.Today, c.Window))),
                   c.Date);
     }
+}
+
+// Where the locale writes the years of an era, a typed year is read in that era: Thai and Lao
+// count the Buddhist era, 543 years ahead (2569 for 2026). A four-digit year from 2144, the era's
+// year of 1601, is the era's; one below it cannot be and stays Gregorian. Short years are read
+// around the era's year of today, 2569.
+TEST(TypedDate, ReadsYearsOfTheLocalesEra) {
+    const ShortYear Birth = ShortYear::NotAfterThisYear;
+    const ShortYear Target = ShortYear::NearThisYear;
+    const char* const thai = "th_TH.UTF-8";
+    const char* const lao = "lo_LA.UTF-8";
+    const char* const german = "de_DE.UTF-8";
+    const struct {
+        const char* Name;
+        const char* Locale;
+        ShortYear Window;
+        int Field;
+        const char* Text;
+        const char* WhileTyping;
+        const char* Leaving;
+    } cases[] = {
+        {"Thai, as Thais write it", thai, Birth, -1, "3/5/2523", "1980-05-03", "1980-05-03"},
+        {"Thai, full fields", thai, Birth, -1, "03/05/2523", "1980-05-03", "1980-05-03"},
+        {"Thai, a Gregorian year", thai, Birth, -1, "3/5/1980", "1980-05-03", "1980-05-03"},
+        {"the last year that stays Gregorian", thai, Target, -1, "3/5/2143", "2143-05-03",
+         "2143-05-03"},
+        {"the era's year of the first date", thai, Target, -1, "1/1/2144", "1601-01-01",
+         "1601-01-01"},
+        {"the era's year of the last date", thai, Target, -1, "31/12/10542", "9999-12-31",
+         "9999-12-31"},
+        {"after the last date", thai, Target, -1, "1/1/10543", "none", "none"},
+        {"a birth in a two-digit year", thai, Birth, -1, "3/5/23", "none", "1980-05-03"},
+        {"a birth in this year's digits", thai, Birth, -1, "3/5/69", "none", "2026-05-03"},
+        {"a birth in next year's digits", thai, Birth, -1, "3/5/70", "none", "1927-05-03"},
+        {"a two-digit year and a separator", thai, Birth, -1, "3/5/23/", "1980-05-03",
+         "1980-05-03"},
+        {"a target 50 years back", thai, Target, -1, "3/5/19", "none", "1976-05-03"},
+        {"a target 49 years ahead", thai, Target, -1, "3/5/18", "none", "2075-05-03"},
+        {"ISO order", thai, Birth, -1, "2523-05-03", "1980-05-03", "1980-05-03"},
+        {"eight digits", thai, Birth, -1, "03052523", "1980-05-03", "1980-05-03"},
+        {"the year chosen", thai, Birth, 2, "2523", "1980-08-08", "1980-08-08"},
+        {"a two-digit year chosen", thai, Birth, 2, "23", "none", "1980-08-08"},
+        {"a five-digit year chosen", thai, Target, 2, "10000", "9457-08-08", "9457-08-08"},
+        {"Lao, as written there", lao, Birth, -1, "3/5/2523", "1980-05-03", "1980-05-03"},
+        {"Lao, a Gregorian year", lao, Birth, -1, "3/5/1980", "1980-05-03", "1980-05-03"},
+        {"Lao, a two-digit year", lao, Birth, -1, "3/5/23", "none", "1980-05-03"},
+        {"German: 2523 is 2523", german, Target, -1, "3.5.2523", "2523-05-03", "2523-05-03"},
+        {"German: a two-digit year", german, Birth, -1, "3.5.23", "none", "2023-05-03"},
+        {"German: no five-digit year", german, Target, -1, "3.5.10000", "none", "none"},
+    };
+    // Reading a locale's names takes a while: each locale's rules are made once.
+    std::map<std::string, TypedDate> rules;
+    for (const char* locale : {thai, lao, german}) {
+        rules.emplace(locale, TypedIn(locale));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Locale) + ", " + c.Name);
+        const TypedDate& typed = rules.at(c.Locale);
+        const QString text = QString::fromUtf8(c.Text);
+        EXPECT_EQ(Iso(typed.read({text, c.Field, Held, false}, Around(Today, c.Window))),
+                  c.WhileTyping);
+        EXPECT_EQ(Iso(typed.read({text, c.Field, Held, true}, Around(Today, c.Window))), c.Leaving);
+    }
+}
+
+// The era's year is what the picker shows and steps, five digits from the era's year 10000.
+TEST(TypedDate, ShowsYearsOfTheLocalesEra) {
+    const QLocale c = QLocale::c();
+    const TypedDate thai = TypedIn("th_TH.UTF-8");
+    EXPECT_EQ(thai.render(QDate(1980, 5, 3), c).toStdString(), "03/05/2523");
+    EXPECT_EQ(thai.render(QDate(1601, 1, 1), c).toStdString(), "01/01/2144");
+    EXPECT_EQ(thai.render(QDate(9999, 12, 31), c).toStdString(), "31/12/10542");
+    EXPECT_EQ(thai.render(Held, c).toStdString(), "08/08/2554");
+    EXPECT_EQ(thai.render(thai.step(Held, 2, 1), c).toStdString(), "08/08/2555");
+    EXPECT_EQ(thai.fieldSpanned(Held, c, 6, 4), 2);
+    EXPECT_EQ(thai.fieldSpanned(QDate(9999, 12, 31), c, 6, 5), 2);
+    const TypedDate::Shown shown = thai.show({QStringLiteral("25"), 2, Held, false}, c);
+    EXPECT_EQ(shown.Text.toStdString(), "08/08/25");
+    EXPECT_EQ(shown.Start, 6);
+    EXPECT_EQ(thai.show({QStringLiteral("3"), 0, Held, false}, c).Text.toStdString(), "3/08/2554");
 }
 
 TEST(TypedDate, ReadsInTheEditsCalendar) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace planets {
 namespace {
 
@@ -64,6 +66,42 @@ TEST(DateText, NothingWithoutALocaleOrBeforeTheFirstYear) {
     EXPECT_EQ(DateText(-693594.0, s), "");
     s.Locale = nullptr;
     EXPECT_EQ(DateText(0, s), "");
+}
+
+// How far the era year a format writes is ahead of the Gregorian year, as glibc counts the
+// locale's eras: one number over the years asked about, or none.
+TEST(EraYearsAhead, OneNumberAheadThroughoutTheYears) {
+    const struct {
+        const char* Name;
+        const char* Locale;
+        const char* Format; // nullptr: the locale's own date format
+        int FirstYear;
+        int LastYear;
+        std::optional<int> Ahead;
+    } cases[] = {
+        {"Thai, the locale's format", "th_TH.UTF-8", nullptr, 1601, 9999, 543},
+        {"Thai in TIS-620", "th_TH", nullptr, 1601, 9999, 543},
+        {"Lao, the locale's format", "lo_LA.UTF-8", nullptr, 1601, 9999, 543},
+        {"era name and year", "th_TH.UTF-8", "%e %b %EY", 1601, 9999, 543},
+        {"Gregorian year in an era locale", "th_TH.UTF-8", "%d/%m/%Y", 1601, 9999, std::nullopt},
+        {"German", "de_DE.UTF-8", nullptr, 1601, 9999, std::nullopt},
+        {"Japanese, the locale's format", "ja_JP.UTF-8", nullptr, 1601, 9999, std::nullopt},
+        // Japan's eras follow one another; within one the years are one number ahead.
+        {"Japanese eras over the centuries", "ja_JP.UTF-8", "%EC%Ey年%m月%d日", 1601, 9999,
+         std::nullopt},
+        {"within one Japanese era", "ja_JP.UTF-8", "%EC%Ey年%m月%d日", 2020, 2026, -2018},
+        {"an era begun on 8 January", "ja_JP.UTF-8", "%EC%Ey年%m月%d日", 1989, 1989, std::nullopt},
+        {"no eras in the C locale", "C", "%d/%m/%Ey", 1601, 9999, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::shared_ptr<const LocaleQueries> locale = GlibcLocaleQueries(c.Locale);
+        ASSERT_NE(locale, nullptr) << c.Locale << " is not installed";
+        const LocaleDateSettings settings = c.Format != nullptr
+                                                ? DateSettingsFor(locale, c.Format)
+                                                : ReadLocaleDateSettingsFrom(locale);
+        EXPECT_EQ(EraYearsAhead(settings, c.FirstYear, c.LastYear), c.Ahead);
+    }
 }
 
 } // namespace
