@@ -2,6 +2,7 @@
 
 #include "app/chartview/chart_view.h"
 #include "app/common/date_conversion.h"
+#include "app/sharing/anniversary_calendar.h"
 #include "app/sharing/chart_export.h"
 
 #include <QAction>
@@ -75,6 +76,10 @@ void ChartSharing::buildActions() {
     //: Entry of the chart's context menu: opens the file dialog to save the chart as a picture
     //: (PNG, JPEG …). The ellipsis says that a dialog follows.
     action(tr("Bild &speichern …"), QKeySequence::Save, [this] { savePicture(); });
+    //: Entry of the chart's context menu: opens the file dialog to save every planet's next
+    //: anniversary as an event of a calendar file (iCalendar) that calendar programs import.
+    action(tr("&Jahrestage in den Kalender …"), QKeySequence::UnknownKey,
+           [this] { saveAnniversaries(); });
 }
 
 QImage ChartSharing::picture() {
@@ -161,6 +166,61 @@ void ChartSharing::savePicture() {
     // Only a folder that took the picture is offered again: one that refused it would refuse
     // the next as well.
     saveFolder_ = QFileInfo(path).absolutePath();
+}
+
+void ChartSharing::saveAnniversaries() {
+    if (view_.result().isEmpty()) {
+        return;
+    }
+    const ChartResult::Inputs& inputs = view_.result().inputs();
+    std::vector<Anniversary> anniversaries;
+    try {
+        anniversaries = chartAnniversaries(inputs.Chosen, inputs.DateSettings);
+    } catch (const planets::DateEncodingError&) {
+        // The chart on the screen was worked out from the same dates, so this cannot fail where
+        // the chart did not; should it all the same, nothing half is saved.
+        return;
+    }
+    if (saveFolder_.isEmpty()) {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        saveFolder_ = QDir(documents).exists() ? documents : QDir::homePath();
+    }
+    const QString name = anniversaryFileName(dateFromDateTime(inputs.Chosen.Birth));
+    //: Title of the file dialog that saves the next anniversaries as a calendar file.
+    QFileDialog dialog(&view_, tr("Jahrestage in den Kalender"), QDir(saveFolder_).filePath(name));
+    dialog.setObjectName(QStringLiteral("saveAnniversariesDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    //: File type offered in the dialog that saves the anniversaries. Keep "(*.ics)" at the end.
+    dialog.setNameFilters({tr("Kalenderdateien (*.ics)")});
+    dialog.setDefaultSuffix(QStringLiteral("ics"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".ics");
+    }
+    const AnniversaryCalendar calendar =
+        anniversaryCalendar(anniversaries, QDateTime::currentDateTimeUtc());
+    if (const std::optional<QString> failure = writeCalendar(calendar.Text, path)) {
+        QMessageBox box(QMessageBox::Warning, view_.window()->windowTitle(), *failure,
+                        QMessageBox::Ok, &view_);
+        box.exec();
+        return;
+    }
+    saveFolder_ = QFileInfo(path).absolutePath();
+    if (!calendar.LeftOut.isEmpty()) {
+        //: Message box after the anniversaries were saved without those after the year 9999;
+        //: %1 lists them, one a line, each saying why.
+        QMessageBox box(QMessageBox::Information, view_.window()->windowTitle(),
+                        tr("Der Kalender wurde gespeichert, aber ohne diese Jahrestage:\n%1")
+                            .arg(calendar.LeftOut.join(QLatin1Char('\n'))),
+                        QMessageBox::Ok, &view_);
+        box.setObjectName(QStringLiteral("leftOutBox"));
+        box.exec();
+    }
 }
 
 bool ChartSharing::eventFilter(QObject* watched, QEvent* event) {

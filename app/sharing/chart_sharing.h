@@ -17,7 +17,8 @@ class ChartView;
 // picture and its figures as text on the clipboard, Copy as text and Copy as picture one of them,
 // Save picture (Ctrl+S) writes the picture to a file the user chooses, in the format its name's
 // ending names (PNG by default), and dragging the chart with the left button carries the same as
-// Copy. The menu with these entries opens with the right button, the Menu key and Shift+F10; from
+// Copy. Anniversaries into the calendar saves every planet's next anniversary the chart shows as
+// an all-day event of an iCalendar file. The menu with these entries opens with the right button, the Menu key and Shift+F10; from
 // the keyboard, at the planet the keys are on.
 //
 // Everything is taken from the view's result, so it is the pair chosen last, whether or not the
@@ -40,6 +41,7 @@ private:
     void buildActions();
     void toClipboard(bool picture, bool text);
     void savePicture();
+    void saveAnniversaries();
     void openMenu(const QContextMenuEvent& event);
     bool startDrag(const QMouseEvent& event);
     // The view's picture; a null image, told as failed, where it cannot be made.

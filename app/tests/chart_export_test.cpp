@@ -189,7 +189,8 @@ TEST_P(ContextMenu, OffersCopyCopyAsTextCopyAsPictureSaveHelpAndAbout) {
     EXPECT_EQ(entries,
               QStringList({QStringLiteral("Kopieren\tCtrl+C"), QStringLiteral("Als Text kopieren"),
                            QStringLiteral("Als Bild kopieren"), QStringLiteral("-"),
-                           QStringLiteral("Bild speichern …\tCtrl+S"), QStringLiteral("-"),
+                           QStringLiteral("Bild speichern …\tCtrl+S"),
+                           QStringLiteral("Jahrestage in den Kalender …"), QStringLiteral("-"),
                            QStringLiteral("Hilfe\tF1"), QStringLiteral("Über Umlaufuhr …")}));
     EXPECT_EQ(Lines(ClipboardText()).value(0), QStringLiteral("03.05.1980\t01.06.2024"));
     EXPECT_TRUE(ClipboardPicture() == Expected());
@@ -200,6 +201,24 @@ INSTANTIATE_TEST_SUITE_P(Opened, ContextMenu, ::testing::ValuesIn(MenuCases), []
     name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
     return name.toStdString();
 });
+
+// Alt+letter in the menu reaches one entry each.
+TEST_F(ChartExportTest, MenuLettersAreUnique) {
+    ShowChart();
+    QStringList letters;
+    for (const QAction* action : chartView_->actions()) {
+        const QString text = action->text();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (action->isSeparator()) {
+            continue;
+        }
+        ASSERT_GE(at, 0) << text.toStdString() << " has no letter";
+        letters << text.mid(at + 1, 1).toLower();
+    }
+    QStringList unique = letters;
+    unique.removeDuplicates();
+    EXPECT_EQ(unique, letters);
+}
 
 TEST_F(ChartExportTest, KeyboardMenuOpensAtThePlanetTheKeysAreOn) {
     ShowChart();
@@ -442,6 +461,85 @@ TEST_F(ChartExportTest, CancelledDialogWritesNothing) {
     EXPECT_TRUE(SettledBoxes().empty());
 }
 
+// ---------------------------------------------------------------------------------------------
+// Anniversaries into the calendar: the file dialog with the suggested name, the calendar file, and
+// the anniversaries no calendar can hold said, not dropped.
+
+// The lines of the calendar file at path, unfolded as RFC 5545 folds them.
+QStringList CalendarLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("\r\n "), QString());
+    return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+const QString AnniversariesEntry = QStringLiteral("Jahrestage in den Kalender …");
+
+TEST_F(ChartExportTest, SavesTheAnniversariesUnderTheBirthDate) {
+    ShowChart();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("jahrestage"));
+    const DialogAnswer answer = AnswerFileDialog(
+        [this] {
+            UseContextMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+                           AnniversariesEntry);
+        },
+        path);
+    EXPECT_EQ(answer.Title, QStringLiteral("Jahrestage in den Kalender"));
+    EXPECT_EQ(answer.Filters, QStringList({QStringLiteral("Kalenderdateien (*.ics)")}));
+    EXPECT_EQ(QFileInfo(answer.Suggested).fileName(),
+              QStringLiteral("umlaufuhr-jahrestage-1980-05-03.ics"));
+    EXPECT_TRUE(SettledBoxes().empty());
+    const QStringList lines = CalendarLines(path + QStringLiteral(".ics"));
+    EXPECT_EQ(lines.count(QStringLiteral("BEGIN:VEVENT")), 8);
+    // Earth and Neptune, as the chart shows them for these dates (25.08.2024 … 15.02.2145).
+    for (const char* line :
+         {"SUMMARY:45. Geburtstag", "DTSTART;VALUE=DATE:20250503", "DTEND;VALUE=DATE:20250504",
+          "SUMMARY:1. Neptunjahr", "DTSTART;VALUE=DATE:21450215", "SUMMARY:184. Merkurjahr",
+          "DTSTART;VALUE=DATE:20240825"}) {
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+    }
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("DESCRIPTION:Erde · Geburtsdatum 03.05.1980 · an diesem Tag 45 Erdjahre")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ChartExportTest, AnniversariesAfterTheYear9999AreSaidNotDropped) {
+    ShowChart();
+    targetEdit_->setDate(QDate(9999, 6, 1));
+    ASSERT_TRUE(SettleEvents());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("fern.ics"));
+    AnswerFileDialog(
+        [this] {
+            UseContextMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+                           AnniversariesEntry);
+        },
+        path);
+    const QString earthNote = QStringLiteral("Erde: 8020. Geburtstag am 03.05.10000 fehlt im "
+                                             "Kalender, denn iCalendar kann keine Jahre nach 9999 "
+                                             "speichern.");
+    const std::vector<SeenBox> boxes = SettledBoxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].Icon, QMessageBox::Information);
+    EXPECT_TRUE(boxes[0].Text.startsWith(
+        QStringLiteral("Der Kalender wurde gespeichert, aber ohne diese Jahrestage:\n")))
+        << boxes[0].Text.toStdString();
+    EXPECT_TRUE(boxes[0].Text.contains(earthNote)) << boxes[0].Text.toStdString();
+    const QStringList lines = CalendarLines(path);
+    EXPECT_TRUE(lines.contains(QStringLiteral("X-UMLAUFUHR-LEFT-OUT:") + earthNote))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(lines.contains(QStringLiteral("SUMMARY:45. Geburtstag")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("SUMMARY:")).size() +
+                    lines.filter(QStringLiteral("X-UMLAUFUHR-LEFT-OUT:")).size() ==
+                8);
+}
+
 // Root passes every permission check; the file system's checks are made for another user in this
 // thread while one lives.
 class AsAnotherUser {
@@ -486,6 +584,57 @@ TEST_F(ChartExportTest, ReadOnlyFolderGetsAMessageAndNoFile) {
     EXPECT_TRUE(boxes[0].HasOk);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(QDir(path).isEmpty());
+}
+
+TEST_F(ChartExportTest, AnniversariesIntoAReadOnlyFolderGetAMessageAndNoFile) {
+    ShowChart();
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    const QString path = parent.filePath(QStringLiteral("nur lesen"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    ASSERT_TRUE(QFile::setPermissions(parent.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::ExeOther));
+    {
+        const AsAnotherUser other;
+        AnswerFileDialog(
+            [this] {
+                UseContextMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+                               AnniversariesEntry);
+            },
+            QDir(path).filePath(QStringLiteral("jahrestage.ics")));
+    }
+    const std::vector<SeenBox> boxes = SettledBoxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].Text, QStringLiteral("In den Ordner „%1“ darf nicht geschrieben werden. Der "
+                                            "Kalender wurde nicht gespeichert.")
+                                 .arg(path));
+    EXPECT_EQ(boxes[0].Icon, QMessageBox::Warning);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(QDir(path).isEmpty());
+}
+
+TEST(WriteCalendar, NameOfAFolderIsRefusedAndAFileReplacedWhole) {
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    const QString folder = parent.filePath(QStringLiteral("Kalender"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(writeCalendar("BEGIN:VCALENDAR\r\n", folder),
+              QStringLiteral("„%1“ ist ein Ordner. Der Kalender wurde nicht gespeichert; bitte "
+                             "einen Dateinamen wählen.")
+                  .arg(folder));
+    EXPECT_TRUE(QDir(folder).isEmpty());
+
+    const QString file = parent.filePath(QStringLiteral("jahrestage.ics"));
+    ASSERT_EQ(writeCalendar("alt", file), std::nullopt);
+    ASSERT_EQ(writeCalendar("neu", file), std::nullopt);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "neu");
+    EXPECT_EQ(QDir(parent.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("jahrestage.ics")}));
 }
 
 // ---------------------------------------------------------------------------------------------
