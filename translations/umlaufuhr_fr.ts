@@ -344,7 +344,7 @@
     <message>
         <source>%1. %2jahr</source>
         <extracomment>Title of the calendar event on which a planet year is completed: %1 is the plain number of that year, %2 the planet&apos;s name as under its picture. German &quot;25. Marsjahr&quot;, English &quot;Mars year 25&quot;.</extracomment>
-        <translation>%2 : année %1</translation>
+        <translation>%2&#xa0;: année %1</translation>
     </message>
     <message>
         <source>%1 · Geburtsdatum %2 · an diesem Tag %3</source>
@@ -354,7 +354,7 @@
     <message>
         <source>%1: %2 am %3 fehlt im Kalender, denn iCalendar kann keine Jahre nach 9999 speichern.</source>
         <extracomment>Said in the saved calendar and to the user for an anniversary left out of it: %1 is the planet&apos;s name, %2 the event&apos;s title (&quot;45. Geburtstag&quot;), %3 its date as the chart shows it.</extracomment>
-        <translation>%1 : %2 le %3 ne figure pas dans le calendrier, car iCalendar ne peut pas enregistrer d’années après 9999.</translation>
+        <translation>%1&#xa0;: %2 le %3 ne figure pas dans le calendrier, car iCalendar ne peut pas enregistrer d’années après 9999.</translation>
     </message>
 </context>
 <context>
@@ -445,27 +445,27 @@
     <message>
         <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Der Kalender wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the anniversaries as a calendar file failed for want of disk space; %1 is the folder.</extracomment>
-        <translation>Il n’y a pas assez d’espace libre sur le disque du dossier « %1 ». Le calendrier n’a pas été enregistré.</translation>
+        <translation>Il n’y a pas assez d’espace libre sur le disque du dossier «&#xa0;%1&#xa0;». Le calendrier n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist schreibgeschützt. Der Kalender wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the anniversaries as a calendar file failed: the file is read-only; %1 is the file.</extracomment>
-        <translation>Le fichier « %1 » est en lecture seule. Le calendrier n’a pas été enregistré.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est en lecture seule. Le calendrier n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>In den Ordner „%1“ darf nicht geschrieben werden. Der Kalender wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the anniversaries as a calendar file failed for want of permission; %1 is the folder.</extracomment>
-        <translation>Vous n’avez pas le droit d’écrire dans le dossier « %1 ». Le calendrier n’a pas été enregistré.</translation>
+        <translation>Vous n’avez pas le droit d’écrire dans le dossier «&#xa0;%1&#xa0;». Le calendrier n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht geschrieben werden. Der Kalender wurde nicht gespeichert.</source>
         <extracomment>Message box after saving the anniversaries as a calendar file failed for another reason; %1 is the file.</extracomment>
-        <translation>Le fichier « %1 » n’a pas pu être écrit. Le calendrier n’a pas été enregistré.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit. Le calendrier n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>„%1“ ist ein Ordner. Der Kalender wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
         <extracomment>Message box after saving the anniversaries under the name of a folder; %1 is the folder.</extracomment>
-        <translation>« %1 » est un dossier. Le calendrier n’a pas été enregistré ; veuillez choisir un nom de fichier.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un dossier. Le calendrier n’a pas été enregistré&#x202f;; veuillez choisir un nom de fichier.</translation>
     </message>
     <message>
         <source>&amp;Jahrestage in den Kalender …</source>
@@ -486,8 +486,23 @@
         <source>Der Kalender wurde gespeichert, aber ohne diese Jahrestage:
 %1</source>
         <extracomment>Message box after the anniversaries were saved without those after the year 9999; %1 lists them, one a line, each saying why.</extracomment>
-        <translation>Le calendrier a été enregistré, mais sans ces anniversaires :
+        <translation>Le calendrier a été enregistré, mais sans ces anniversaires&#xa0;:
 %1</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum: %1    Zieldatum: %2</source>
+        <extracomment>Heading of the printed chart: %1 is the birth date, %2 the target date, as the date fields show them.</extracomment>
+        <translation>Naissance : %1    Date cible : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the print dialog to print the chart with its two dates on a page. The ellipsis says that a dialog follows.</extracomment>
+        <translation>Imp&amp;rimer…</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden.</source>
+        <extracomment>Message box when the chart could not be printed: the printer or the file printed to refused it, or memory ran out.</extracomment>
+        <translation>Le graphique n’a pas pu être imprimé.</translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,21 @@
         <translation>Il calendario è stato salvato, ma senza questi compleanni:
 %1</translation>
     </message>
+    <message>
+        <source>Geburtsdatum: %1    Zieldatum: %2</source>
+        <extracomment>Heading of the printed chart: %1 is the birth date, %2 the target date, as the date fields show them.</extracomment>
+        <translation>Nascita: %1    Alla data: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the print dialog to print the chart with its two dates on a page. The ellipsis says that a dialog follows.</extracomment>
+        <translation>Stam&amp;pa…</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden.</source>
+        <extracomment>Message box when the chart could not be printed: the printer or the file printed to refused it, or memory ran out.</extracomment>
+        <translation>Impossibile stampare il grafico.</translation>
+    </message>
 </context>
 <context>
     <name>app::DatePicker</name>

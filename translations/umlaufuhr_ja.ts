@@ -473,6 +473,21 @@
         <translation>カレンダーを保存しましたが、次の誕生日は含まれていません：
 %1</translation>
     </message>
+    <message>
+        <source>Geburtsdatum: %1    Zieldatum: %2</source>
+        <extracomment>Heading of the printed chart: %1 is the birth date, %2 the target date, as the date fields show them.</extracomment>
+        <translation>生年月日：%1    基準日：%2</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the print dialog to print the chart with its two dates on a page. The ellipsis says that a dialog follows.</extracomment>
+        <translation>印刷(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden.</source>
+        <extracomment>Message box when the chart could not be printed: the printer or the file printed to refused it, or memory ran out.</extracomment>
+        <translation>図を印刷できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>app::DatePicker</name>

@@ -489,6 +489,21 @@
         <translation>O calendário foi guardado, mas sem estes aniversários:
 %1</translation>
     </message>
+    <message>
+        <source>Geburtsdatum: %1    Zieldatum: %2</source>
+        <extracomment>Heading of the printed chart: %1 is the birth date, %2 the target date, as the date fields show them.</extracomment>
+        <translation>Nascimento: %1    Data-alvo: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the print dialog to print the chart with its two dates on a page. The ellipsis says that a dialog follows.</extracomment>
+        <translation>Im&amp;primir…</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden.</source>
+        <extracomment>Message box when the chart could not be printed: the printer or the file printed to refused it, or memory ran out.</extracomment>
+        <translation>Não foi possível imprimir o gráfico.</translation>
+    </message>
 </context>
 <context>
     <name>app::DatePicker</name>

@@ -505,6 +505,21 @@
         <translation>Календарь сохранён, но без этих дней рождения:
 %1</translation>
     </message>
+    <message>
+        <source>Geburtsdatum: %1    Zieldatum: %2</source>
+        <extracomment>Heading of the printed chart: %1 is the birth date, %2 the target date, as the date fields show them.</extracomment>
+        <translation>Рождение: %1    На дату: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the print dialog to print the chart with its two dates on a page. The ellipsis says that a dialog follows.</extracomment>
+        <translation>&amp;Печать…</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden.</source>
+        <extracomment>Message box when the chart could not be printed: the printer or the file printed to refused it, or memory ran out.</extracomment>
+        <translation>Не удалось напечатать диаграмму.</translation>
+    </message>
 </context>
 <context>
     <name>app::DatePicker</name>

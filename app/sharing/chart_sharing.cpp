@@ -4,6 +4,7 @@
 #include "app/common/date_conversion.h"
 #include "app/sharing/anniversary_calendar.h"
 #include "app/sharing/chart_export.h"
+#include "app/sharing/chart_print.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 
 #include <functional>
@@ -80,6 +83,9 @@ void ChartSharing::buildActions() {
     //: anniversary as an event of a calendar file (iCalendar) that calendar programs import.
     action(tr("&Jahrestage in den Kalender …"), QKeySequence::UnknownKey,
            [this] { saveAnniversaries(); });
+    //: Entry of the chart's context menu: opens the print dialog to print the chart with its two
+    //: dates on a page. The ellipsis says that a dialog follows.
+    action(tr("&Drucken …"), QKeySequence::Print, [this] { print(); });
 }
 
 QImage ChartSharing::picture() {
@@ -219,6 +225,32 @@ void ChartSharing::saveAnniversaries() {
                             .arg(calendar.LeftOut.join(QLatin1Char('\n'))),
                         QMessageBox::Ok, &view_);
         box.setObjectName(QStringLiteral("leftOutBox"));
+        box.exec();
+    }
+}
+
+void ChartSharing::print() {
+    if (view_.result().isEmpty()) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    // The job's name in the printer's queue, and the name the dialog offers for a PDF file.
+    const ChartResult::Dates& dates = view_.result().inputs().Chosen;
+    printer.setDocName(
+        QFileInfo(pictureFileName(dateFromDateTime(dates.Birth), dateFromDateTime(dates.Target)))
+            .completeBaseName());
+    QPrintDialog dialog(&printer, &view_);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    // One page: the dialog offers no range of pages to choose from.
+    dialog.setOptions(dialog.options() & ~QAbstractPrintDialog::PrintPageRange);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (printChart(printer, view_).Chart.isEmpty()) {
+        //: Message box when the chart could not be printed: the printer or the file printed to
+        //: refused it, or memory ran out.
+        QMessageBox box(QMessageBox::Warning, view_.window()->windowTitle(),
+                        tr("Das Diagramm konnte nicht gedruckt werden."), QMessageBox::Ok, &view_);
         box.exec();
     }
 }

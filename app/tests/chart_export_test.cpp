@@ -2,6 +2,7 @@
 
 #include "app/common/date_conversion.h"
 #include "app/sharing/chart_export.h"
+#include "app/sharing/chart_print.h"
 #include "app/shell/ui_language.h"
 #include "app/tests/context_menu.h"
 #include "planets/calendar.h"
@@ -19,6 +20,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -32,6 +36,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -190,7 +195,8 @@ TEST_P(ContextMenu, OffersCopyCopyAsTextCopyAsPictureSaveHelpAndAbout) {
               QStringList({QStringLiteral("Kopieren\tCtrl+C"), QStringLiteral("Als Text kopieren"),
                            QStringLiteral("Als Bild kopieren"), QStringLiteral("-"),
                            QStringLiteral("Bild speichern …\tCtrl+S"),
-                           QStringLiteral("Jahrestage in den Kalender …"), QStringLiteral("-"),
+                           QStringLiteral("Jahrestage in den Kalender …"),
+                           QStringLiteral("Drucken …\tCtrl+P"), QStringLiteral("-"),
                            QStringLiteral("Hilfe\tF1"), QStringLiteral("Über Umlaufuhr …")}));
     EXPECT_EQ(Lines(ClipboardText()).value(0), QStringLiteral("03.05.1980\t01.06.2024"));
     EXPECT_TRUE(ClipboardPicture() == Expected());
@@ -538,6 +544,154 @@ TEST_F(ChartExportTest, AnniversariesAfterTheYear9999AreSaidNotDropped) {
     EXPECT_TRUE(lines.filter(QStringLiteral("SUMMARY:")).size() +
                     lines.filter(QStringLiteral("X-UMLAUFUHR-LEFT-OUT:")).size() ==
                 8);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing: the chart composed at the printer's resolution under its two dates, centred on the
+// page, read back from the PDF as poppler renders it.
+
+struct PageCase {
+    const char* Name;
+    QPageSize::PageSizeId Size;
+    QPageLayout::Orientation Orientation;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class PrintOnPage : public ChartExportTest, public ::testing::WithParamInterface<PageCase> {};
+
+// The share of pixels of a and b (of one size) that differ by more than a PDF's lossy compression
+// of a picture makes them differ, in any channel.
+double DifferingShare(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            if (std::abs(qRed(p[column]) - qRed(q[column])) > 40 ||
+                std::abs(qGreen(p[column]) - qGreen(q[column])) > 40 ||
+                std::abs(qBlue(p[column]) - qBlue(q[column])) > 40) {
+                ++differing;
+            }
+        }
+    }
+    return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
+}
+
+TEST_P(PrintOnPage, TheChartAtThePrintersResolutionCentredUnderItsDates) {
+    const PageCase& c = GetParam();
+    ShowChart();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("seite.pdf"));
+    constexpr int Resolution = 150;
+    PrintedPage page;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(c.Size));
+        printer.setPageOrientation(c.Orientation);
+        printer.setResolution(Resolution);
+        page = printChart(printer, *Chart());
+    }
+    ASSERT_FALSE(page.Chart.isEmpty());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-r"), QString::number(Resolution),
+                                 QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                 folder.filePath(QStringLiteral("seite"))}),
+              0);
+    const QImage rendered(folder.filePath(QStringLiteral("seite.png")));
+    QSize paper = QPageSize(c.Size).sizePixels(Resolution);
+    if (c.Orientation == QPageLayout::Landscape) {
+        paper.transpose();
+    }
+    EXPECT_LE(std::abs(rendered.width() - paper.width()), 1);
+    EXPECT_LE(std::abs(rendered.height() - paper.height()), 1);
+
+    // As wide as the paper allows, centred across it, and with the heading centred down it.
+    EXPECT_GT(page.Chart.width(), paper.width() * 3 / 4);
+    EXPECT_LE(std::abs(page.Chart.left() + page.Chart.right() - paper.width()), 2);
+    EXPECT_LE(std::abs(page.Heading.top() + page.Chart.bottom() - paper.height()), 2);
+    EXPECT_LT(page.Heading.bottom(), page.Chart.top());
+
+    // The chart composed for that resolution, not the screen's picture enlarged.
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
+    const QImage sheet2x{QLatin1String(assets::PlanetSheet2xPath)};
+    chart::ChartInputs in = chart_test::WindowChart(dateTimeFromDate(Birth),
+                                                    dateTimeFromDate(Target), sheet, settings_);
+    in.Sheet2x = &sheet2x;
+    in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    in.DevicePixelRatio = page.DevicePixelRatio;
+    const QImage expected = chart_test::ChartImage(in);
+    ASSERT_EQ(page.Chart.size(), expected.size());
+    // The PDF holds the picture at the printer's resolution, pixel for pixel as composed for it
+    // but for the PDF's lossy compression; an enlarged screenshot differs at every edge.
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(list.waitForFinished());
+    const QStringList images = QString::fromUtf8(list.readAllStandardOutput())
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                   .mid(2);
+    ASSERT_EQ(images.size(), 1) << images.join(QLatin1Char('\n')).toStdString();
+    const QStringList fields = images[0].simplified().split(QLatin1Char(' '));
+    EXPECT_EQ(fields.mid(3, 2),
+              QStringList({QString::number(expected.width()), QString::number(expected.height())}));
+    EXPECT_EQ(fields.mid(12, 2),
+              QStringList({QString::number(Resolution), QString::number(Resolution)}));
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("pdfimages"),
+                          {QStringLiteral("-png"), pdf, folder.filePath(QStringLiteral("bild"))}),
+        0);
+    const QImage embedded(folder.filePath(QStringLiteral("bild-000.png")));
+    ASSERT_EQ(embedded.size(), expected.size());
+    EXPECT_LT(DifferingShare(embedded, expected), 0.002);
+    const QImage enlarged =
+        Expected().scaled(expected.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_GT(DifferingShare(embedded, enlarged), 0.002)
+        << "the test cannot tell the chart composed for the page from an enlarged screenshot";
+    // And the page as poppler renders it shows that picture where the layout put it; poppler
+    // resamples the picture onto its own grid, so its edges differ by a little.
+    EXPECT_LT(DifferingShare(rendered.copy(page.Chart), expected), 0.1);
+
+    // The heading is text in the PDF, the two dates as the pickers show them.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).simplified(),
+              QStringLiteral("Geburtsdatum: 03.05.1980 Zieldatum: 01.06.2024"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PrintOnPage,
+    ::testing::Values(PageCase{"A4portrait", QPageSize::A4, QPageLayout::Portrait},
+                      PageCase{"A4landscape", QPageSize::A4, QPageLayout::Landscape},
+                      PageCase{"LetterPortrait", QPageSize::Letter, QPageLayout::Portrait},
+                      PageCase{"LetterLandscape", QPageSize::Letter, QPageLayout::Landscape}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Ctrl+P on the chart opens Qt's print dialog; cancelled, nothing is printed and nothing said.
+TEST_F(ChartExportTest, CtrlPOpensThePrintDialog) {
+    ShowChart();
+    bool opened = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&opened, &poll] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        poll.stop();
+        opened = true;
+        dialog->reject();
+    });
+    poll.start(10);
+    QTest::keyClick(chartView_, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened; }));
+    EXPECT_TRUE(SettledBoxes().empty());
 }
 
 // Root passes every permission check; the file system's checks are made for another user in this
