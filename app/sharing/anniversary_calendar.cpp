@@ -178,6 +178,23 @@ AnniversaryCalendar anniversaryCalendar(const std::vector<Anniversary>& annivers
     return result;
 }
 
+QByteArray planetCalendar(const ChartResult& result, QPoint at, const QDateTime& stamp) {
+    if (result.isEmpty()) {
+        return {};
+    }
+    const chart::ChartText& text = result.text();
+    for (std::size_t planet = 0; planet < text.size(); ++planet) {
+        if (!text[planet].Area.contains(at)) {
+            continue;
+        }
+        const std::vector<Anniversary> all =
+            chartAnniversaries(result.inputs().Chosen, result.inputs().DateSettings);
+        const AnniversaryCalendar calendar = anniversaryCalendar({all[planet]}, stamp);
+        return calendar.LeftOut.isEmpty() ? calendar.Text : QByteArray();
+    }
+    return {};
+}
+
 QString anniversaryFileName(QDate birth) {
     return QStringLiteral("umlaufuhr-jahrestage-%1.ics").arg(birth.toString(Qt::ISODate));
 }

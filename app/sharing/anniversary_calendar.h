@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,12 @@ struct AnniversaryCalendar {
 };
 [[nodiscard]] AnniversaryCalendar anniversaryCalendar(const std::vector<Anniversary>& anniversaries,
                                                       const QDateTime& stamp);
+
+// The calendar of the one anniversary of the planet whose block of result holds the point at (in
+// the chart's pixels): what dragging that block carries. Empty where no block holds the point or
+// its anniversary lies after LastCalendarYear. Throws what the arithmetic throws.
+[[nodiscard]] QByteArray planetCalendar(const ChartResult& result, QPoint at,
+                                        const QDateTime& stamp);
 
 // The sentence that says an anniversary was left out of the calendar.
 [[nodiscard]] QString leftOutNote(const Anniversary& anniversary);

@@ -302,7 +302,20 @@ bool ChartSharing::startDrag(const QMouseEvent& event) {
         return true;
     }
     auto* drag = new QDrag(&view_);
-    drag->setMimeData(chartMimeData(image, view_.result().table()));
+    QMimeData* data = chartMimeData(image, view_.result().table());
+    // Taken at a planet's block, the drag also carries that planet's next anniversary, which a
+    // calendar program takes as an event.
+    try {
+        const QByteArray event =
+            planetCalendar(view_.result(), pressed, QDateTime::currentDateTimeUtc());
+        if (!event.isEmpty()) {
+            data->setData(QStringLiteral("text/calendar"), event);
+        }
+    } catch (const planets::DateEncodingError&) {
+        // The chart on the screen was worked out from the same dates; the drag goes on without
+        // the event should it fail all the same.
+    }
+    drag->setMimeData(data);
     // A small copy of the chart follows the pointer, held where the chart was taken.
     QImage small = image.scaled(DragPictureSize, DragPictureSize, Qt::KeepAspectRatio,
                                 Qt::SmoothTransformation);

@@ -1,6 +1,7 @@
 #include "app/tests/window_fixture.h"
 
 #include "app/common/date_conversion.h"
+#include "app/sharing/anniversary_calendar.h"
 #include "app/sharing/chart_export.h"
 #include "app/sharing/chart_print.h"
 #include "app/shell/ui_language.h"
@@ -471,15 +472,20 @@ TEST_F(ChartExportTest, CancelledDialogWritesNothing) {
 // Anniversaries into the calendar: the file dialog with the suggested name, the calendar file, and
 // the anniversaries no calendar can hold said, not dropped.
 
-// The lines of the calendar file at path, unfolded as RFC 5545 folds them.
+// The lines of a calendar, unfolded as RFC 5545 folds them.
+QStringList CalendarLines(const QByteArray& calendar) {
+    QString text = QString::fromUtf8(calendar);
+    text.replace(QStringLiteral("\r\n "), QString());
+    return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// The lines of the calendar file at path; none where it cannot be read.
 QStringList CalendarLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    QString text = QString::fromUtf8(file.readAll());
-    text.replace(QStringLiteral("\r\n "), QString());
-    return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    return CalendarLines(file.readAll());
 }
 
 const QString AnniversariesEntry = QStringLiteral("Jahrestage in den Kalender …");
@@ -512,6 +518,40 @@ TEST_F(ChartExportTest, SavesTheAnniversariesUnderTheBirthDate) {
     EXPECT_TRUE(lines.contains(
         QStringLiteral("DESCRIPTION:Erde · Geburtsdatum 03.05.1980 · an diesem Tag 45 Erdjahre")))
         << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// A drag taken at a planet's block, at its name or its date, carries that planet's event; taken
+// between the blocks, none.
+TEST_F(ChartExportTest, DraggingAPlanetsBlockCarriesItsAnniversary) {
+    ShowChart();
+    const chart::ChartText& text = Chart()->text();
+    const struct {
+        const char* Name;
+        QPoint At;
+        const char* Summary;
+        const char* Start;
+    } rows[] = {
+        {"Mars's date", text[3].LineCells[3].center(), "SUMMARY:24. Marsjahr",
+         "DTSTART;VALUE=DATE:20250623"},
+        {"Earth's name", text[2].NameCell.center(), "SUMMARY:45. Geburtstag",
+         "DTSTART;VALUE=DATE:20250503"},
+        {"Neptune's picture", text[7].Area.topLeft() + QPoint(60, 20), "SUMMARY:1. Neptunjahr",
+         "DTSTART;VALUE=DATE:21450215"},
+    };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const auto& row : rows) {
+        const QStringList lines = CalendarLines(planetCalendar(Chart()->result(), row.At, now));
+        EXPECT_EQ(lines.count(QStringLiteral("BEGIN:VEVENT")), 1) << row.Name;
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(row.Summary))) << row.Name;
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(row.Start))) << row.Name;
+    }
+    EXPECT_TRUE(planetCalendar(Chart()->result(), QPoint(2, 2), now).isEmpty());
+
+    // Earth's 8020th birthday lies in the year 10000: no event to carry.
+    targetEdit_->setDate(QDate(9999, 6, 1));
+    ASSERT_TRUE(SettleEvents());
+    EXPECT_TRUE(planetCalendar(Chart()->result(), text[2].NameCell.center(), now).isEmpty());
+    EXPECT_FALSE(planetCalendar(Chart()->result(), text[0].NameCell.center(), now).isEmpty());
 }
 
 TEST_F(ChartExportTest, AnniversariesAfterTheYear9999AreSaidNotDropped) {
