@@ -28,6 +28,11 @@ SerialDate NextAnniversary(double ageDays, SerialDate target, const Planet& plan
     return static_cast<double>(Extended{target} + AnniversarySpan(ageDays, planet));
 }
 
+long long AnniversaryCount(double ageDays, const Planet& planet) {
+    const Extended q = Extended{ageDays} / planet.OrbitYears / TropicalYearDays;
+    return static_cast<long long>(std::trunc(q)) + 1;
+}
+
 bool IsEarth(const Planet& planet) {
     return planet.Stem == "Erd";
 }

@@ -28,6 +28,11 @@ double AnniversarySpan(double ageDays, const Planet& planet);
 // before the birth f is negative, so the result lies one to two planet years after target.
 [[nodiscard]] SerialDate NextAnniversary(double ageDays, SerialDate target, const Planet& planet);
 
+// The count of whole planet years completed at NextAnniversary(ageDays, target, planet): with q
+// as there, trunc(q) + 1. For a target before the birth it is 1 while the birth lies less than a
+// planet year ahead, and 0 or below for the anniversaries the birth is still further from.
+[[nodiscard]] long long AnniversaryCount(double ageDays, const Planet& planet);
+
 // True only for the stem "Erd", compared exactly.
 [[nodiscard]] bool IsEarth(const Planet& planet);
 

@@ -311,6 +311,53 @@
     </message>
 </context>
 <context>
+    <name>app::AnniversaryCalendar</name>
+    <message>
+        <source>%1.</source>
+        <comment>ordinal ending in 1</comment>
+        <extracomment>An ordinal number before &quot;birthday&quot; in a calendar event&apos;s title: %1 is a whole number ending in 1 but not in 11 (1, 21, 101). German &quot;%1.&quot;, English &quot;%1st&quot;.</extracomment>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>ordinal ending in 2</comment>
+        <extracomment>The same ordinal for a number ending in 2 but not in 12 (2, 22). English &quot;%1nd&quot;.</extracomment>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>ordinal ending in 3</comment>
+        <extracomment>The same ordinal for a number ending in 3 but not in 13 (3, 23). English &quot;%1rd&quot;.</extracomment>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>ordinal of any other number</comment>
+        <extracomment>The same ordinal for every other number (4, 11, 12, 13, 45). English &quot;%1th&quot;.</extracomment>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1 Geburtstag</source>
+        <extracomment>Title of the calendar event on a birthday; %1 is the ordinal (&quot;45.&quot;, &quot;45th&quot;). German &quot;45. Geburtstag&quot;, English &quot;45th birthday&quot;.</extracomment>
+        <translation>%1 anniversaire</translation>
+    </message>
+    <message>
+        <source>%1. %2jahr</source>
+        <extracomment>Title of the calendar event on which a planet year is completed: %1 is the plain number of that year, %2 the planet&apos;s name as under its picture. German &quot;25. Marsjahr&quot;, English &quot;Mars year 25&quot;.</extracomment>
+        <translation>%2&#xa0;: année %1</translation>
+    </message>
+    <message>
+        <source>%1 · Geburtsdatum %2 · an diesem Tag %3</source>
+        <extracomment>Description of a calendar event of an anniversary: %1 is the planet&apos;s name, %2 the birth date as the date field shows it, %3 the age that day as the chart&apos;s years line writes it (&quot;25 Marsjahre&quot;).</extracomment>
+        <translation>%1 · Date de naissance %2 · ce jour-là %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 am %3 fehlt im Kalender, denn iCalendar kann keine Jahre nach 9999 speichern.</source>
+        <extracomment>Said in the saved calendar and to the user for an anniversary left out of it: %1 is the planet&apos;s name, %2 the event&apos;s title (&quot;45. Geburtstag&quot;), %3 its date as the chart shows it.</extracomment>
+        <translation>%1&#xa0;: %2 le %3 ne figure pas dans le calendrier, car iCalendar ne peut pas enregistrer d’années après 9999.</translation>
+    </message>
+</context>
+<context>
     <name>app::ChartResult</name>
     <message>
         <source>Zu wenig Arbeitsspeicher</source>
@@ -415,6 +462,68 @@
         <extracomment>Shown for a few seconds on the chart after the picture was saved; %1 is the file&apos;s name.</extracomment>
         <translation>Enregistré&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Der Kalender wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the anniversaries as a calendar file failed for want of disk space; %1 is the folder.</extracomment>
+        <translation>Il n’y a pas assez d’espace libre sur le disque du dossier «&#xa0;%1&#xa0;». Le calendrier n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist schreibgeschützt. Der Kalender wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the anniversaries as a calendar file failed: the file is read-only; %1 is the file.</extracomment>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est en lecture seule. Le calendrier n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden. Der Kalender wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the anniversaries as a calendar file failed for want of permission; %1 is the folder.</extracomment>
+        <translation>Vous n’avez pas le droit d’écrire dans le dossier «&#xa0;%1&#xa0;». Le calendrier n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden. Der Kalender wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the anniversaries as a calendar file failed for another reason; %1 is the file.</extracomment>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit. Le calendrier n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner. Der Kalender wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
+        <extracomment>Message box after saving the anniversaries under the name of a folder; %1 is the folder.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» est un dossier. Le calendrier n’a pas été enregistré&#x202f;; veuillez choisir un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum: %1    Zieldatum: %2</source>
+        <extracomment>Heading of the printed chart: %1 is the birth date, %2 the target date, as the date fields show them.</extracomment>
+        <translation>Naissance : %1    Date cible : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Jahrestage in den Kalender …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save every planet&apos;s next anniversary as an event of a calendar file (iCalendar) that calendar programs import.</extracomment>
+        <translation>Anniversaires dans le ca&amp;lendrier…</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the print dialog to print the chart with its two dates on a page. The ellipsis says that a dialog follows.</extracomment>
+        <translation>Imp&amp;rimer…</translation>
+    </message>
+    <message>
+        <source>Jahrestage in den Kalender</source>
+        <extracomment>Title of the file dialog that saves the next anniversaries as a calendar file.</extracomment>
+        <translation>Anniversaires dans le calendrier</translation>
+    </message>
+    <message>
+        <source>Kalenderdateien (*.ics)</source>
+        <extracomment>File type offered in the dialog that saves the anniversaries. Keep &quot;(*.ics)&quot; at the end.</extracomment>
+        <translation>Fichiers de calendrier (*.ics)</translation>
+    </message>
+    <message>
+        <source>Der Kalender wurde gespeichert, aber ohne diese Jahrestage:
+%1</source>
+        <extracomment>Message box after the anniversaries were saved without those after the year 9999; %1 lists them, one a line, each saying why.</extracomment>
+        <translation>Le calendrier a été enregistré, mais sans ces anniversaires&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden.</source>
+        <extracomment>Message box when the chart could not be printed: the printer or the file printed to refused it, or memory ran out.</extracomment>
+        <translation>Le graphique n’a pas pu être imprimé.</translation>
+    </message>
 </context>
 <context>
     <name>app::DatePicker</name>
@@ -471,7 +580,7 @@
     <message>
         <source>%1 (Jahre der Zeitrechnung der Region: %2 ist %3)</source>
         <extracomment>Follows the form of a date (%1, as TT/MM/JJJJ) in the note under a date picker where the locale counts years in an era of its own (the Buddhist era in Thai): %2 is the year of that era that %3, a year of the Gregorian calendar, is.</extracomment>
-        <translation>%1 (années de l’ère de la région : %2 correspond à %3)</translation>
+        <translation>%1 (années de l’ère de la région&#xa0;: %2 correspond à %3)</translation>
     </message>
 </context>
 <context>

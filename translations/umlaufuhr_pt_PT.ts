@@ -311,6 +311,53 @@
     </message>
 </context>
 <context>
+    <name>app::AnniversaryCalendar</name>
+    <message>
+        <source>%1.</source>
+        <comment>ordinal ending in 1</comment>
+        <extracomment>An ordinal number before &quot;birthday&quot; in a calendar event&apos;s title: %1 is a whole number ending in 1 but not in 11 (1, 21, 101). German &quot;%1.&quot;, English &quot;%1st&quot;.</extracomment>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>ordinal ending in 2</comment>
+        <extracomment>The same ordinal for a number ending in 2 but not in 12 (2, 22). English &quot;%1nd&quot;.</extracomment>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>ordinal ending in 3</comment>
+        <extracomment>The same ordinal for a number ending in 3 but not in 13 (3, 23). English &quot;%1rd&quot;.</extracomment>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>ordinal of any other number</comment>
+        <extracomment>The same ordinal for every other number (4, 11, 12, 13, 45). English &quot;%1th&quot;.</extracomment>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1 Geburtstag</source>
+        <extracomment>Title of the calendar event on a birthday; %1 is the ordinal (&quot;45.&quot;, &quot;45th&quot;). German &quot;45. Geburtstag&quot;, English &quot;45th birthday&quot;.</extracomment>
+        <translation>%1 aniversário</translation>
+    </message>
+    <message>
+        <source>%1. %2jahr</source>
+        <extracomment>Title of the calendar event on which a planet year is completed: %1 is the plain number of that year, %2 the planet&apos;s name as under its picture. German &quot;25. Marsjahr&quot;, English &quot;Mars year 25&quot;.</extracomment>
+        <translation>%1.º ano de %2</translation>
+    </message>
+    <message>
+        <source>%1 · Geburtsdatum %2 · an diesem Tag %3</source>
+        <extracomment>Description of a calendar event of an anniversary: %1 is the planet&apos;s name, %2 the birth date as the date field shows it, %3 the age that day as the chart&apos;s years line writes it (&quot;25 Marsjahre&quot;).</extracomment>
+        <translation>%1 · Data de nascimento %2 · nesse dia %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 am %3 fehlt im Kalender, denn iCalendar kann keine Jahre nach 9999 speichern.</source>
+        <extracomment>Said in the saved calendar and to the user for an anniversary left out of it: %1 is the planet&apos;s name, %2 the event&apos;s title (&quot;45. Geburtstag&quot;), %3 its date as the chart shows it.</extracomment>
+        <translation>%1: %2 em %3 não está no calendário, pois o iCalendar não consegue guardar anos depois de 9999.</translation>
+    </message>
+</context>
+<context>
     <name>app::ChartResult</name>
     <message>
         <source>Zu wenig Arbeitsspeicher</source>
@@ -414,6 +461,68 @@
         <source>Gespeichert: %1</source>
         <extracomment>Shown for a few seconds on the chart after the picture was saved; %1 is the file&apos;s name.</extracomment>
         <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. Der Kalender wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the anniversaries as a calendar file failed for want of disk space; %1 is the folder.</extracomment>
+        <translation>Não há espaço livre suficiente no disco da pasta «%1». O calendário não foi guardado.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist schreibgeschützt. Der Kalender wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the anniversaries as a calendar file failed: the file is read-only; %1 is the file.</extracomment>
+        <translation>O ficheiro «%1» é só de leitura. O calendário não foi guardado.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden. Der Kalender wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the anniversaries as a calendar file failed for want of permission; %1 is the folder.</extracomment>
+        <translation>Não tem permissão para escrever na pasta «%1». O calendário não foi guardado.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden. Der Kalender wurde nicht gespeichert.</source>
+        <extracomment>Message box after saving the anniversaries as a calendar file failed for another reason; %1 is the file.</extracomment>
+        <translation>Não foi possível escrever o ficheiro «%1». O calendário não foi guardado.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner. Der Kalender wurde nicht gespeichert; bitte einen Dateinamen wählen.</source>
+        <extracomment>Message box after saving the anniversaries under the name of a folder; %1 is the folder.</extracomment>
+        <translation>«%1» é uma pasta. O calendário não foi guardado; escolha um nome de ficheiro.</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum: %1    Zieldatum: %2</source>
+        <extracomment>Heading of the printed chart: %1 is the birth date, %2 the target date, as the date fields show them.</extracomment>
+        <translation>Nascimento: %1    Data-alvo: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Jahrestage in den Kalender …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the file dialog to save every planet&apos;s next anniversary as an event of a calendar file (iCalendar) that calendar programs import.</extracomment>
+        <translation>Aniversários no ca&amp;lendário…</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <extracomment>Entry of the chart&apos;s context menu: opens the print dialog to print the chart with its two dates on a page. The ellipsis says that a dialog follows.</extracomment>
+        <translation>Im&amp;primir…</translation>
+    </message>
+    <message>
+        <source>Jahrestage in den Kalender</source>
+        <extracomment>Title of the file dialog that saves the next anniversaries as a calendar file.</extracomment>
+        <translation>Aniversários no calendário</translation>
+    </message>
+    <message>
+        <source>Kalenderdateien (*.ics)</source>
+        <extracomment>File type offered in the dialog that saves the anniversaries. Keep &quot;(*.ics)&quot; at the end.</extracomment>
+        <translation>Ficheiros de calendário (*.ics)</translation>
+    </message>
+    <message>
+        <source>Der Kalender wurde gespeichert, aber ohne diese Jahrestage:
+%1</source>
+        <extracomment>Message box after the anniversaries were saved without those after the year 9999; %1 lists them, one a line, each saying why.</extracomment>
+        <translation>O calendário foi guardado, mas sem estes aniversários:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden.</source>
+        <extracomment>Message box when the chart could not be printed: the printer or the file printed to refused it, or memory ran out.</extracomment>
+        <translation>Não foi possível imprimir o gráfico.</translation>
     </message>
 </context>
 <context>

@@ -198,11 +198,14 @@ void ChartView::tellChanges(const chart::ChartText& previous) {
 }
 
 QImage ChartView::picture() {
+    return picture(devicePixelRatio());
+}
+
+QImage ChartView::picture(double ratio) {
     if (result_.isEmpty()) {
         return {};
     }
-    const double ratio = devicePixelRatio();
-    // The same device pixels the back buffer holds for the view.
+    // At the screen's ratio, the same device pixels the back buffer holds for the view.
     auto device = [ratio](int logical) {
         return static_cast<int>(std::ceil(logical * ratio - 1e-6));
     };

@@ -40,6 +40,9 @@ public:
     // The chart of the result without the focus frame, at the screen's resolution, as the
     // screen shows it. A null image before the first result or where memory runs out.
     [[nodiscard]] QImage picture();
+    // The same chart composed for another resolution: devicePixelRatio device pixels to each of
+    // the view's pixels, as for a printer's page. A null image where memory runs out.
+    [[nodiscard]] QImage picture(double devicePixelRatio);
 
 signals:
     // A paint event has ended; what it drew goes to the screen as Qt's back buffer is flushed.

@@ -16,12 +16,22 @@ namespace {
 // Why writing failed, told from the file's own error and, where that says nothing telling (Qt
 // reports a refused permission as a failure to open), from the folder and the file as they are
 // now. The texts are translated beside the chart's menu entries (ChartSharing).
-QString failureReason(QFileDevice::FileError error, const QFileInfo& target, qint64 bytes) {
+QString failureReason(QFileDevice::FileError error, const QFileInfo& target, qint64 bytes,
+                      bool calendar = false) {
     const QString folder = QDir::toNativeSeparators(target.absolutePath());
     const QString file = QDir::toNativeSeparators(target.absoluteFilePath());
     const QStorageInfo storage(target.absolutePath());
     if (error == QFileDevice::ResourceError ||
         (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytes)) {
+        if (calendar) {
+            //: Message box after saving the anniversaries as a calendar file failed for want of
+            //: disk space; %1 is the folder.
+            return QCoreApplication::translate(
+                       "app::ChartSharing",
+                       "Auf dem Datenträger mit dem Ordner „%1“ ist nicht genug Platz frei. "
+                       "Der Kalender wurde nicht gespeichert.")
+                .arg(folder);
+        }
         //: Message box after saving the chart's picture failed for want of disk space; %1 is the
         //: folder.
         return QCoreApplication::translate(
@@ -31,6 +41,14 @@ QString failureReason(QFileDevice::FileError error, const QFileInfo& target, qin
             .arg(folder);
     }
     if (target.exists() && !target.isWritable()) {
+        if (calendar) {
+            //: Message box after saving the anniversaries as a calendar file failed: the file is
+            //: read-only; %1 is the file.
+            return QCoreApplication::translate(
+                       "app::ChartSharing",
+                       "Die Datei „%1“ ist schreibgeschützt. Der Kalender wurde nicht gespeichert.")
+                .arg(file);
+        }
         //: Message box after saving the chart's picture failed: the file is read-only; %1 is the
         //: file.
         return QCoreApplication::translate(
@@ -44,6 +62,15 @@ QString failureReason(QFileDevice::FileError error, const QFileInfo& target, qin
     if (error == QFileDevice::OpenError || error == QFileDevice::PermissionsError ||
         (QFileInfo(target.absolutePath()).isDir() &&
          !QFileInfo(target.absolutePath()).isWritable())) {
+        if (calendar) {
+            //: Message box after saving the anniversaries as a calendar file failed for want of
+            //: permission; %1 is the folder.
+            return QCoreApplication::translate(
+                       "app::ChartSharing",
+                       "In den Ordner „%1“ darf nicht geschrieben werden. Der Kalender wurde nicht "
+                       "gespeichert.")
+                .arg(folder);
+        }
         //: Message box after saving the chart's picture failed for want of permission; %1 is the
         //: folder.
         return QCoreApplication::translate(
@@ -52,12 +79,33 @@ QString failureReason(QFileDevice::FileError error, const QFileInfo& target, qin
                    "gespeichert.")
             .arg(folder);
     }
+    if (calendar) {
+        //: Message box after saving the anniversaries as a calendar file failed for another
+        //: reason; %1 is the file.
+        return QCoreApplication::translate(
+                   "app::ChartSharing",
+                   "Die Datei „%1“ konnte nicht geschrieben werden. Der Kalender wurde nicht "
+                   "gespeichert.")
+            .arg(file);
+    }
     //: Message box after saving the chart's picture failed for another reason; %1 is the file.
     return QCoreApplication::translate(
                "app::ChartSharing",
                "Die Datei „%1“ konnte nicht geschrieben werden. Das Bild wurde nicht "
                "gespeichert.")
         .arg(file);
+}
+
+// Writes data to path through a temporary file in the same folder, renamed to path only once it is
+// whole; the reason for the user where it fails.
+std::optional<QString> writeWhole(const QByteArray& data, const QFileInfo& target, bool calendar) {
+    // QSaveFile writes a temporary file beside the target and renames it over the target only
+    // on commit; a file never committed is removed when it goes.
+    QSaveFile file(target.filePath());
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit()) {
+        return std::nullopt;
+    }
+    return failureReason(file.error(), target, data.size(), calendar);
 }
 
 } // namespace
@@ -124,13 +172,21 @@ std::optional<QString> writePicture(const QImage& picture, const QString& path) 
     if (!picture.save(&buffer, format.constData())) {
         return failureReason(QFileDevice::NoError, target, 0);
     }
-    // QSaveFile writes a temporary file beside the target and renames it over the target only
-    // on commit; a file never committed is removed when it goes.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit()) {
-        return std::nullopt;
+    return writeWhole(data, target, false);
+}
+
+std::optional<QString> writeCalendar(const QByteArray& calendar, const QString& path) {
+    const QFileInfo target(path);
+    if (target.isDir()) {
+        //: Message box after saving the anniversaries under the name of a folder; %1 is the
+        //: folder.
+        return QCoreApplication::translate(
+                   "app::ChartSharing",
+                   "„%1“ ist ein Ordner. Der Kalender wurde nicht gespeichert; bitte einen "
+                   "Dateinamen wählen.")
+            .arg(QDir::toNativeSeparators(target.absoluteFilePath()));
     }
-    return failureReason(file.error(), target, data.size());
+    return writeWhole(calendar, target, true);
 }
 
 } // namespace app

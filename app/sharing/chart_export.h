@@ -36,4 +36,8 @@ namespace app {
 // in, no permission, a full disk, a path that is a folder, or that the file could not be written.
 [[nodiscard]] std::optional<QString> writePicture(const QImage& picture, const QString& path);
 
+// Writes a calendar file (the anniversaries) to path as writePicture writes a picture, whole or
+// not at all, with the same reasons for the user where it fails.
+[[nodiscard]] std::optional<QString> writeCalendar(const QByteArray& calendar, const QString& path);
+
 } // namespace app

@@ -2,7 +2,9 @@
 
 #include "app/chartview/chart_view.h"
 #include "app/common/date_conversion.h"
+#include "app/sharing/anniversary_calendar.h"
 #include "app/sharing/chart_export.h"
+#include "app/sharing/chart_print.h"
 #include "app/sharing/share_confirmation.h"
 
 #include <QAction>
@@ -17,6 +19,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 
 #include <functional>
@@ -77,6 +81,13 @@ void ChartSharing::buildActions() {
     //: Entry of the chart's context menu: opens the file dialog to save the chart as a picture
     //: (PNG, JPEG …). The ellipsis says that a dialog follows.
     action(tr("Bild &speichern …"), QKeySequence::Save, [this] { savePicture(); });
+    //: Entry of the chart's context menu: opens the file dialog to save every planet's next
+    //: anniversary as an event of a calendar file (iCalendar) that calendar programs import.
+    action(tr("&Jahrestage in den Kalender …"), QKeySequence::UnknownKey,
+           [this] { saveAnniversaries(); });
+    //: Entry of the chart's context menu: opens the print dialog to print the chart with its two
+    //: dates on a page. The ellipsis says that a dialog follows.
+    action(tr("&Drucken …"), QKeySequence::Print, [this] { print(); });
 }
 
 QImage ChartSharing::picture() {
@@ -183,6 +194,88 @@ void ChartSharing::savePicture() {
     confirm(tr("Gespeichert: %1").arg(QFileInfo(path).fileName()));
 }
 
+void ChartSharing::saveAnniversaries() {
+    if (view_.result().isEmpty()) {
+        return;
+    }
+    const ChartResult::Inputs& inputs = view_.result().inputs();
+    std::vector<Anniversary> anniversaries;
+    try {
+        anniversaries = chartAnniversaries(inputs.Chosen, inputs.DateSettings);
+    } catch (const planets::DateEncodingError&) {
+        // The chart on the screen was worked out from the same dates, so this cannot fail where
+        // the chart did not; should it all the same, nothing half is saved.
+        return;
+    }
+    if (saveFolder_.isEmpty()) {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        saveFolder_ = QDir(documents).exists() ? documents : QDir::homePath();
+    }
+    const QString name = anniversaryFileName(dateFromDateTime(inputs.Chosen.Birth));
+    //: Title of the file dialog that saves the next anniversaries as a calendar file.
+    QFileDialog dialog(&view_, tr("Jahrestage in den Kalender"), QDir(saveFolder_).filePath(name));
+    dialog.setObjectName(QStringLiteral("saveAnniversariesDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    //: File type offered in the dialog that saves the anniversaries. Keep "(*.ics)" at the end.
+    dialog.setNameFilters({tr("Kalenderdateien (*.ics)")});
+    dialog.setDefaultSuffix(QStringLiteral("ics"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".ics");
+    }
+    const AnniversaryCalendar calendar =
+        anniversaryCalendar(anniversaries, QDateTime::currentDateTimeUtc());
+    if (const std::optional<QString> failure = writeCalendar(calendar.Text, path)) {
+        QMessageBox box(QMessageBox::Warning, view_.window()->windowTitle(), *failure,
+                        QMessageBox::Ok, &view_);
+        box.exec();
+        return;
+    }
+    saveFolder_ = QFileInfo(path).absolutePath();
+    if (!calendar.LeftOut.isEmpty()) {
+        //: Message box after the anniversaries were saved without those after the year 9999;
+        //: %1 lists them, one a line, each saying why.
+        QMessageBox box(QMessageBox::Information, view_.window()->windowTitle(),
+                        tr("Der Kalender wurde gespeichert, aber ohne diese Jahrestage:\n%1")
+                            .arg(calendar.LeftOut.join(QLatin1Char('\n'))),
+                        QMessageBox::Ok, &view_);
+        box.setObjectName(QStringLiteral("leftOutBox"));
+        box.exec();
+    }
+    confirm(tr("Gespeichert: %1").arg(QFileInfo(path).fileName()));
+}
+
+void ChartSharing::print() {
+    if (view_.result().isEmpty()) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    // The job's name in the printer's queue, and the name the dialog offers for a PDF file.
+    const ChartResult::Dates& dates = view_.result().inputs().Chosen;
+    printer.setDocName(
+        QFileInfo(pictureFileName(dateFromDateTime(dates.Birth), dateFromDateTime(dates.Target)))
+            .completeBaseName());
+    QPrintDialog dialog(&printer, &view_);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    // One page: the dialog offers no range of pages to choose from.
+    dialog.setOptions(dialog.options() & ~QAbstractPrintDialog::PrintPageRange);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (printChart(printer, view_).Chart.isEmpty()) {
+        //: Message box when the chart could not be printed: the printer or the file printed to
+        //: refused it, or memory ran out.
+        QMessageBox box(QMessageBox::Warning, view_.window()->windowTitle(),
+                        tr("Das Diagramm konnte nicht gedruckt werden."), QMessageBox::Ok, &view_);
+        box.exec();
+    }
+}
+
 bool ChartSharing::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &view_) {
         return false;
@@ -230,7 +323,20 @@ bool ChartSharing::startDrag(const QMouseEvent& event) {
         return true;
     }
     auto* drag = new QDrag(&view_);
-    drag->setMimeData(chartMimeData(image, view_.result().table()));
+    QMimeData* data = chartMimeData(image, view_.result().table());
+    // Taken at a planet's block, the drag also carries that planet's next anniversary, which a
+    // calendar program takes as an event.
+    try {
+        const QByteArray event =
+            planetCalendar(view_.result(), pressed, QDateTime::currentDateTimeUtc());
+        if (!event.isEmpty()) {
+            data->setData(QStringLiteral("text/calendar"), event);
+        }
+    } catch (const planets::DateEncodingError&) {
+        // The chart on the screen was worked out from the same dates; the drag goes on without
+        // the event should it fail all the same.
+    }
+    drag->setMimeData(data);
     // A small copy of the chart follows the pointer, held where the chart was taken.
     QImage small = image.scaled(DragPictureSize, DragPictureSize, Qt::KeepAspectRatio,
                                 Qt::SmoothTransformation);

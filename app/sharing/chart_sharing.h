@@ -18,8 +18,11 @@ class ShareConfirmation;
 // picture and its figures as text on the clipboard, Copy as text and Copy as picture one of them,
 // Save picture (Ctrl+S) writes the picture to a file the user chooses, in the format its name's
 // ending names (PNG by default), and dragging the chart with the left button carries the same as
-// Copy. The menu with these entries opens with the right button, the Menu key and Shift+F10; from
-// the keyboard, at the planet the keys are on.
+// Copy, and from a planet's block that planet's next anniversary as a calendar event too.
+// Anniversaries into the calendar saves every planet's next anniversary the chart shows as an
+// all-day event of an iCalendar file. Print (Ctrl+P) prints the chart with its two dates on a page
+// through the print dialog. The menu with these entries opens with the right button, the Menu key
+// and Shift+F10; from the keyboard, at the planet the keys are on.
 //
 // Each copy and each save is confirmed on the chart for a few seconds and sent out as done.
 //
@@ -45,6 +48,8 @@ private:
     void buildActions();
     void toClipboard(bool picture, bool text);
     void savePicture();
+    void saveAnniversaries();
+    void print();
     void openMenu(const QContextMenuEvent& event);
     bool startDrag(const QMouseEvent& event);
     // The view's picture; a null image, told as failed, where it cannot be made.

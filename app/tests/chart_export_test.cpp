@@ -1,7 +1,9 @@
 #include "app/tests/window_fixture.h"
 
 #include "app/common/date_conversion.h"
+#include "app/sharing/anniversary_calendar.h"
 #include "app/sharing/chart_export.h"
+#include "app/sharing/chart_print.h"
 #include "app/sharing/chart_sharing.h"
 #include "app/sharing/share_confirmation.h"
 #include "app/shell/ui_language.h"
@@ -22,6 +24,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -36,6 +41,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -193,7 +199,9 @@ TEST_P(ContextMenu, OffersCopyCopyAsTextCopyAsPictureSaveHelpAndAbout) {
     EXPECT_EQ(entries,
               QStringList({QStringLiteral("Kopieren\tCtrl+C"), QStringLiteral("Als Text kopieren"),
                            QStringLiteral("Als Bild kopieren"), QStringLiteral("-"),
-                           QStringLiteral("Bild speichern …\tCtrl+S"), QStringLiteral("-"),
+                           QStringLiteral("Bild speichern …\tCtrl+S"),
+                           QStringLiteral("Jahrestage in den Kalender …"),
+                           QStringLiteral("Drucken …\tCtrl+P"), QStringLiteral("-"),
                            QStringLiteral("Hilfe\tF1"), QStringLiteral("Über Umlaufuhr …")}));
     EXPECT_EQ(Lines(ClipboardText()).value(0), QStringLiteral("03.05.1980\t01.06.2024"));
     EXPECT_TRUE(ClipboardPicture() == Expected());
@@ -204,6 +212,24 @@ INSTANTIATE_TEST_SUITE_P(Opened, ContextMenu, ::testing::ValuesIn(MenuCases), []
     name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
     return name.toStdString();
 });
+
+// Alt+letter in the menu reaches one entry each.
+TEST_F(ChartExportTest, MenuLettersAreUnique) {
+    ShowChart();
+    QStringList letters;
+    for (const QAction* action : chartView_->actions()) {
+        const QString text = action->text();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (action->isSeparator()) {
+            continue;
+        }
+        ASSERT_GE(at, 0) << text.toStdString() << " has no letter";
+        letters << text.mid(at + 1, 1).toLower();
+    }
+    QStringList unique = letters;
+    unique.removeDuplicates();
+    EXPECT_EQ(unique, letters);
+}
 
 TEST_F(ChartExportTest, KeyboardMenuOpensAtThePlanetTheKeysAreOn) {
     ShowChart();
@@ -498,6 +524,272 @@ TEST_F(ChartExportTest, CancelledDialogWritesNothing) {
     EXPECT_TRUE(SettledBoxes().empty());
 }
 
+// ---------------------------------------------------------------------------------------------
+// Anniversaries into the calendar: the file dialog with the suggested name, the calendar file, and
+// the anniversaries no calendar can hold said, not dropped.
+
+// The lines of a calendar, unfolded as RFC 5545 folds them.
+QStringList CalendarLines(const QByteArray& calendar) {
+    QString text = QString::fromUtf8(calendar);
+    text.replace(QStringLiteral("\r\n "), QString());
+    return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// The lines of the calendar file at path; none where it cannot be read.
+QStringList CalendarLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return CalendarLines(file.readAll());
+}
+
+const QString AnniversariesEntry = QStringLiteral("Jahrestage in den Kalender …");
+
+TEST_F(ChartExportTest, SavesTheAnniversariesUnderTheBirthDate) {
+    ShowChart();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("jahrestage"));
+    const DialogAnswer answer = AnswerFileDialog(
+        [this] {
+            UseContextMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+                           AnniversariesEntry);
+        },
+        path);
+    EXPECT_EQ(answer.Title, QStringLiteral("Jahrestage in den Kalender"));
+    EXPECT_EQ(answer.Filters, QStringList({QStringLiteral("Kalenderdateien (*.ics)")}));
+    EXPECT_EQ(QFileInfo(answer.Suggested).fileName(),
+              QStringLiteral("umlaufuhr-jahrestage-1980-05-03.ics"));
+    EXPECT_TRUE(SettledBoxes().empty());
+    const QStringList lines = CalendarLines(path + QStringLiteral(".ics"));
+    EXPECT_EQ(lines.count(QStringLiteral("BEGIN:VEVENT")), 8);
+    // Earth and Neptune, as the chart shows them for these dates (25.08.2024 … 15.02.2145).
+    for (const char* line :
+         {"SUMMARY:45. Geburtstag", "DTSTART;VALUE=DATE:20250503", "DTEND;VALUE=DATE:20250504",
+          "SUMMARY:1. Neptunjahr", "DTSTART;VALUE=DATE:21450215", "SUMMARY:184. Merkurjahr",
+          "DTSTART;VALUE=DATE:20240825"}) {
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+    }
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("DESCRIPTION:Erde · Geburtsdatum 03.05.1980 · an diesem Tag 45 Erdjahre")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// A drag taken at a planet's block, at its name or its date, carries that planet's event; taken
+// between the blocks, none.
+TEST_F(ChartExportTest, DraggingAPlanetsBlockCarriesItsAnniversary) {
+    ShowChart();
+    const chart::ChartText& text = Chart()->text();
+    const struct {
+        const char* Name;
+        QPoint At;
+        const char* Summary;
+        const char* Start;
+    } rows[] = {
+        {"Mars's date", text[3].LineCells[3].center(), "SUMMARY:24. Marsjahr",
+         "DTSTART;VALUE=DATE:20250623"},
+        {"Earth's name", text[2].NameCell.center(), "SUMMARY:45. Geburtstag",
+         "DTSTART;VALUE=DATE:20250503"},
+        {"Neptune's picture", text[7].Area.topLeft() + QPoint(60, 20), "SUMMARY:1. Neptunjahr",
+         "DTSTART;VALUE=DATE:21450215"},
+    };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const auto& row : rows) {
+        const QStringList lines = CalendarLines(planetCalendar(Chart()->result(), row.At, now));
+        EXPECT_EQ(lines.count(QStringLiteral("BEGIN:VEVENT")), 1) << row.Name;
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(row.Summary))) << row.Name;
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(row.Start))) << row.Name;
+    }
+    EXPECT_TRUE(planetCalendar(Chart()->result(), QPoint(2, 2), now).isEmpty());
+
+    // Earth's 8020th birthday lies in the year 10000: no event to carry.
+    targetEdit_->setDate(QDate(9999, 6, 1));
+    ASSERT_TRUE(SettleEvents());
+    EXPECT_TRUE(planetCalendar(Chart()->result(), text[2].NameCell.center(), now).isEmpty());
+    EXPECT_FALSE(planetCalendar(Chart()->result(), text[0].NameCell.center(), now).isEmpty());
+}
+
+TEST_F(ChartExportTest, AnniversariesAfterTheYear9999AreSaidNotDropped) {
+    ShowChart();
+    targetEdit_->setDate(QDate(9999, 6, 1));
+    ASSERT_TRUE(SettleEvents());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("fern.ics"));
+    AnswerFileDialog(
+        [this] {
+            UseContextMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+                           AnniversariesEntry);
+        },
+        path);
+    const QString earthNote = QStringLiteral("Erde: 8020. Geburtstag am 03.05.10000 fehlt im "
+                                             "Kalender, denn iCalendar kann keine Jahre nach 9999 "
+                                             "speichern.");
+    const std::vector<SeenBox> boxes = SettledBoxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].Icon, QMessageBox::Information);
+    EXPECT_TRUE(boxes[0].Text.startsWith(
+        QStringLiteral("Der Kalender wurde gespeichert, aber ohne diese Jahrestage:\n")))
+        << boxes[0].Text.toStdString();
+    EXPECT_TRUE(boxes[0].Text.contains(earthNote)) << boxes[0].Text.toStdString();
+    const QStringList lines = CalendarLines(path);
+    EXPECT_TRUE(lines.contains(QStringLiteral("X-UMLAUFUHR-LEFT-OUT:") + earthNote))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(lines.contains(QStringLiteral("SUMMARY:45. Geburtstag")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("SUMMARY:")).size() +
+                    lines.filter(QStringLiteral("X-UMLAUFUHR-LEFT-OUT:")).size() ==
+                8);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing: the chart composed at the printer's resolution under its two dates, centred on the
+// page, read back from the PDF as poppler renders it.
+
+struct PageCase {
+    const char* Name;
+    QPageSize::PageSizeId Size;
+    QPageLayout::Orientation Orientation;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class PrintOnPage : public ChartExportTest, public ::testing::WithParamInterface<PageCase> {};
+
+// The share of pixels of a and b (of one size) that differ by more than a PDF's lossy compression
+// of a picture makes them differ, in any channel.
+double DifferingShare(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            if (std::abs(qRed(p[column]) - qRed(q[column])) > 40 ||
+                std::abs(qGreen(p[column]) - qGreen(q[column])) > 40 ||
+                std::abs(qBlue(p[column]) - qBlue(q[column])) > 40) {
+                ++differing;
+            }
+        }
+    }
+    return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
+}
+
+TEST_P(PrintOnPage, TheChartAtThePrintersResolutionCentredUnderItsDates) {
+    const PageCase& c = GetParam();
+    ShowChart();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("seite.pdf"));
+    constexpr int Resolution = 150;
+    PrintedPage page;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(c.Size));
+        printer.setPageOrientation(c.Orientation);
+        printer.setResolution(Resolution);
+        page = printChart(printer, *Chart());
+    }
+    ASSERT_FALSE(page.Chart.isEmpty());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-r"), QString::number(Resolution),
+                                 QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                 folder.filePath(QStringLiteral("seite"))}),
+              0);
+    const QImage rendered(folder.filePath(QStringLiteral("seite.png")));
+    QSize paper = QPageSize(c.Size).sizePixels(Resolution);
+    if (c.Orientation == QPageLayout::Landscape) {
+        paper.transpose();
+    }
+    EXPECT_LE(std::abs(rendered.width() - paper.width()), 1);
+    EXPECT_LE(std::abs(rendered.height() - paper.height()), 1);
+
+    // As wide as the paper allows, centred across it, and with the heading centred down it.
+    EXPECT_GT(page.Chart.width(), paper.width() * 3 / 4);
+    EXPECT_LE(std::abs(page.Chart.left() + page.Chart.right() - paper.width()), 2);
+    EXPECT_LE(std::abs(page.Heading.top() + page.Chart.bottom() - paper.height()), 2);
+    EXPECT_LT(page.Heading.bottom(), page.Chart.top());
+
+    // The chart composed for that resolution, not the screen's picture enlarged.
+    const QImage sheet{QLatin1String(assets::PlanetSheetPath)};
+    const QImage sheet2x{QLatin1String(assets::PlanetSheet2xPath)};
+    chart::ChartInputs in = chart_test::WindowChart(dateTimeFromDate(Birth),
+                                                    dateTimeFromDate(Target), sheet, settings_);
+    in.Sheet2x = &sheet2x;
+    in.PixelsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    in.DevicePixelRatio = page.DevicePixelRatio;
+    const QImage expected = chart_test::ChartImage(in);
+    ASSERT_EQ(page.Chart.size(), expected.size());
+    // The PDF holds the picture at the printer's resolution, pixel for pixel as composed for it
+    // but for the PDF's lossy compression; an enlarged screenshot differs at every edge.
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(list.waitForFinished());
+    const QStringList images = QString::fromUtf8(list.readAllStandardOutput())
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                   .mid(2);
+    ASSERT_EQ(images.size(), 1) << images.join(QLatin1Char('\n')).toStdString();
+    const QStringList fields = images[0].simplified().split(QLatin1Char(' '));
+    EXPECT_EQ(fields.mid(3, 2),
+              QStringList({QString::number(expected.width()), QString::number(expected.height())}));
+    EXPECT_EQ(fields.mid(12, 2),
+              QStringList({QString::number(Resolution), QString::number(Resolution)}));
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("pdfimages"),
+                          {QStringLiteral("-png"), pdf, folder.filePath(QStringLiteral("bild"))}),
+        0);
+    const QImage embedded(folder.filePath(QStringLiteral("bild-000.png")));
+    ASSERT_EQ(embedded.size(), expected.size());
+    EXPECT_LT(DifferingShare(embedded, expected), 0.002);
+    const QImage enlarged =
+        Expected().scaled(expected.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_GT(DifferingShare(embedded, enlarged), 0.002)
+        << "the test cannot tell the chart composed for the page from an enlarged screenshot";
+    // And the page as poppler renders it shows that picture where the layout put it; poppler
+    // resamples the picture onto its own grid, so its edges differ by a little.
+    EXPECT_LT(DifferingShare(rendered.copy(page.Chart), expected), 0.1);
+
+    // The heading is text in the PDF, the two dates as the pickers show them.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).simplified(),
+              QStringLiteral("Geburtsdatum: 03.05.1980 Zieldatum: 01.06.2024"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PrintOnPage,
+    ::testing::Values(PageCase{"A4portrait", QPageSize::A4, QPageLayout::Portrait},
+                      PageCase{"A4landscape", QPageSize::A4, QPageLayout::Landscape},
+                      PageCase{"LetterPortrait", QPageSize::Letter, QPageLayout::Portrait},
+                      PageCase{"LetterLandscape", QPageSize::Letter, QPageLayout::Landscape}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Ctrl+P on the chart opens Qt's print dialog; cancelled, nothing is printed and nothing said.
+TEST_F(ChartExportTest, CtrlPOpensThePrintDialog) {
+    ShowChart();
+    bool opened = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&opened, &poll] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        poll.stop();
+        opened = true;
+        dialog->reject();
+    });
+    poll.start(10);
+    QTest::keyClick(chartView_, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened; }));
+    EXPECT_TRUE(SettledBoxes().empty());
+}
+
 // Root passes every permission check; the file system's checks are made for another user in this
 // thread while one lives.
 class AsAnotherUser {
@@ -542,6 +834,57 @@ TEST_F(ChartExportTest, ReadOnlyFolderGetsAMessageAndNoFile) {
     EXPECT_TRUE(boxes[0].HasOk);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(QDir(path).isEmpty());
+}
+
+TEST_F(ChartExportTest, AnniversariesIntoAReadOnlyFolderGetAMessageAndNoFile) {
+    ShowChart();
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    const QString path = parent.filePath(QStringLiteral("nur lesen"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    ASSERT_TRUE(QFile::setPermissions(parent.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::ExeOther));
+    {
+        const AsAnotherUser other;
+        AnswerFileDialog(
+            [this] {
+                UseContextMenu([this] { QTest::keyClick(chartView_, Qt::Key_Menu); },
+                               AnniversariesEntry);
+            },
+            QDir(path).filePath(QStringLiteral("jahrestage.ics")));
+    }
+    const std::vector<SeenBox> boxes = SettledBoxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].Text, QStringLiteral("In den Ordner „%1“ darf nicht geschrieben werden. Der "
+                                            "Kalender wurde nicht gespeichert.")
+                                 .arg(path));
+    EXPECT_EQ(boxes[0].Icon, QMessageBox::Warning);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(QDir(path).isEmpty());
+}
+
+TEST(WriteCalendar, NameOfAFolderIsRefusedAndAFileReplacedWhole) {
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    const QString folder = parent.filePath(QStringLiteral("Kalender"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(writeCalendar("BEGIN:VCALENDAR\r\n", folder),
+              QStringLiteral("„%1“ ist ein Ordner. Der Kalender wurde nicht gespeichert; bitte "
+                             "einen Dateinamen wählen.")
+                  .arg(folder));
+    EXPECT_TRUE(QDir(folder).isEmpty());
+
+    const QString file = parent.filePath(QStringLiteral("jahrestage.ics"));
+    ASSERT_EQ(writeCalendar("alt", file), std::nullopt);
+    ASSERT_EQ(writeCalendar("neu", file), std::nullopt);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "neu");
+    EXPECT_EQ(QDir(parent.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("jahrestage.ics")}));
 }
 
 // ---------------------------------------------------------------------------------------------

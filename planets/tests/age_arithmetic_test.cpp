@@ -91,6 +91,33 @@ TEST(AgeArithmetic, TargetBeforeBirth) {
     EXPECT_EQ(Date(NextBirthday(birth, target, earth)), "08.08.1980");
 }
 
+// The planet years completed on the anniversary shown: the year under way, plus one; before the
+// birth, counted up toward it (0 on the birth itself).
+TEST(AgeArithmetic, AnniversaryCount) {
+    const struct {
+        const char* Name;
+        SerialDate Birth;
+        SerialDate Target;
+        const char* Stem;
+        long long Count;
+    } rows[] = {
+        {"Mercury, 129,8 years", MakeDate(1980, 5, 3), MakeDate(2011, 8, 8), "Merkur", 130},
+        {"Mars, 16,6 years", MakeDate(1980, 5, 3), MakeDate(2011, 8, 8), "Mars", 17},
+        {"Neptune, 0,19 years", MakeDate(1980, 5, 3), MakeDate(2011, 8, 8), "Neptun", 1},
+        {"Earth on the birth day", MakeDate(1980, 5, 3), MakeDate(1980, 5, 3), "Erd", 1},
+        {"Mercury, 136,2 years before birth", MakeDate(2011, 8, 8), MakeDate(1978, 10, 18),
+         "Merkur", -135},
+        {"Saturn, its year ending on the birth", MakeDate(2011, 8, 8), MakeDate(1978, 10, 18),
+         "Saturn", 0},
+        {"Uranus, 0,37 years before birth", MakeDate(2011, 8, 8), MakeDate(1978, 10, 18), "Uranus",
+         1},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(AnniversaryCount(AgeDays(r.Birth, r.Target), PlanetByStem(r.Stem)), r.Count)
+            << r.Name;
+    }
+}
+
 TEST(AgeArithmetic, EqualDatesGiveOnePlanetYearLater) {
     const SerialDate day = MakeDate(1980, 5, 3);
     const double age = AgeDays(day, day);
