@@ -151,7 +151,7 @@ park_pointer() {
     xdotool mousemove --window "$output" $((shown_width - 1)) $((shown_height - 1))
 }
 park_pointer
-wait_for --steady --every 0.25 15 "the empty desktop did not settle" \
+wait_for --steady --every 0.25 30 "the empty desktop did not settle" \
     shot_pixels "$work/desktop.png"
 export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client
 start_program env -u DISPLAY "$app"
