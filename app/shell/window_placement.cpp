@@ -145,7 +145,9 @@ QRect roomOnScreen(const QRect& available, const QRect& geometry,
     if (inDevicePixels == outputs.end()) {
         return available;
     }
-    return {available.topLeft(), available.size() / inDevicePixels->Scale};
+    // Rounded down: a window of the rounded-up size would run a device pixel past the edge.
+    const int scale = inDevicePixels->Scale;
+    return {available.topLeft(), QSize(available.width() / scale, available.height() / scale)};
 }
 
 QMargins expectedFrame(const QString& platform, qreal ratio) {
