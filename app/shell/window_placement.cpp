@@ -1,5 +1,7 @@
 #include "app/shell/window_placement.h"
 
+#include "app/shell/wayland_outputs.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -32,6 +34,16 @@ constexpr QMargins ExpectedWaylandFrame(3, 37, 3, 3);
 // Qt's Wayland platforms: "wayland", and "wayland-egl" and the like.
 bool onWayland(const QString& platform) {
     return platform.startsWith(QLatin1String("wayland"));
+}
+
+// The room on a screen as roomOnScreen tells it, asking the compositor only where the answer can
+// differ from Qt's: on Wayland at a device pixel ratio above 1.
+QRect roomOn(const QScreen& screen) {
+    const QRect available = screen.availableGeometry();
+    if (!onWayland(QGuiApplication::platformName()) || screen.devicePixelRatio() <= 1) {
+        return available;
+    }
+    return roomOnScreen(available, screen.geometry(), waylandOutputs());
 }
 
 QMargins expectedLogicalFrame(qreal ratio) {
@@ -123,6 +135,21 @@ double fittingScale(QSize client, const QMargins& frame, const QRect& available)
     return std::min(1.0, fitting);
 }
 
+QRect roomOnScreen(const QRect& available, const QRect& geometry,
+                   const std::vector<WaylandOutput>& outputs) {
+    const auto inDevicePixels =
+        std::find_if(outputs.begin(), outputs.end(), [&geometry](const WaylandOutput& output) {
+            return output.Scale > 1 && output.Position == geometry.topLeft() &&
+                   output.Pixels == geometry.size();
+        });
+    if (inDevicePixels == outputs.end()) {
+        return available;
+    }
+    // Rounded down: a window of the rounded-up size would run a device pixel past the edge.
+    const int scale = inDevicePixels->Scale;
+    return {available.topLeft(), QSize(available.width() / scale, available.height() / scale)};
+}
+
 QMargins expectedFrame(const QString& platform, qreal ratio) {
     return onWayland(platform) ? ExpectedWaylandFrame : expectedLogicalFrame(ratio);
 }
@@ -134,7 +161,7 @@ double fittingScaleOnPrimaryScreen(QSize client) {
     }
     return fittingScale(client,
                         expectedFrame(QGuiApplication::platformName(), screen->devicePixelRatio()),
-                        screen->availableGeometry());
+                        roomOn(*screen));
 }
 
 std::optional<double> fittingScaleByOwnFrame(const QWindow& window, QSize client) {
@@ -143,7 +170,7 @@ std::optional<double> fittingScaleByOwnFrame(const QWindow& window, QSize client
         window.screen() == nullptr) {
         return std::nullopt;
     }
-    return fittingScale(client, frame, window.screen()->availableGeometry());
+    return fittingScale(client, frame, roomOn(*window.screen()));
 }
 
 void placeOnPrimaryScreen(QWidget& window) {

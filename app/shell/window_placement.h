@@ -7,11 +7,14 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 class QWindow;
 
 namespace app {
+
+struct WaylandOutput;
 
 // Where the top-left corner of a window whose outer frame has the given size goes to centre it
 // on the screen's available area (the screen without its panels). Odd leftovers lose their half
@@ -23,6 +26,16 @@ namespace app {
 // be shown smaller to fit into the available area, all in the window's own pixels: 1 where it
 // fits as it is, otherwise the largest factor in steps of 1/100 at which it does.
 [[nodiscard]] double fittingScale(QSize client, const QMargins& frame, const QRect& available);
+
+// The part of a screen that a window can take, in the window's logical pixels, from the screen's
+// available area and geometry as Qt reports them and the compositor's outputs. Qt takes a Wayland
+// screen's size from the compositor's logical size; mutter's default layout, as GNOME ships it,
+// gives there the output's mode in device pixels and scales each window by the output's scale, so
+// that a window has only the mode divided by that scale. That is the case where an output at a
+// scale above 1 stands where the screen does with a mode of the screen's very size. Everywhere else
+// (X11, KWin, mutter's logical layout) the area is the room.
+[[nodiscard]] QRect roomOnScreen(const QRect& available, const QRect& geometry,
+                                 const std::vector<WaylandOutput>& outputs);
 
 // The frame, in a window's logical pixels, that a window of the Qt platform of that name at that
 // device pixel ratio is expected to get before the window system tells: on X11 a window

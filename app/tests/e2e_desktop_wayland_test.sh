@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # The real program on the Wayland compositors of the GNOME and KDE desktops, mutter and KWin, on
-# a 1366x768 screen at the scale given (2: 683x384 logical pixels, smaller than the window).
+# a screen of the size and at the scale given (2 on 1366x768: 683x384 logical pixels, on
+# 1920x1080: 960x540, both smaller than the window).
 # Each compositor runs nested in an X window on Xvfb, which takes xdotool's keys and clicks and
-# ImageMagick's screenshots; the program speaks Wayland only. mutter lays its screen out in
-# logical pixels, as GNOME does for scaled screens, and shows it so; KWin shows device pixels.
+# ImageMagick's screenshots; the program speaks Wayland only. mutter lays its screen out as
+# GNOME ships it (default: in device pixels, the monitor's scale applied to each window) or in
+# logical pixels (logical: the experimental feature scale-monitor-framebuffer), and shows it in
+# the pixels of that layout; KWin lays out in logical pixels and shows device pixels, with
+# Breeze's title bar in the font of Plasma's default (default) or in a larger title-bar font
+# (large-title), which only KWin knows.
 # The window, frame included, must lie inside the screen: all of it is on the screenshot, with
 # a title bar above the client area. Both pickers take typed dates and each commit redraws the
 # chart; typed back to the dates of the start, the chart is the one of the start again, pixel
@@ -13,6 +18,7 @@
 # the program with exit status 0, and the program prints nothing.
 # A compositor that is not installed or cannot start here makes the test skip (status 77).
 #   e2e_desktop_wayland_test.sh UMLAUFUHR E2E_CHART_CHECK OUTPUT_DIR APP_ID mutter|kwin SCALE
+#       WIDTHxHEIGHT default|logical|large-title
 set -euo pipefail
 
 app=$1
@@ -21,9 +27,13 @@ out=$3
 id=$4
 compositor=$5
 scale=$6
+screen=$7
+setting=$8
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
-test_name="e2e-desktop-wayland ($compositor, scale $scale)"
+# Where the screenshots of this case go.
+shots="$out/e2e_${compositor}_scale${scale}_${screen}_${setting}_"
+test_name="e2e-desktop-wayland ($compositor, scale $scale, $screen, $setting)"
 x_session_dbus=1
 source "$here/x_session.sh"
 
@@ -32,7 +42,6 @@ skip() {
     exit 77
 }
 
-screen=1366x768
 read -r screen_width screen_height < <(tr x ' ' <<<"$screen")
 start_xvfb "$screen"
 export LC_ALL=de_DE.UTF-8
@@ -52,17 +61,32 @@ extra_logs+=("$log")
 case $compositor in
 mutter)
     command -v mutter >/dev/null || skip "mutter is not installed"
-    # One dummy monitor of the screen's size at the scale, laid out in logical pixels as GNOME
-    # lays out scaled screens (the setting read through a private keyfile, not the user's).
+    # One dummy monitor of the screen's size at the scale, laid out as GNOME ships it or in
+    # logical pixels (the setting read through a private keyfile, not the user's).
     export GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME="$work/config"
     mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
-    printf '[org/gnome/mutter]\nexperimental-features=%s\n' "['scale-monitor-framebuffer']" \
+    case $setting in
+    default) features="[]" ;;
+    logical) features="['scale-monitor-framebuffer']" ;;
+    *) fail "mutter has no setting $setting" ;;
+    esac
+    printf '[org/gnome/mutter]\nexperimental-features=%s\n' "$features" \
         >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
     MUTTER_DEBUG_DUMMY_MODE_SPECS=$screen MUTTER_DEBUG_DUMMY_MONITOR_SCALES=$scale \
         mutter --nested --wayland --no-x11 --wayland-display="$socket" >"$log" 2>&1 &
     ;;
 kwin)
     command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed"
+    case $setting in
+    default) ;;
+    large-title)
+        # KWin takes the title bar's font from Plasma's settings, as the desktop's settings
+        # page for fonts writes it.
+        mkdir -p "$HOME/.config"
+        printf '[WM]\nactiveFont=DejaVu Sans,18,-1,5,50,0,0,0,0,0\n' >"$HOME/.config/kdeglobals"
+        ;;
+    *) fail "KWin has no setting $setting" ;;
+    esac
     # Debian's binary carries a file capability (cap_sys_resource) that a session of root may
     # not take up, so that it does not start at all; a copy has none. The QPainter compositor
     # needs no OpenGL from Xvfb.
@@ -127,7 +151,7 @@ park_pointer() {
     xdotool mousemove --window "$output" $((shown_width - 1)) $((shown_height - 1))
 }
 park_pointer
-wait_for --steady --every 0.25 15 "the empty desktop did not settle" \
+wait_for --steady --every 0.25 30 "the empty desktop did not settle" \
     shot_pixels "$work/desktop.png"
 export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client
 start_program env -u DISPLAY "$app"
@@ -142,7 +166,7 @@ window_box() {
 }
 wait_for --steady --every 0.25 40 "no window settled on the screen" window_box
 box=$waited
-cp "$work/start.png" "$out/e2e_${compositor}_scale${scale}_start.png"
+cp "$work/start.png" "${shots}start.png"
 read -r box_width box_height box_left box_top <<<"$box"
 
 # What the window asked for: its client area (min == max size) and, where Qt draws the frame
@@ -206,7 +230,7 @@ type_date() {
     xdotool key Tab
     wait_for --or-return --steady --every 0.25 30 "no new chart" \
         chart_pixels "$chart" "$before" || {
-        cp "$work/typed.png" "$out/e2e_${compositor}_scale${scale}_typed.png"
+        cp "$work/typed.png" "${shots}typed.png"
         fail "the chart did not change after typing $digits (screenshot in $out)"
     }
 }
@@ -216,7 +240,7 @@ type_date 01062024 "$work/birth.png" "$work/target.png"
 # keys are with the birth date again.
 xdotool key Tab
 settled_chart "$work/target.png"
-cp "$work/typed.png" "$out/e2e_${compositor}_scale${scale}_typed.png"
+cp "$work/typed.png" "${shots}typed.png"
 if [ "$scale" = 1 ]; then
     QT_QPA_PLATFORM=offscreen "$checker" find "$work/typed.png" 1980-05-03 2024-06-01 >/dev/null ||
         fail "the chart for 3 May 1980 and 1 June 2024 is not on the screen"
@@ -228,7 +252,7 @@ xdotool key Tab
 settled_chart "$work/back.png"
 differing=$(compare -metric AE "$work/start_chart.png" "$work/back.png" null: 2>&1 || true)
 [ "$differing" = 0 ] || {
-    cp "$work/typed.png" "$out/e2e_${compositor}_scale${scale}_back.png"
+    cp "$work/typed.png" "${shots}back.png"
     fail "typed back to 8 August 2011 and today, $differing pixels of the chart differ from the start (screenshot in $out)"
 }
 
@@ -249,7 +273,7 @@ fi
 # Qt's own title bar under mutter offers Maximise whatever the window's flags and size say;
 # clicked, the window stays where and as it was.
 if [ "$compositor" = mutter ]; then
-    xdotool mousemove --window "$output" $((box_left + box_width - 40)) $((box_top + 15)) click 1
+    xdotool mousemove --window "$output" $((box_left + box_width - 40 * ratio)) $((box_top + 15 * ratio)) click 1
     park_pointer
     # Prints where the window is on a new screenshot, and is false unless it is at BOX.
     window_at() {
@@ -259,15 +283,15 @@ if [ "$compositor" = mutter ]; then
         echo "$moved"
         [ "$moved" = "$1" ]
     }
-    wait_for --or-return --steady --every 0.25 5 "moved" window_at "$box" || {
-        cp "$work/maximised.png" "$out/e2e_${compositor}_scale${scale}_maximised.png"
+    wait_for --or-return --steady --every 0.25 15 "moved" window_at "$box" || {
+        cp "$work/maximised.png" "${shots}maximised.png"
         fail "after Maximise the window is at ${waited:-nowhere}, not at $box (screenshot in $out)"
     }
 fi
 
 # The close button at the right of the title bar.
 case $compositor in
-mutter) read -r close_x close_y < <(echo $((box_left + box_width - 17)) $((box_top + 15))) ;;
+mutter) read -r close_x close_y < <(echo $((box_left + box_width - 17 * ratio)) $((box_top + 15 * ratio))) ;;
 kwin) read -r close_x close_y < <(echo $((box_left + box_width - 18 * ratio)) $((box_top + 18 * ratio))) ;;
 esac
 close_program --by "the close button" xdotool mousemove --window "$output" "$close_x" "$close_y" click 1

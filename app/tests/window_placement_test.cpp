@@ -1,10 +1,13 @@
 #include "app/shell/window_placement.h"
 
+#include "app/shell/wayland_outputs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <QMargins>
 
@@ -14,6 +17,10 @@ namespace app {
 
 void PrintTo(const QPoint& point, std::ostream* out) {
     *out << "(" << point.x() << ", " << point.y() << ")";
+}
+
+void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.width() << "x" << rect.height() << " at " << rect.x() << "," << rect.y();
 }
 
 void PrintTo(const QMargins& frame, std::ostream* out) {
@@ -100,6 +107,8 @@ TEST(fittingScale, ShrinksTheWindowWithItsFrameIntoTheAvailableArea) {
         // 351 rows: 0.540; Breeze's under KWin, 37 high: 344 rows: 0.530.
         {"1366x768 at 200 % under mutter", QMargins(3, 30, 3, 3), QRect(0, 0, 683, 384), 0.54},
         {"1366x768 at 200 % under KWin", QMargins(3, 37, 3, 3), QRect(0, 0, 683, 384), 0.53},
+        // 1920x1080 at 200 %: 960 x 540. Qt's title bar: 540 - 33 = 507 rows: 0.781.
+        {"1920x1080 at 200 % under mutter", QMargins(3, 30, 3, 3), QRect(0, 0, 960, 540), 0.78},
     };
     // Whether the window at a scale fits into the area with its frame.
     auto fits = [&client](double scale, const QMargins& frame, const QRect& available) {
@@ -116,6 +125,81 @@ TEST(fittingScale, ShrinksTheWindowWithItsFrameIntoTheAvailableArea) {
         if (scale < 1) {
             EXPECT_FALSE(fits(scale + 1 / 100.0, c.Frame, c.Available));
         }
+    }
+}
+
+// The room Qt's screen offers against the compositor's outputs. mutter, as GNOME ships it, lays
+// its screen out in device pixels and gives their count as the screen's logical size, which Qt
+// takes for the screen's geometry; every other layout gives the size in logical pixels.
+TEST(roomOnScreen, CountsAScreenLaidOutInDevicePixelsByItsScale) {
+    const WaylandOutput fullHdAt2{QPoint(0, 0), QSize(1920, 1080), 2};
+    const WaylandOutput laptopAt2{QPoint(0, 0), QSize(1366, 768), 2};
+    const struct {
+        const char* Name;
+        QRect Available;
+        QRect Geometry;
+        std::vector<WaylandOutput> Outputs;
+        QRect Room;
+    } cases[] = {
+        {"mutter's default layout, 1920x1080 at 200 %",
+         QRect(0, 0, 1920, 1080),
+         QRect(0, 0, 1920, 1080),
+         {fullHdAt2},
+         QRect(0, 0, 960, 540)},
+        {"mutter's default layout, 1366x768 at 200 %",
+         QRect(0, 0, 1366, 768),
+         QRect(0, 0, 1366, 768),
+         {laptopAt2},
+         QRect(0, 0, 683, 384)},
+        {"an odd count of device pixels loses the half",
+         QRect(0, 0, 1601, 901),
+         QRect(0, 0, 1601, 901),
+         {{QPoint(0, 0), QSize(1601, 901), 2}},
+         QRect(0, 0, 800, 450)},
+        {"mutter's default layout at 300 %",
+         QRect(0, 0, 3840, 2160),
+         QRect(0, 0, 3840, 2160),
+         {{QPoint(0, 0), QSize(3840, 2160), 3}},
+         QRect(0, 0, 1280, 720)},
+        {"the second of two screens in device pixels",
+         QRect(1366, 0, 1920, 1080),
+         QRect(1366, 0, 1920, 1080),
+         {{QPoint(0, 0), QSize(1366, 768), 1}, {QPoint(1366, 0), QSize(1920, 1080), 2}},
+         QRect(1366, 0, 960, 540)},
+        {"mutter's logical layout at 200 %",
+         QRect(0, 0, 960, 540),
+         QRect(0, 0, 960, 540),
+         {fullHdAt2},
+         QRect(0, 0, 960, 540)},
+        {"a logical layout at 150 %, drawn at 2",
+         QRect(0, 0, 1280, 720),
+         QRect(0, 0, 1280, 720),
+         {fullHdAt2},
+         QRect(0, 0, 1280, 720)},
+        {"KWin, 1366x768 at 200 %",
+         QRect(0, 0, 683, 384),
+         QRect(0, 0, 683, 384),
+         {laptopAt2},
+         QRect(0, 0, 683, 384)},
+        {"at 100 % both layouts agree",
+         QRect(0, 0, 1920, 1080),
+         QRect(0, 0, 1920, 1080),
+         {{QPoint(0, 0), QSize(1920, 1080), 1}},
+         QRect(0, 0, 1920, 1080)},
+        {"the output of the mode's size stands elsewhere",
+         QRect(0, 0, 1920, 1080),
+         QRect(0, 0, 1920, 1080),
+         {{QPoint(1920, 0), QSize(1920, 1080), 2}},
+         QRect(0, 0, 1920, 1080)},
+        {"no compositor to ask",
+         QRect(0, 0, 1920, 1080),
+         QRect(0, 0, 1920, 1080),
+         {},
+         QRect(0, 0, 1920, 1080)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(roomOnScreen(c.Available, c.Geometry, c.Outputs), c.Room);
     }
 }
 
