@@ -38,9 +38,25 @@ extra_logs=()
 app_log=
 app_pid=
 win=
+# Whether PID runs: a process that has ended but is not yet reaped (a zombie) does not.
+session_process_alive() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+    [[ $state != Z* ]]
+}
+# What the session started ends last first: the program before the compositor or window manager
+# it is a client of, and the display server last, so that no client is left talking to a server
+# that has gone. A process that has not ended 5 s after being asked is killed.
 x_session_cleanup() {
-    for pid in "${extra_pids[@]}" $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
+    local pids=($xvfb_pid "${extra_pids[@]}") i pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        kill "$pid" 2>/dev/null || continue
+        for _ in $(seq 50); do
+            session_process_alive "$pid" || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
     rm -rf "$work" ${UMLAUFUHR_SESSION_RUNTIME:+"$UMLAUFUHR_SESSION_RUNTIME"}
