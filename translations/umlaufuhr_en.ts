@@ -627,5 +627,10 @@ and days on each of the 8 planets.</translation>
         <extracomment>The about box&apos;s text, rich text. %1 is the version, such as 1.0.</extracomment>
         <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;The age on the eight planets for a date of birth, as of a chosen date.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Strg+P druckt die Tafel. „Jahrestage in den Kalender …“ im Menü der Tafel speichert die nächsten Jahrestage als Kalenderdatei.&lt;/p&gt;</source>
+        <extracomment>The help box&apos;s last paragraph (F1), rich text, after the keys; keep the names of the keys as the user&apos;s keyboard shows them and the menu entry&apos;s name as it is translated.</extracomment>
+        <translation>&lt;p&gt;Ctrl+P prints the chart. “Birthdays to Calendar…” in the chart’s menu saves the next birthdays as a calendar file.&lt;/p&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -490,7 +490,7 @@
     <message>
         <source>Geburtsdatum: %1    Zieldatum: %2</source>
         <extracomment>Heading of the printed chart: %1 is the birth date, %2 the target date, as the date fields show them.</extracomment>
-        <translation>Naissance : %1    Date cible : %2</translation>
+        <translation>Naissance&#xa0;: %1    Date cible&#xa0;: %2</translation>
     </message>
     <message>
         <source>&amp;Jahrestage in den Kalender …</source>
@@ -626,6 +626,11 @@ de chacune des 8 planètes.</translation>
         <source>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Das Alter auf den acht Planeten zu einem Geburts- und einem Zieldatum.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</source>
         <extracomment>The about box&apos;s text, rich text. %1 is the version, such as 1.0.</extracomment>
         <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;L’âge sur les huit planètes pour une date de naissance et une date cible.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la GNU General Public License, version 3 ou ultérieure.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Strg+P druckt die Tafel. „Jahrestage in den Kalender …“ im Menü der Tafel speichert die nächsten Jahrestage als Kalenderdatei.&lt;/p&gt;</source>
+        <extracomment>The help box&apos;s last paragraph (F1), rich text, after the keys; keep the names of the keys as the user&apos;s keyboard shows them and the menu entry&apos;s name as it is translated.</extracomment>
+        <translation>&lt;p&gt;Ctrl+P imprime le tableau. « Anniversaires dans le calendrier… » dans le menu du tableau enregistre les prochains anniversaires dans un fichier de calendrier.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -611,5 +611,10 @@ und -tagen auf einem der 8 Planeten.</source>
         <extracomment>The about box&apos;s text, rich text. %1 is the version, such as 1.0.</extracomment>
         <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;生年月日と基準日から、8つの惑星での年齢を求めます。&lt;/p&gt;&lt;p&gt;GNU General Public License バージョン3以降のもとで配布されるフリーソフトウェアです。&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Strg+P druckt die Tafel. „Jahrestage in den Kalender …“ im Menü der Tafel speichert die nächsten Jahrestage als Kalenderdatei.&lt;/p&gt;</source>
+        <extracomment>The help box&apos;s last paragraph (F1), rich text, after the keys; keep the names of the keys as the user&apos;s keyboard shows them and the menu entry&apos;s name as it is translated.</extracomment>
+        <translation>&lt;p&gt;Ctrl+P で表を印刷します。表のメニューの「誕生日をカレンダーへ…」で、次の誕生日をカレンダーファイルとして保存します。&lt;/p&gt;</translation>
+    </message>
 </context>
 </TS>

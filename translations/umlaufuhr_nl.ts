@@ -627,5 +627,10 @@ en -dagen op elk van de 8 planeten.</translation>
         <extracomment>The about box&apos;s text, rich text. %1 is the version, such as 1.0.</extracomment>
         <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;De leeftijd op de acht planeten bij een geboortedatum en een peildatum.&lt;/p&gt;&lt;p&gt;Vrije software onder de GNU General Public License, versie 3 of later.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Strg+P druckt die Tafel. „Jahrestage in den Kalender …“ im Menü der Tafel speichert die nächsten Jahrestage als Kalenderdatei.&lt;/p&gt;</source>
+        <extracomment>The help box&apos;s last paragraph (F1), rich text, after the keys; keep the names of the keys as the user&apos;s keyboard shows them and the menu entry&apos;s name as it is translated.</extracomment>
+        <translation>&lt;p&gt;Ctrl+P drukt de tabel af. ‘Verjaardagen in de agenda…’ in het menu van de tabel slaat de volgende verjaardagen op als agendabestand.&lt;/p&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -643,5 +643,10 @@ każdej z 8 planet.</translation>
         <extracomment>The about box&apos;s text, rich text. %1 is the version, such as 1.0.</extracomment>
         <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Wiek na ośmiu planetach dla daty urodzenia na wybrany dzień.&lt;/p&gt;&lt;p&gt;Wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub późniejszej.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Strg+P druckt die Tafel. „Jahrestage in den Kalender …“ im Menü der Tafel speichert die nächsten Jahrestage als Kalenderdatei.&lt;/p&gt;</source>
+        <extracomment>The help box&apos;s last paragraph (F1), rich text, after the keys; keep the names of the keys as the user&apos;s keyboard shows them and the menu entry&apos;s name as it is translated.</extracomment>
+        <translation>&lt;p&gt;Ctrl+P drukuje tabelę. „Urodziny do kalendarza…” w menu tabeli zapisuje najbliższe urodziny jako plik kalendarza.&lt;/p&gt;</translation>
+    </message>
 </context>
 </TS>

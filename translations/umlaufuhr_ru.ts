@@ -643,5 +643,10 @@ und -tagen auf einem der 8 Planeten.</source>
         <extracomment>The about box&apos;s text, rich text. %1 is the version, such as 1.0.</extracomment>
         <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Возраст на восьми планетах по дате рождения на выбранную дату.&lt;/p&gt;&lt;p&gt;Свободная программа под лицензией GNU General Public License версии 3 или более поздней.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Strg+P druckt die Tafel. „Jahrestage in den Kalender …“ im Menü der Tafel speichert die nächsten Jahrestage als Kalenderdatei.&lt;/p&gt;</source>
+        <extracomment>The help box&apos;s last paragraph (F1), rich text, after the keys; keep the names of the keys as the user&apos;s keyboard shows them and the menu entry&apos;s name as it is translated.</extracomment>
+        <translation>&lt;p&gt;Ctrl+P печатает таблицу. «Дни рождения в календарь…» в меню таблицы сохраняет ближайшие дни рождения в файл календаря.&lt;/p&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -611,5 +611,10 @@ und -tagen auf einem der 8 Planeten.</source>
         <extracomment>The about box&apos;s text, rich text. %1 is the version, such as 1.0.</extracomment>
         <translation>&lt;p&gt;&lt;b&gt;Umlaufuhr&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;根据出生日期和目标日期计算在八颗行星上的年龄。&lt;/p&gt;&lt;p&gt;自由软件，依据 GNU General Public License 第 3 版或更高版本发布。&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Strg+P druckt die Tafel. „Jahrestage in den Kalender …“ im Menü der Tafel speichert die nächsten Jahrestage als Kalenderdatei.&lt;/p&gt;</source>
+        <extracomment>The help box&apos;s last paragraph (F1), rich text, after the keys; keep the names of the keys as the user&apos;s keyboard shows them and the menu entry&apos;s name as it is translated.</extracomment>
+        <translation>&lt;p&gt;Ctrl+P 打印图表。图表菜单中的“生日存入日历…”会把下一个生日保存为日历文件。&lt;/p&gt;</translation>
+    </message>
 </context>
 </TS>

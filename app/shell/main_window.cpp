@@ -358,7 +358,11 @@ void MainWindow::showHelp() {
            "Pfeil hoch und runter Tag, Monat oder Jahr, F4 öffnet den Kalender. In der Tafel "
            "wählen die Pfeiltasten den Planeten, die Menütaste öffnet ihr Menü, Strg+C kopiert "
            "sie und Strg+S speichert sie als Bild.</p>")
-            .arg(exampleDate().toHtmlEscaped());
+            .arg(exampleDate().toHtmlEscaped()) +
+        //: The help box's last paragraph (F1), rich text, after the keys; keep the names of the
+        //: keys as the user's keyboard shows them and the menu entry's name as it is translated.
+        tr("<p>Strg+P druckt die Tafel. „Jahrestage in den Kalender …“ im Menü der Tafel "
+           "speichert die nächsten Jahrestage als Kalenderdatei.</p>");
     QMessageBox box(QMessageBox::Information, Title, text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("helpBox"));
     box.setTextFormat(Qt::RichText);

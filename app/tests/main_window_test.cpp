@@ -1642,7 +1642,7 @@ TEST_P(HelpKey, OpensTheHelpWithADateInThePickersForm) {
         EXPECT_TRUE(boxes[0].HasOk);
         EXPECT_TRUE(boxes[0].Text.contains(QLatin1String(GetParam().Example)))
             << boxes[0].Text.toStdString();
-        for (const char* key : {"Tab", "F4", "Strg+C", "Strg+S"}) {
+        for (const char* key : {"Tab", "F4", "Strg+C", "Strg+S", "Strg+P"}) {
             EXPECT_TRUE(boxes[0].Text.contains(QLatin1String(key))) << key;
         }
     }
