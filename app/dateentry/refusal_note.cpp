@@ -19,8 +19,8 @@ constexpr int ShownMilliseconds = 6000;
 QString refusalMessage(const QString& typed, const TypedDate::Reading& why, QDate kept,
                        const TypedDate::Limits& limits, const TypedDate& rules,
                        const QLocale& locale) {
-    // Every text in the picker's context, where the translations have always been.
     const QString keeps = rules.render(kept, locale);
+    // Every text in the picker's context, where the translations have always been.
     if (typed.trimmed().isEmpty()) {
         //: Shown for a few seconds under a date picker left empty; %1 is the date it keeps.
         return QCoreApplication::translate("app::DatePicker",
@@ -104,8 +104,8 @@ void RefusalNote::showRefusal(const QString& message) {
     place();
     show();
     raise();
-    // Some assistive technology reads an alert when it starts showing; Qt tells that of a
-    // tool-tip window to nobody by itself.
+    // Some assistive technology reads an alert when it starts showing; Qt tells nobody by itself
+    // that a label inside a window has.
     QAccessibleEvent showing(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&showing);
     QAccessibleEvent alert(this, QAccessible::Alert);
