@@ -808,17 +808,25 @@ public:
     AsAnotherUser& operator=(const AsAnotherUser&) = delete;
 };
 
+// A folder "nur lesen" in parent that others may enter and read but nobody write into; empty
+// where it cannot be made so.
+QString ReadOnlyFolderIn(const QTemporaryDir& parent) {
+    const QString path = parent.filePath(QStringLiteral("nur lesen"));
+    const bool made = QDir().mkdir(path) &&
+                      QFile::setPermissions(parent.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                               QFile::ExeOwner | QFile::ReadOther |
+                                                               QFile::ExeOther) &&
+                      QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther);
+    return made ? path : QString();
+}
+
 TEST_F(ChartExportTest, ReadOnlyFolderGetsAMessageAndNoFile) {
     ShowChart();
     QTemporaryDir parent;
     ASSERT_TRUE(parent.isValid());
-    const QString path = parent.filePath(QStringLiteral("nur lesen"));
-    ASSERT_TRUE(QDir().mkdir(path));
-    ASSERT_TRUE(QFile::setPermissions(parent.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                         QFile::ExeOwner | QFile::ReadOther |
-                                                         QFile::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                                QFile::ExeOther));
+    const QString path = ReadOnlyFolderIn(parent);
+    ASSERT_FALSE(path.isEmpty());
     {
         const AsAnotherUser other;
         AnswerFileDialog([this] { QTest::keyClick(chartView_, Qt::Key_S, Qt::ControlModifier); },
@@ -840,13 +848,8 @@ TEST_F(ChartExportTest, AnniversariesIntoAReadOnlyFolderGetAMessageAndNoFile) {
     ShowChart();
     QTemporaryDir parent;
     ASSERT_TRUE(parent.isValid());
-    const QString path = parent.filePath(QStringLiteral("nur lesen"));
-    ASSERT_TRUE(QDir().mkdir(path));
-    ASSERT_TRUE(QFile::setPermissions(parent.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                         QFile::ExeOwner | QFile::ReadOther |
-                                                         QFile::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                                QFile::ExeOther));
+    const QString path = ReadOnlyFolderIn(parent);
+    ASSERT_FALSE(path.isEmpty());
     {
         const AsAnotherUser other;
         AnswerFileDialog(

@@ -675,6 +675,16 @@ protected:
             return Birth && Target && Description && Chart && BirthPicker && TargetPicker;
         }
     };
+    // Shows form and makes it the active window, as the user's first click does.
+    static bool ShowActive(MainWindow& form) {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) {
+            return false;
+        }
+        QApplication::setActiveWindow(&form);
+        return QTest::qWaitForWindowActive(&form);
+    }
+
     Bar BarOf(const MainWindow& form) {
         return {Child<QLabel>(form, "birthDateLabel"),   Child<QLabel>(form, "targetDateLabel"),
                 Child<QLabel>(form, "descriptionLabel"), Child<QWidget>(form, "chartView"),
@@ -711,10 +721,7 @@ TEST_P(WindowTexts, CaptionsHaveMnemonicsOfTheirOwn) {
     MainWindow form;
     const Bar bar = BarOf(form);
     ASSERT_TRUE(bar.Found());
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(ShowActive(form));
 
     const QKeySequence birth = QKeySequence::mnemonic(bar.Birth->text());
     const QKeySequence target = QKeySequence::mnemonic(bar.Target->text());
@@ -838,10 +845,7 @@ TEST_P(WindowTexts, ARefusalNoteCoversNoText) {
     MainWindow form;
     const Bar bar = BarOf(form);
     ASSERT_TRUE(bar.Found());
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(ShowActive(form));
     const auto* view = qobject_cast<const ChartView*>(bar.Chart);
     ASSERT_NE(view, nullptr);
 
