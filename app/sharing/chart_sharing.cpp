@@ -15,6 +15,7 @@
 #include <QDrag>
 #include <QFileDialog>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -23,6 +24,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -293,9 +295,24 @@ bool ChartSharing::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseMove:
         return startDrag(*static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress:
+        return triggerByKey(*static_cast<QKeyEvent*>(event));
     default:
         return false;
     }
+}
+
+bool ChartSharing::triggerByKey(const QKeyEvent& key) {
+    const QKeySequence pressed(key.keyCombination());
+    const QList<QAction*> actions = view_.actions();
+    const auto entry = std::find_if(actions.begin(), actions.end(), [&pressed](QAction* action) {
+        return action->isEnabled() && action->shortcuts().contains(pressed);
+    });
+    if (entry == actions.end()) {
+        return false;
+    }
+    (*entry)->trigger();
+    return true;
 }
 
 void ChartSharing::openMenu(const QContextMenuEvent& event) {

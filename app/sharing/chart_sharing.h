@@ -7,6 +7,7 @@
 #include <optional>
 
 class QContextMenuEvent;
+class QKeyEvent;
 class QMouseEvent;
 
 namespace app {
@@ -52,6 +53,10 @@ private:
     void print();
     void openMenu(const QContextMenuEvent& event);
     bool startDrag(const QMouseEvent& event);
+    // Inside a scaled window the chart lies in a graphics scene, where Qt's shortcut map takes
+    // the view for the focus widget and never matches a shortcut of the chart's own: the key then
+    // comes to the chart as a key press, and its entry is triggered here.
+    bool triggerByKey(const QKeyEvent& key);
     // The view's picture; a null image, told as failed, where it cannot be made.
     QImage picture();
 

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,17 @@ TEST_F(ScaledWindowTest, KeysReachTheBirthDateFirstAndTabGoesOn) {
     QTest::keyClick(view_.get(), Qt::Key_Tab);
     EXPECT_TRUE(targetEdit_->hasFocus());
     EXPECT_FALSE(birthEdit_->hasFocus());
+}
+
+// The chart's keys work in the scaled window too, where the chart lies in a graphics scene.
+TEST_F(ScaledWindowTest, CtrlCOnTheChartCopies) {
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(view_.get(), Qt::Key_Tab);
+    QTest::keyClick(view_.get(), Qt::Key_Tab);
+    ASSERT_TRUE(chartView_->hasFocus());
+    QTest::keyClick(view_.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(birthEdit_->text()))
+        << QGuiApplication::clipboard()->text().toStdString();
 }
 
 // The order of the window's own: birth date, target date, chart, and round again both ways.
